@@ -1,0 +1,41 @@
+#include "game/data/ConfigStorage.h"
+
+#include "engine/assets/TextResources.h"
+
+namespace Cindervault::Storages
+{
+namespace
+{
+
+ConfigStorage::TextSource& Source()
+{
+    static ConfigStorage::TextSource source;
+    return source;
+}
+
+} // namespace
+
+void ConfigStorage::SetTextSource(TextSource source)
+{
+    Source() = std::move(source);
+}
+
+std::string ConfigStorage::ResourcePath(std::string_view fileName)
+{
+    return std::string(PathRoot) + "/" + std::string(fileName);
+}
+
+std::string ConfigStorage::LoadFile() const
+{
+    return LoadFile(FileName());
+}
+
+std::string ConfigStorage::LoadFile(std::string_view fileName) const
+{
+    const std::string path = ResourcePath(fileName);
+    if (Source())
+        return Source()(path);
+    return Engine::TextResources::Load(path);
+}
+
+} // namespace Cindervault::Storages

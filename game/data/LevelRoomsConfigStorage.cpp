@@ -1,0 +1,20 @@
+#include "game/data/LevelRoomsConfigStorage.h"
+
+namespace Cindervault::Storages
+{
+
+void LevelRoomsConfigStorage::Configure()
+{
+    ConfigureFrom(FileName());
+}
+
+std::vector<Datas::LevelRoomConfigData> LevelRoomsConfigStorage::GetLevelRooms(int level) const
+{
+    std::vector<Datas::LevelRoomConfigData> result;
+    for (const auto& row : Table(FileName()))
+        if (row.level_id == level)
+            result.push_back(row);
+    return result;
+}
+
+} // namespace Cindervault::Storages

@@ -1,0 +1,20 @@
+#include "game/data/LoadingQuotesConfigStorage.h"
+
+namespace Cindervault::Storages
+{
+
+void LoadingQuotesConfigStorage::Configure()
+{
+    ConfigureFrom(FileName());
+}
+
+std::vector<Datas::LoadingQuoteConfigData> LoadingQuotesConfigStorage::GetQuotesForLevel(int level) const
+{
+    std::vector<Datas::LoadingQuoteConfigData> result;
+    for (const auto& row : Table(FileName()))
+        if (row.level == level)
+            result.push_back(row);
+    return result;
+}
+
+} // namespace Cindervault::Storages

@@ -1,0 +1,122 @@
+#include "game/data/LocalizationConfigStorage.h"
+
+#include "game/data/ConfigError.h"
+#include "game/data/RecordReaders.h"
+#include "game/data/TableParser.h"
+
+#include <array>
+
+namespace Cindervault::Storages
+{
+namespace
+{
+
+using Datas::LocalizationConfigData;
+
+struct Dictionary
+{
+    std::unordered_map<std::string, LocalizationConfigData> Rows;
+    bool Loaded = false;
+};
+
+Dictionary& Texts()
+{
+    static Dictionary dictionary;
+    return dictionary;
+}
+
+} // namespace
+
+void LocalizationConfigStorage::Configure()
+{
+    const std::array<std::string_view, 5> names = {
+        LocalizationConfigFileName, LocalizationMonstersConfigFileName, LocalizationArmorConfigFileName,
+        LocalizationWeaponsConfigFileName, LocalizationOtherConfigFileName};
+    std::unordered_map<std::string, LocalizationConfigData> merged;
+    std::unordered_map<std::string, std::string> origin;
+    for (auto name : names)
+    {
+        const std::string path = ResourcePath(name);
+        const auto rows = ParseTableJson(LoadFile(name), path);
+        if (!rows)
+            throw ConfigError("table \"" + path + "\" is missing or empty");
+        JsonReadContext context(path);
+        for (size_t i = 0; i < rows->size(); ++i)
+        {
+            context.SetRow(i);
+            const Json& json = (*rows)[i];
+            if (!json.is_object())
+                context.Fail("a row must be a JSON object");
+            if (!HasKey(json, "key") || json.at("key").is_null())
+                context.Fail("the row has no \"key\"");
+            LocalizationConfigData row;
+            Fill(json, row, context);
+            const std::string where = "table \"" + path + "\", row " + std::to_string(i);
+            auto [it, added] = origin.emplace(row.key, where);
+            if (!added)
+                throw ConfigError(where + ", key \"key\": \"" + row.key + "\" repeats (first in " +
+                                  it->second + ")");
+            std::string key = row.key;
+            merged.emplace(std::move(key), std::move(row));
+        }
+    }
+    Texts().Rows = std::move(merged);
+    Texts().Loaded = true;
+}
+
+bool LocalizationConfigStorage::IsLoaded() const
+{
+    return Texts().Loaded;
+}
+
+void LocalizationConfigStorage::Unload()
+{
+    Texts() = Dictionary{};
+}
+
+std::string LocalizationConfigStorage::GetText(std::string_view key) const
+{
+    return GetText(key, {});
+}
+
+std::string LocalizationConfigStorage::GetText(std::string_view key, std::string_view languageId) const
+{
+    const auto& rows = Texts().Rows;
+    if (rows.empty() || key.empty())
+        return {};
+    auto found = rows.find(std::string(key));
+    if (found == rows.end())
+        return {};
+    return GetValueByLanguageId(&found->second, languageId);
+}
+
+std::string LocalizationConfigStorage::GetValueByLanguageId(const LocalizationConfigData* configData,
+                                                            std::string_view languageIdOverride) const
+{
+    if (!configData)
+        return {};
+    return Column(*configData,
+                  languageIdOverride.empty() ? std::string_view(_languageId) : languageIdOverride);
+}
+
+const std::string& LocalizationConfigStorage::Column(const LocalizationConfigData& row,
+                                                     std::string_view languageId)
+{
+    if (languageId == "uk_UA")
+        return row.uk_UA;
+    if (languageId == "fr_FR")
+        return row.fr_FR;
+    if (languageId == "es_ES")
+        return row.es_ES;
+    if (languageId == "de_DE")
+        return row.de_DE;
+    if (languageId == "it_IT")
+        return row.it_IT;
+    if (languageId == "ja_JP")
+        return row.ja_JP;
+    if (languageId == "ko_KR")
+        return row.ko_KR;
+    return row.en_US;
+}
+
+} // namespace Cindervault::Storages

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/TableConfigStorage.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Cindervault::Storages
+{
+
+class PlayerProfileConfigStorage
+    : public TableConfigStorage<PlayerProfileConfigStorage, Datas::PlayerLevelConfigData>
+{
+public:
+    std::string FileName() const override { return "PlayerProfileLevel"; }
+    void Configure() override;
+
+    const Datas::PlayerLevelConfigData* GetLevelConfig(int level) const;
+};
+
+} // namespace Cindervault::Storages

@@ -1,0 +1,20 @@
+#include "game/data/PlayerStatsConfigStorage.h"
+
+namespace Cindervault::Storages
+{
+
+void PlayerStatsConfigStorage::Configure()
+{
+    ConfigureFrom(FileName());
+}
+
+const Datas::PlayerStatConfigData*
+PlayerStatsConfigStorage::GetStatConfig(GlobalEnums::PlayerStatType statType, int statLevel) const
+{
+    for (const auto& row : Table(FileName()))
+        if (row.stat_type == statType && row.stat_level == statLevel)
+            return &row;
+    return nullptr;
+}
+
+} // namespace Cindervault::Storages

@@ -1,0 +1,20 @@
+#include "game/data/PlayerUltimatesConfigStorage.h"
+
+namespace Cindervault::Storages
+{
+
+void PlayerUltimatesConfigStorage::Configure()
+{
+    ConfigureFrom(FileName());
+}
+
+const Datas::PlayerUltimateConfigData*
+PlayerUltimatesConfigStorage::GetUltimateConfig(GlobalEnums::PlayerClassType classType) const
+{
+    for (const auto& row : Table(FileName()))
+        if (row.player_class_type == classType)
+            return &row;
+    return nullptr;
+}
+
+} // namespace Cindervault::Storages

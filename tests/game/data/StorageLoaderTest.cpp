@@ -1,0 +1,236 @@
+#include "DataTestSupport.h"
+
+#include "engine/assets/TextResources.h"
+#include "game/data/ConfigError.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+using namespace Cindervault::Storages;
+using Cindervault::GlobalEnums::CardType;
+using DataTestSupport::FakeConfigs;
+using DataTestSupport::TextHeld;
+
+namespace
+{
+
+const char* const LocalizationTables[] = {"Localization", "Localization_CardsMonsters",
+                                          "Localization_CardsArmor", "Localization_CardsWeapons",
+                                          "Localization_CardsOther"};
+
+// Every table present and valid, one row or none each.
+void SetValidTables(FakeConfigs& configs)
+{
+    configs.Set("General", R"([{"key": "turn_mp_refill_percent", "value": "10"}])");
+    configs.Set("Drop", R"([{"drop_id": 1, "drop_chance": 50, "drop_details": )" +
+                            TextHeld(R"({"ad_drop_id": 4})") + "}]");
+    configs.Set("Combo", R"([{"combo_count": 0}])");
+    configs.Set("Quests", R"([{"quest_id": 1}])");
+    for (const char* name : LocalizationTables)
+        configs.Set(name, "[]");
+    for (const char* name : {"LoadingQuotes", "LevelRooms", "PlayerProfileLevel", "PlayerStats",
+                             "PlayerPerks", "PlayerUltimates", "Dialogues", "DialogueLocalization", "NpcShop",
+                             "Cards_Monsters", "Cards_Weapons", "Cards_Armor", "Cards_Chests", "Cards_Npc",
+                             "Cards_Potions", "Cards_Spells", "Cards_Memory", "Cards_Junk", "Cards_Boss"})
+        configs.Set(name, "[]");
+}
+
+std::vector<bool> LoadedStates(const FakeConfigs& configs)
+{
+    std::vector<bool> states;
+    for (const auto* storage : configs.Loader.Storages())
+        states.push_back(storage->IsLoaded());
+    return states;
+}
+
+TEST(StorageLoaderTest, LoadsEveryStorageInOrder)
+{
+    FakeConfigs configs;
+    SetValidTables(configs);
+    configs.Loader.LoadStorages();
+    EXPECT_EQ(LoadedStates(configs), std::vector<bool>(15, true));
+    ASSERT_NE(configs.General.GetConfig("turn_mp_refill_percent"), nullptr);
+    EXPECT_EQ(configs.Drop.GetDropById(1).size(), 1u);
+
+    const std::vector<std::string> fileNames = {"General",
+                                                "LoadingQuotes",
+                                                "LevelRooms",
+                                                "",
+                                                "",
+                                                "PlayerProfileLevel",
+                                                "PlayerStats",
+                                                "PlayerPerks",
+                                                "Combo",
+                                                "PlayerUltimates",
+                                                "Drop",
+                                                "",
+                                                "",
+                                                "NpcShop",
+                                                "Quests"};
+    for (size_t i = 0; i < fileNames.size(); ++i)
+        EXPECT_EQ(configs.Loader.Storages()[i]->FileName(), fileNames[i]) << i;
+}
+
+// The first broken table stops the start-up; what came before it stays usable, nothing after it loads.
+TEST(StorageLoaderTest, WithoutInjectedTextTheShippedResourcesAreRead)
+{
+    TestSupport::TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "Configs");
+    std::ofstream(assets.Path() / "Configs" / "General.json")
+        << R"([{"key": "player_revive_attempts", "value": "2"}])";
+    const auto savedRoot = Engine::TextResources::Root();
+    Engine::TextResources::SetRoot(assets.Path());
+
+    GeneralConfigStorage general;
+    QuestsConfigStorage quests;
+    general.Configure();
+    quests.Configure();
+    Engine::TextResources::SetRoot(savedRoot);
+
+    ASSERT_NE(general.GetConfig("player_revive_attempts"), nullptr);
+    EXPECT_EQ(general.GetConfig("player_revive_attempts")->IntValue(), 2);
+    EXPECT_FALSE(quests.IsLoaded()) << "a missing resource is an absent table";
+    general.Unload();
+}
+
+TEST(StorageLoaderTest, AParseErrorStopsTheLoadAtThatStorage)
+{
+    FakeConfigs configs;
+    SetValidTables(configs);
+    configs.Set("Drop", R"([{"drop_id": 1, "drop_details": )" + TextHeld(R"({"nothing": 1})") + "}]");
+
+    try
+    {
+        configs.Loader.LoadStorages();
+        FAIL() << "the load must fail";
+    }
+    catch (const ConfigError& error)
+    {
+        EXPECT_STREQ(
+            error.what(),
+            "table \"Configs/Drop\", row 0, key \"drop_details\": Invalid JSON for DropConfigDetails");
+    }
+    std::vector<bool> expected(15, true);
+    for (size_t i = 10; i < 15; ++i)
+        expected[i] = false;
+    EXPECT_EQ(LoadedStates(configs), expected);
+    EXPECT_EQ(configs.Combo.GetFirstComboConfig().combo_count, 0);
+    EXPECT_THROW(configs.Quests.GetQuestById(1), ConfigError);
+}
+
+TEST(StorageLoaderTest, AnEmptyOrNullTableIsAbsentAndItsLookupsFail)
+{
+    for (const char* text : {"", "  \n", "null", " null "})
+    {
+        FakeConfigs configs;
+        configs.Set("Drop", text);
+        configs.Drop.Configure();
+        EXPECT_FALSE(configs.Drop.IsLoaded()) << text;
+        EXPECT_THROW(configs.Drop.GetDropById(1), ConfigError) << text;
+    }
+    FakeConfigs configs;
+    configs.Quests.Configure(); // no such resource
+    EXPECT_FALSE(configs.Quests.IsLoaded());
+    try
+    {
+        configs.Quests.GetQuestById(1);
+        FAIL();
+    }
+    catch (const ConfigError& error)
+    {
+        EXPECT_STREQ(error.what(), "table \"Configs/Quests\" is not loaded");
+    }
+}
+
+TEST(StorageLoaderTest, RowsReadKeysByNameWithDefaultsAndEnumForms)
+{
+    FakeConfigs configs;
+    configs.Set("Cards_Weapons", R"([
+        {"id": 1, "subtype": "Bow", "rarity_type": 2, "player_class": "Knight", "atk": "1.5K", "extra": [1, 2]},
+        {"id": 2, "subtype": 2, "rarity_type": "rare", "player_class": "2", "price": 250},
+        {"id": 3, "hand_type": 77}
+    ])");
+    configs.Cards.Configure();
+    using Cindervault::GlobalEnums::CardRarityType;
+    using Cindervault::GlobalEnums::CardWeaponSubtype;
+    using Cindervault::GlobalEnums::PlayerClassType;
+    using Datas::CardWeaponConfigData;
+    const auto* first = configs.Cards.GetCardConfig<CardWeaponConfigData>(CardType::Weapon, 1);
+    const auto* second = configs.Cards.GetCardConfig<CardWeaponConfigData>(CardType::Weapon, 2);
+    const auto* third = configs.Cards.GetCardConfig<CardWeaponConfigData>(CardType::Weapon, 3);
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->subtype, CardWeaponSubtype::Bow);
+    EXPECT_EQ(second->subtype, CardWeaponSubtype::Bow)
+        << "an enum as its name or its number is the same member";
+    EXPECT_EQ(first->rarity_type, CardRarityType::Rare);
+    EXPECT_EQ(second->rarity_type, CardRarityType::Rare);
+    EXPECT_EQ(first->player_class, PlayerClassType::Knight);
+    EXPECT_EQ(second->player_class, PlayerClassType::Knight);
+    EXPECT_EQ(first->atk, "1.5K");
+    EXPECT_EQ(second->price, "250") << "a number in a large-number cell reads as its text";
+    EXPECT_EQ(first->price, "") << "an absent key keeps the default";
+    EXPECT_EQ(first->level, 0);
+    EXPECT_EQ(static_cast<int>(third->hand_type), 77) << "a value from a newer table passes through";
+}
+
+TEST(StorageLoaderTest, ValueFormErrorsNameTableRowAndKey)
+{
+    const struct
+    {
+        const char* Rows;
+        const char* Message;
+    } cases[] = {
+        {R"([{"id": 1}, {"id": null}])",
+         "table \"Configs/Cards_Junk\", row 1, key \"id\": expected a whole number, found null"},
+        {R"([{"id": "seven"}])",
+         "table \"Configs/Cards_Junk\", row 0, key \"id\": expected a whole number, found \"seven\""},
+        {R"([{"id": 1.5}])",
+         "table \"Configs/Cards_Junk\", row 0, key \"id\": expected a whole number, found 1.5"},
+        {R"([{"id": 4294967296}])",
+         "table \"Configs/Cards_Junk\", row 0, key \"id\": number out of range: 4294967296"},
+        {R"([{"price": {}}])",
+         "table \"Configs/Cards_Junk\", row 0, key \"price\": expected a text, found object"},
+        {R"([[1]])", "table \"Configs/Cards_Junk\", row 0: a row must be a JSON object"},
+        {R"({"id": 1})", "table \"Configs/Cards_Junk\": expected a JSON array of rows"},
+    };
+    for (const auto& c : cases)
+    {
+        FakeConfigs configs;
+        configs.Set("Cards_Junk", c.Rows);
+        try
+        {
+            configs.Cards.Configure();
+            ADD_FAILURE() << c.Rows;
+        }
+        catch (const ConfigError& error)
+        {
+            EXPECT_EQ(std::string(error.what()), c.Message) << c.Rows;
+        }
+    }
+
+    FakeConfigs configs;
+    configs.Set("Cards_Memory", R"([{"memory_subtype": "Sneeze"}])");
+    EXPECT_THROW(configs.Cards.Configure(), ConfigError);
+    configs.Set("Cards_Memory", R"([{"consumable": null}])");
+    EXPECT_THROW(configs.Cards.Configure(), ConfigError);
+    configs.Set("Cards_Memory", R"([{"trigger_chance": "x"}])");
+    EXPECT_THROW(configs.Cards.Configure(), ConfigError);
+    configs.Set("Cards_Memory", R"([{"cost_info": [{"attribute_type": 2, "attribute_value": "5"}, 3]}])");
+    try
+    {
+        configs.Cards.Configure();
+        ADD_FAILURE();
+    }
+    catch (const ConfigError& error)
+    {
+        EXPECT_STREQ(error.what(),
+                     "table \"Configs/Cards_Memory\", row 0, key \"cost_info[1]\": expected an object");
+    }
+    configs.Set("Cards_Memory", "[{\"id\": 1,");
+    EXPECT_THROW(configs.Cards.Configure(), ConfigError);
+}
+
+} // namespace
