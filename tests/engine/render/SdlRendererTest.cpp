@@ -1,0 +1,259 @@
+#include "engine/render/SdlRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SdlVideo.h"
+#include "engine/render/Window.h"
+#include "support/TestSupport.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+using namespace Engine;
+
+namespace
+{
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y)
+{
+    size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+}
+
+void ExpectNear(Rgba actual, Rgba expected, const char* where)
+{
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR(actual[c], expected[c], 2) << where << " channel " << c;
+}
+
+void AddRect(DrawList& list, TextureId texture, RectF r, Color tint, const RectF* clip = nullptr)
+{
+    const Vec2 corners[4] = {{r.X, r.Y}, {r.X + r.W, r.Y}, {r.X + r.W, r.Y + r.H}, {r.X, r.Y + r.H}};
+    list.AddQuad(texture, corners, {0, 0}, {1, 1}, tint, clip);
+}
+
+// 2x2 texture: red, green / blue, half-transparent white.
+TextureId MakeCheckerTexture(TextureRegistry& registry)
+{
+    return registry.Register(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128},
+                             "checker");
+}
+
+class SdlRendererTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        renderer = SdlRenderer::CreateOffscreen({100, 80}, registry);
+        ASSERT_NE(renderer, nullptr);
+    }
+
+    TextureRegistry registry;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, DrawsColouredQuadsAndAClippedTexturedQuad)
+{
+    DrawList list;
+    AddRect(list, 0, {0, 0, 40, 40}, {1, 0, 0, 1});
+    AddRect(list, 0, {20, 20, 40, 40}, {0, 0, 1, 0.5f}); // blends over the red and the clear colour
+    TextureId tex = MakeCheckerTexture(registry);
+    RectF clip{60, 0, 20, 80}; // cuts the 40-wide quad below in half
+    AddRect(list, tex, {60, 40, 40, 40}, Color::White(), &clip);
+
+    renderer->Render(list, {0, 0, 0, 1});
+    auto pixels = renderer->ReadPixels();
+    ASSERT_EQ(pixels.size(), 100u * 80 * 4);
+
+    struct Probe
+    {
+        int X, Y;
+        Rgba Expected;
+        const char* Where;
+    };
+    const Probe probes[] = {
+        {5, 5, {255, 0, 0, 255}, "red only"},
+        {30, 30, {128, 0, 128, 255}, "blue at half over red"},
+        {50, 50, {0, 0, 128, 255}, "blue at half over black"},
+        {90, 10, {0, 0, 0, 255}, "clear colour"},
+        {65, 45, {255, 0, 0, 255}, "texel top-left"},
+        {65, 75, {0, 0, 255, 255}, "texel bottom-left"},
+        {85, 45, {0, 0, 0, 255}, "clipped away"},
+        {85, 75, {0, 0, 0, 255}, "clipped away, bottom"},
+    };
+    for (const auto& p : probes)
+        ExpectNear(PixelAt(pixels, 100, p.X, p.Y), p.Expected, p.Where);
+}
+
+// The checker's four colours as 8x8 quadrants: SDL's software triangle filler loses precision on
+// textures only a couple of texels wide.
+TextureId MakeQuadrantTexture(TextureRegistry& registry)
+{
+    const uint8_t colours[4][4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.insert(pixels.end(), colours[(y / 8) * 2 + x / 8], colours[(y / 8) * 2 + x / 8] + 4);
+    return registry.Register(16, 16, std::move(pixels), "quadrants");
+}
+
+TEST_F(SdlRendererTest, TrianglesAndRectanglesDrawTheSamePixels)
+{
+    TextureId tex = MakeQuadrantTexture(registry);
+    DrawList asRect;
+    AddRect(asRect, tex, {10, 10, 40, 40}, {1, 1, 1, 0.5f});
+    // Same quad, indices in another order, so that it cannot take the rectangle path.
+    DrawList asTriangles = asRect;
+    DrawCommand& cmd = const_cast<DrawCommand&>(asTriangles.Commands()[0]);
+    cmd.Indices = {0, 1, 2, 2, 3, 0};
+
+    renderer->Render(asTriangles, {0, 0, 0, 1});
+    auto trianglePixels = renderer->ReadPixels();
+    renderer->Render(asRect, {0, 0, 0, 1});
+    auto rectPixels = renderer->ReadPixels();
+    for (auto [x, y] : {std::pair{20, 20}, {40, 20}, {20, 40}, {40, 40}, {5, 5}, {55, 55}})
+        ExpectNear(PixelAt(trianglePixels, 100, x, y), PixelAt(rectPixels, 100, x, y), "same pixel");
+    ExpectNear(PixelAt(rectPixels, 100, 20, 20), {128, 0, 0, 255}, "red texel at half alpha");
+    ExpectNear(PixelAt(rectPixels, 100, 40, 40), {64, 64, 64, 255}, "white texel at a quarter");
+
+    // A diamond and a gradient only the triangle path can draw.
+    DrawList shapes;
+    const Vec2 diamond[4] = {{75, 5}, {95, 25}, {75, 45}, {55, 25}};
+    shapes.AddQuad(0, diamond, {0, 0}, {1, 1}, {0, 1, 0, 1});
+    const Vec2 band[4] = {{0, 60}, {100, 60}, {100, 80}, {0, 80}};
+    const Vec2 uvs[4] = {};
+    const Color ramp[4] = {Color::Black(), Color::White(), Color::White(), Color::Black()};
+    shapes.AddQuad(0, band, uvs, ramp);
+    renderer->Render(shapes, {0, 0, 0, 1});
+    auto pixels = renderer->ReadPixels();
+    ExpectNear(PixelAt(pixels, 100, 75, 25), {0, 255, 0, 255}, "diamond centre");
+    ExpectNear(PixelAt(pixels, 100, 58, 8), {0, 0, 0, 255}, "outside the diamond");
+    EXPECT_NEAR(PixelAt(pixels, 100, 50, 70)[0], 128, 4) << "gradient midpoint";
+}
+
+TEST_F(SdlRendererTest, UploadsATextureAgainOnlyWhenItsVersionChanges)
+{
+    TextureId tex = registry.Register(1, 1, {255, 0, 0, 255});
+    DrawList list;
+    AddRect(list, tex, {0, 0, 100, 80}, Color::White());
+
+    renderer->Render(list, Color::Black());
+    renderer->Render(list, Color::Black());
+    EXPECT_EQ(renderer->UploadCount(), 1u);
+    ExpectNear(PixelAt(renderer->ReadPixels(), 100, 50, 40), {255, 0, 0, 255}, "before update");
+
+    ASSERT_TRUE(registry.Update(tex, {0, 255, 0, 255}));
+    renderer->Render(list, Color::Black());
+    EXPECT_EQ(renderer->UploadCount(), 2u);
+    ExpectNear(PixelAt(renderer->ReadPixels(), 100, 50, 40), {0, 255, 0, 255}, "after update");
+
+    registry.Remove(tex);
+    renderer->Render(list, {0, 0, 1, 1});
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u);
+    ExpectNear(PixelAt(renderer->ReadPixels(), 100, 50, 40), {0, 0, 255, 255},
+               "removed texture draws nothing");
+}
+
+TEST_F(SdlRendererTest, ScreenshotIsAReloadablePng)
+{
+    DrawList list;
+    AddRect(list, 0, {0, 0, 50, 80}, {0, 1, 0, 1});
+    renderer->Render(list, {1, 1, 1, 1});
+
+    TestSupport::TempDir dir;
+    auto file = dir.Path() / "shot.png";
+    ASSERT_TRUE(renderer->SavePng(file));
+
+    TextureImage image;
+    ASSERT_TRUE(PngFile::Load(file, image));
+    EXPECT_EQ(image.Width, 100);
+    EXPECT_EQ(image.Height, 80);
+    ExpectNear(PixelAt(image.Pixels, 100, 10, 10), {0, 255, 0, 255}, "left half");
+    ExpectNear(PixelAt(image.Pixels, 100, 90, 10), {255, 255, 255, 255}, "right half");
+
+    TextureId reloaded = registry.LoadPng(file);
+    EXPECT_NE(reloaded, 0u);
+    EXPECT_EQ(registry.Size(reloaded), (Vec2{100, 80}));
+}
+
+TEST(TextureRegistryTest, RejectsBadInputWithoutChangingAnything)
+{
+    TextureRegistry registry;
+    LogCapture log;
+    EXPECT_EQ(registry.Register(2, 2, std::vector<uint8_t>(15)), 0u);
+    EXPECT_EQ(registry.LoadPng("/nonexistent/picture.png"), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/picture.png"));
+
+    TextureId tex = registry.Register(2, 2, std::vector<uint8_t>(16, 7));
+    uint8_t block[4] = {1, 2, 3, 4};
+    EXPECT_FALSE(registry.Update(tex, std::vector<uint8_t>(12)));
+    EXPECT_FALSE(registry.UpdateRegion(tex, 1, 1, 2, 1, block, 8)); // runs off the right edge
+    EXPECT_EQ(registry.Version(tex), 1u);
+    EXPECT_TRUE(registry.UpdateRegion(tex, 1, 1, 1, 1, block, 4));
+    EXPECT_EQ(registry.Version(tex), 2u);
+    EXPECT_EQ(registry.Find(tex)->Pixels[12], 1);
+}
+
+TEST(NullRendererTest, CountsWhatAFrameAskedFor)
+{
+    NullRenderer renderer({4, 2});
+    DrawList list;
+    AddRect(list, 0, {0, 0, 1, 1}, Color::White());
+    AddRect(list, 0, {1, 0, 1, 1}, Color::White());
+    AddRect(list, 5, {2, 0, 1, 1}, Color::White());
+    renderer.Render(list, {1, 0, 0, 1});
+    renderer.Present();
+    EXPECT_EQ(renderer.LastCommandCount(), 2u);
+    EXPECT_EQ(renderer.LastTriangleCount(), 6u);
+    EXPECT_EQ(renderer.PresentedFrames(), 1u);
+    ExpectNear(PixelAt(renderer.ReadPixels(), 4, 3, 1), {255, 0, 0, 255}, "clear colour");
+}
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    // Each case starts video from scratch, as a fresh process would.
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+};
+
+TEST_F(WindowTest, OpensWithoutADisplay)
+{
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto window = Window::Create();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(SdlVideo::IsHeadless());
+    EXPECT_EQ(window->Size(), (PixelSize{540, 960}));
+    EXPECT_EQ(window->Title(), "Cindervault");
+
+    auto renderer = SdlRenderer::CreateForWindow(window->Handle(), true);
+    ASSERT_NE(renderer, nullptr);
+    renderer->Render(DrawList{}, {0, 1, 0, 1});
+    ExpectNear(PixelAt(renderer->ReadPixels(), 540, 270, 480), {0, 255, 0, 255}, "window clear");
+    renderer->Present();
+}
+
+TEST_F(WindowTest, AnUnreachableDisplayStillGivesAWindow)
+{
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("DISPLAY", ":987", 1); // no server answers there
+    auto window = Window::Create(300, 400);
+    unsetenv("DISPLAY");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(SdlVideo::IsHeadless());
+    EXPECT_EQ(window->Size(), (PixelSize{300, 400}));
+}
+
+} // namespace
