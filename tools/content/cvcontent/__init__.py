@@ -1,0 +1,1 @@
+"""Builders for Cindervault's shipped configuration and text tables."""

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Writes Cindervault's shipped content: assets/Configs/*.json and tools/art/card_icons.json.
+
+Run from anywhere: python3 tools/content/generate.py [--check-icons PATH_TO_GAME_ICONS_JSON]
+Every table is rebuilt from cvcontent/ (curves in balance.py, words in lore.py and speech.py), then
+validate.py checks that every reference between tables resolves before anything is written.
+"""
+import argparse
+import json
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+# Keeps the source folder free of compiled files; the generator runs in well under a second anyway.
+sys.dont_write_bytecode = True
+
+from cvcontent import cards, memory, player, rooms, texts, world  # noqa: E402
+from cvcontent.context import LANGUAGES, TEXT_TABLES, Content  # noqa: E402
+from cvcontent.dialogues import DialogueWriter, build_room_pass_dialogues, build_tutorial_dialogues  # noqa: E402
+import report  # noqa: E402
+import validate  # noqa: E402
+
+ROOT = HERE.parent.parent
+CONFIGS = ROOT / "assets" / "Configs"
+ICONS = ROOT / "tools" / "art" / "card_icons.json"
+
+TABLES = ["General", "Combo", "Dialogues", "Drop", "LevelRooms", "LoadingQuotes", "NpcShop", "PlayerPerks",
+          "PlayerProfileLevel", "PlayerStats", "PlayerUltimates", "Quests", "Cards_Monsters", "Cards_Boss",
+          "Cards_Weapons", "Cards_Armor", "Cards_Potions", "Cards_Spells", "Cards_Memory", "Cards_Chests",
+          "Cards_Junk", "Cards_Npc"]
+
+
+def build():
+    ctx = Content()
+    writer = DialogueWriter(ctx)
+    cards.build_monsters(ctx)
+    cards.build_weapons(ctx)
+    cards.build_armor(ctx)
+    cards.build_junk(ctx)
+    cards.build_potions(ctx)
+    cards.build_spells(ctx)
+    memory.build_memory(ctx)
+    build_tutorial_dialogues(writer)
+    build_room_pass_dialogues(writer)
+    world.build_bosses(ctx, writer)
+    world.build_chests(ctx)
+    world.build_merchants(ctx, writer)
+    world.build_drops(ctx)
+    rooms.build_levels(ctx)
+    rooms.build_quests(ctx)
+    rooms.build_quotes(ctx)
+    player.build_levels(ctx)
+    player.build_stats(ctx)
+    player.build_perks(ctx)
+    player.build_ultimates(ctx)
+    player.build_combo(ctx)
+    player.build_general(ctx)
+    texts.build_texts(ctx)
+    return ctx
+
+
+def localisation_rows(texts_by_key):
+    # Other languages carry the English text until the translations arrive.
+    return [{"key": key, **{lang: text for lang in LANGUAGES}} for key, text in texts_by_key.items()]
+
+
+def write_json(path, data):
+    path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check-icons", help="icons.json of the game-icons set, to check every icon name")
+    parser.add_argument("--report", action="store_true", help="print the content and balance report")
+    args = parser.parse_args()
+
+    ctx = build()
+    icon_names = None
+    if args.check_icons:
+        data = json.loads(Path(args.check_icons).read_text())
+        icon_names = set(data["icons"]) | set(data.get("aliases", {}))
+    problems = validate.check(ctx, icon_names)
+    if problems:
+        for p in problems:
+            print("content:", p, file=sys.stderr)
+        print(f"content: {len(problems)} problems; nothing written", file=sys.stderr)
+        return 1
+
+    CONFIGS.mkdir(parents=True, exist_ok=True)
+    for name in TABLES:
+        write_json(CONFIGS / f"{name}.json", ctx.rows(name))
+    for name in TEXT_TABLES:
+        write_json(CONFIGS / f"{name}.json", localisation_rows(ctx.texts[name]))
+    write_json(CONFIGS / "DialogueLocalization.json", localisation_rows(ctx.dialogue_texts))
+    write_json(ICONS, dict(sorted(ctx.icons.items())))
+    (HERE / "KEYS.md").write_text(report.keys_listing(ctx), encoding="utf-8")
+    if args.report:
+        print(report.render(ctx))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
