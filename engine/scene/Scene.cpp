@@ -1,0 +1,158 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+Scene::~Scene()
+{
+    Clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent)
+{
+    if (parent && parent->_scene != this)
+        return parent->_scene->CreateObject(std::move(name), parent);
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    ref._parent = parent;
+    ref._activeInHierarchy = parent == nullptr || parent->_activeInHierarchy;
+    (parent ? parent->_children : _roots).push_back(std::move(object));
+    return ref;
+}
+
+static GameObject* FindRecursive(const GameObject& object, std::string_view name)
+{
+    if (object.Name() == name)
+        return const_cast<GameObject*>(&object);
+    for (auto& child : object.Children())
+        if (GameObject* found = FindRecursive(*child, name))
+            return found;
+    return nullptr;
+}
+
+GameObject* Scene::FindObject(std::string_view name) const
+{
+    for (auto& root : _roots)
+        if (GameObject* found = FindRecursive(*root, name))
+            return found;
+    return nullptr;
+}
+
+void Scene::CollectComponents(GameObject& object, std::vector<Ref<Component>>& out)
+{
+    if (!object._activeInHierarchy)
+        return;
+    for (auto& c : object._components)
+        if (c->_enabled)
+            out.emplace_back(c.get());
+    for (auto& child : object._children)
+        CollectComponents(*child, out);
+}
+
+void Scene::Update(float dt)
+{
+    std::vector<Ref<Component>> components;
+    for (auto& root : _roots)
+        CollectComponents(*root, components);
+    for (auto& ref : components)
+    {
+        Component* c = ref.Get();
+        if (c && !c->_started && c->IsActiveAndEnabled())
+        {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    for (auto& ref : components)
+    {
+        Component* c = ref.Get();
+        if (c && c->_started && c->IsActiveAndEnabled())
+            c->Update(dt);
+    }
+}
+
+void Scene::Destroy(GameObject& object)
+{
+    if (object._pendingDestroy)
+        return;
+    object._pendingDestroy = true;
+    _pendingObjects.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component)
+{
+    _pendingComponents.emplace_back(&component);
+}
+
+void Scene::Teardown(GameObject& object)
+{
+    object._pendingDestroy = true;
+    for (size_t i = 0; i < object._components.size(); ++i)
+    {
+        Component& c = *object._components[i];
+        if (c._tearingDown)
+            continue;
+        c._tearingDown = true;
+        object.ComponentsChanged();
+        c.SyncEnabledState();
+        c.OnDestroy();
+        c._alive.reset();
+    }
+    for (size_t i = 0; i < object._children.size(); ++i)
+        Teardown(*object._children[i]);
+    object._alive.reset();
+}
+
+void Scene::ProcessDestroyed()
+{
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!_pendingObjects.empty() || !_pendingComponents.empty())
+    {
+        auto components = std::move(_pendingComponents);
+        _pendingComponents.clear();
+        for (auto& ref : components)
+        {
+            Component* c = ref.Get();
+            if (!c || c->_tearingDown)
+                continue;
+            c->_tearingDown = true;
+            c->_gameObject->ComponentsChanged();
+            c->SyncEnabledState();
+            c->OnDestroy();
+            c->_alive.reset();
+            c->_gameObject->ComponentsChanged();
+            auto& list = c->_gameObject->_components;
+            auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+            if (it != list.end())
+                list.erase(it);
+        }
+
+        auto objects = std::move(_pendingObjects);
+        _pendingObjects.clear();
+        for (auto& ref : objects)
+        {
+            GameObject* o = ref.Get();
+            if (!o)
+                continue;
+            Teardown(*o);
+            auto& list = o->SiblingList();
+            auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+            if (it != list.end())
+                list.erase(it);
+        }
+    }
+}
+
+void Scene::Clear()
+{
+    // Every hook runs before any object is freed, so OnDestroy may still look at other objects.
+    for (size_t i = 0; i < _roots.size(); ++i)
+        Teardown(*_roots[i]);
+    _pendingObjects.clear();
+    _pendingComponents.clear();
+    _roots.clear();
+}
+
+} // namespace Engine
