@@ -60,9 +60,27 @@ def build():
     return ctx
 
 
-def localisation_rows(texts_by_key):
-    # Other languages carry the English text until the translations arrive.
-    return [{"key": key, **{lang: text for lang in LANGUAGES}} for key, text in texts_by_key.items()]
+TRANSLATIONS = HERE / "translations"
+
+
+def load_translations():
+    """translations/<lang>.json maps a text key to its text in that language."""
+    result = {}
+    for lang in LANGUAGES[1:]:
+        path = TRANSLATIONS / f"{lang}.json"
+        result[lang] = json.loads(path.read_text(encoding="utf-8")) if path.exists() else {}
+    return result
+
+
+def localisation_rows(texts_by_key, translations):
+    # A key a language has no translation for yet carries the English text.
+    rows = []
+    for key, text in texts_by_key.items():
+        row = {"key": key, "en_US": text}
+        for lang in LANGUAGES[1:]:
+            row[lang] = translations[lang].get(key) or text
+        rows.append(row)
+    return rows
 
 
 def write_json(path, data):
@@ -90,9 +108,10 @@ def main():
     CONFIGS.mkdir(parents=True, exist_ok=True)
     for name in TABLES:
         write_json(CONFIGS / f"{name}.json", ctx.rows(name))
+    translations = load_translations()
     for name in TEXT_TABLES:
-        write_json(CONFIGS / f"{name}.json", localisation_rows(ctx.texts[name]))
-    write_json(CONFIGS / "DialogueLocalization.json", localisation_rows(ctx.dialogue_texts))
+        write_json(CONFIGS / f"{name}.json", localisation_rows(ctx.texts[name], translations))
+    write_json(CONFIGS / "DialogueLocalization.json", localisation_rows(ctx.dialogue_texts, translations))
     write_json(ICONS, dict(sorted(ctx.icons.items())))
     (HERE / "KEYS.md").write_text(report.keys_listing(ctx), encoding="utf-8")
     if args.report:
