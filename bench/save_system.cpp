@@ -1,0 +1,206 @@
+#include "engine/async/Async.h"
+#include "engine/core/GameClock.h"
+#include "engine/di/Container.h"
+#include "engine/storage/DataFolder.h"
+#include "game/player/save/SaveRecordCodec.h"
+#include "game/player/saveload/IPlayerCardsSaveDataHolder.h"
+#include "game/player/saveload/IProfileSaveDataHolder.h"
+#include "game/player/saveload/SaveDataCopy.h"
+#include "game/player/saveload/SaveLoadManager.h"
+#include "game/player/saveload/SaveLoadSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+using namespace Cindervault::SaveLoadLogic;
+using namespace Cindervault::GlobalEnums;
+
+namespace
+{
+
+// A late-game profile: every list filled, all three perks chosen, every tutorial done.
+ProfileSaveData FullProfile()
+{
+    auto profile = ProfileSaveData::CreateNew("en_US");
+    profile.PlayerLevel = 42;
+    profile.GoldAmount = "12.5AA";
+    for (auto& stat : *profile.StatsSaveDatas)
+        stat.Level = 7;
+    for (const auto& slot : profile.PerkSaveData->AllPerks)
+        slot->PerkType = PlayerPerkType::Genius;
+    for (int tutorial = 0; tutorial <= 9; ++tutorial)
+        profile.CompleteTutorial(static_cast<Cindervault::Tutorial::TutorialType>(tutorial));
+    profile.SaveActiveQuestData(12, 3);
+    profile.AddAttributeUpgradeSave(PlayerAttributeType::Health, "250");
+    profile.AddAttributeUpgradeSave(PlayerAttributeType::Mana, "40");
+    return profile;
+}
+
+// Full containers, a two-handed weapon, a full armour set and a large deck.
+PlayerCardsSaveData FullCards()
+{
+    auto cards = PlayerCardsSaveData::CreateNew(24, 12, 40);
+    int id = 100;
+    for (const auto& container : cards.inventorySaveData->ContainerSaveDatas)
+        for (int i = 0; i < container->MaxCardsAmount; ++i)
+        {
+            if (i % 3 == 1)
+                container->Cards.push_back(std::make_shared<WeaponCardSaveData>(
+                    DirectionType::Right, CardType::Weapon, id++, CardHandType::OneHanded));
+            else if (i % 3 == 2)
+                container->Cards.push_back(
+                    std::make_shared<ArmorCardSaveData>(CardType::Armor, id++, CardBodyType::Boots));
+            else
+                container->Cards.push_back(std::make_shared<CardSaveData>(CardType::Memory, id++));
+        }
+    auto weapon = std::make_shared<WeaponCardSaveData>(DirectionType::Right, CardType::Weapon, 7,
+                                                       CardHandType::TwoHanded);
+    cards.EquipmentSaveData->RightHandWeapon = weapon;
+    cards.EquipmentSaveData->LeftHandWeapon = weapon;
+    for (int part = 1; part <= 8; ++part)
+        cards.EquipmentSaveData->ArmorSaveDatas.push_back(std::make_shared<ArmorCardSaveData>(
+            CardType::Armor, 300 + part, static_cast<CardBodyType>(part)));
+    for (int i = 0; i < 60; ++i)
+        cards.DeckCardsId.push_back(600 + i % 20);
+    return cards;
+}
+
+struct ProfileOwner final : IProfileSaveDataHolder
+{
+    ProfileSaveData Live = FullProfile();
+    const ProfileSaveData* GetProfileSaveData() const override { return &Live; }
+};
+
+struct CardsOwner final : IPlayerCardsSaveDataHolder
+{
+    PlayerCardsSaveData Live = FullCards();
+    const PlayerCardsSaveData* GetPlayerCardsSaveData() const override { return &Live; }
+};
+
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+        : _path(std::filesystem::temp_directory_path() /
+                ("cindervault-bench-saves-" + std::to_string(std::random_device{}())))
+    {
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The game's wiring of the save services over a scratch folder.
+struct Rig
+{
+    Rig()
+    {
+        Clock.SetVirtual(true);
+        Ioc.BindInstance(Folder);
+        Ioc.BindInstance<IProfileSaveDataHolder>(Profile);
+        Ioc.BindInstance<IPlayerCardsSaveDataHolder>(Cards);
+        Ioc.Bind<SaveLoadSystem>();
+        Ioc.Bind<SaveLoadManager>().WithInterfaces();
+        Ioc.InitializeAll();
+        Manager = &Ioc.Resolve<SaveLoadManager>();
+        System = &Ioc.Resolve<SaveLoadSystem>();
+    }
+    ~Rig() { System->FinishPendingWrites(std::chrono::seconds(5)); }
+
+    ScratchFolder Scratch;
+    Engine::GameClock Clock;
+    Engine::GameClock::Scope ClockScope{Clock};
+    Engine::Scheduler Sched{Clock};
+    Engine::Scheduler::Scope SchedulerScope{Sched};
+    Engine::DataFolder Folder{Scratch.Path()};
+    ProfileOwner Profile;
+    CardsOwner Cards;
+    Engine::Container Ioc;
+    SaveLoadManager* Manager = nullptr;
+    SaveLoadSystem* System = nullptr;
+};
+
+// The two ways to keep the worker off the live record, side by side: copy it or serialise it on the main
+// thread. The cheaper one is what a save request pays.
+void BM_SnapshotProfileByCopy(benchmark::State& state)
+{
+    auto profile = FullProfile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeepCopy(profile));
+}
+BENCHMARK(BM_SnapshotProfileByCopy);
+
+void BM_SnapshotProfileBySerializing(benchmark::State& state)
+{
+    auto profile = FullProfile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Serialize(profile));
+}
+BENCHMARK(BM_SnapshotProfileBySerializing);
+
+void BM_SnapshotCardsByCopy(benchmark::State& state)
+{
+    auto cards = FullCards();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeepCopy(cards));
+}
+BENCHMARK(BM_SnapshotCardsByCopy);
+
+void BM_SnapshotCardsBySerializing(benchmark::State& state)
+{
+    auto cards = FullCards();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Serialize(cards));
+}
+BENCHMARK(BM_SnapshotCardsBySerializing);
+
+// What the main thread pays for one request while the writers run in the background, with a frame after
+// every few requests as in play.
+void BM_SaveRequestMainThread(benchmark::State& state)
+{
+    Rig rig;
+    const bool cards = state.range(0) == 1;
+    int sinceFrame = 0;
+    for (auto _ : state)
+    {
+        if (cards)
+            rig.Manager->SavePlayerCards(false);
+        else
+            rig.Manager->SavePlayer(false);
+        if (++sinceFrame == 8)
+        {
+            state.PauseTiming();
+            rig.Sched.Tick();
+            sinceFrame = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(cards ? "cards" : "profile");
+}
+BENCHMARK(BM_SaveRequestMainThread)->Arg(0)->Arg(1);
+
+// The whole write of both files, from the requests to both files replaced on the disk (flushed).
+void BM_WriteBothFiles(benchmark::State& state)
+{
+    Rig rig;
+    for (auto _ : state)
+    {
+        rig.Manager->SavePlayer(true);
+        rig.Manager->SavePlayerCards(true);
+        rig.System->FinishPendingWrites(std::chrono::seconds(5));
+    }
+}
+BENCHMARK(BM_WriteBothFiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
