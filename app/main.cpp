@@ -1,7 +1,24 @@
-#include "engine/core/Log.h"
+#include "app/TitleScreen.h"
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
 
-int main()
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    Engine::Log::Info("Cindervault starting");
-    return 0;
+    Engine::AppOptions defaults;
+    defaults.Name = "Cindervault";
+    defaults.Organisation = "Cindervault";
+    defaults.Version = CV_VERSION;
+    defaults.AssetsDir = Engine::CommandLine::DefaultAssetsDir(CV_SOURCE_DIR);
+
+    Engine::CommandLine commandLine = Engine::CommandLine::Parse(argc, argv, defaults);
+    if (commandLine.ShouldExit)
+    {
+        std::fputs(commandLine.Output.c_str(), stdout);
+        std::fputs(commandLine.Errors.c_str(), stderr);
+        return commandLine.ExitCode;
+    }
+    Engine::Application app(commandLine.Options);
+    return app.Run(Cindervault::TitleScreen::Build);
 }

@@ -5,6 +5,7 @@
 namespace Engine
 {
 
+class Container;
 class GameObject;
 class RectTransform;
 class Scene;
@@ -34,6 +35,10 @@ public:
     std::weak_ptr<const void> LifetimeToken() const { return _alive; }
 
     template <typename T> T* GetComponent() const;
+
+    // Fills the component's dependency fields from the container. Virtual so that a freshly built
+    // object tree can be injected through its components' common base; after Awake, before OnEnable.
+    virtual void Inject(Container& /*container*/) {}
 
 protected:
     Component() = default;

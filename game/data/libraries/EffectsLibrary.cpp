@@ -1,0 +1,24 @@
+#include "game/data/libraries/EffectsLibrary.h"
+
+#include "engine/core/Log.h"
+
+namespace Cindervault::Libraries
+{
+
+EffectsLibrary::EffectsLibrary(Engine::AssetCatalog& catalog, const LibrariesData& data) : _catalog(catalog)
+{
+    for (size_t i = 0; i < MapNames.size(); ++i)
+        _maps[i] = data.Map(Name, MapNames[i], AssetKind::Template);
+}
+
+std::optional<std::string> EffectsLibrary::FindEffectKey(GlobalEnums::EffectType effectType) const
+{
+    const std::string name = GlobalEnums::ToString(effectType);
+    for (const auto& map : _maps)
+        if (auto keys = map.Resolve(_catalog, name); !keys.empty())
+            return keys.front();
+    Engine::Log::Error("No appropriate effect prefab with type {}", name);
+    return std::nullopt;
+}
+
+} // namespace Cindervault::Libraries

@@ -1,0 +1,121 @@
+#include "Harness.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+#include <string>
+
+namespace TestSupport
+{
+
+using namespace Engine;
+
+Harness::Harness(Application::BuildGame build) : Harness(std::move(build), Settings{}) {}
+
+Harness::Harness(Application::BuildGame build, Settings settings)
+{
+    AppOptions options;
+    options.Name = "HarnessRun";
+    options.Headless = true;
+    options.Seed = settings.Seed;
+    options.Language = settings.Language;
+    options.WindowWidth = settings.Width;
+    options.WindowHeight = settings.Height;
+    options.Renderer = settings.Renderer;
+    options.AssetsDir = settings.AssetsDir;
+    options.DataDir = _dataDir.Path();
+    _app = std::make_unique<Application>(std::move(options));
+    _started = _app->Start(build);
+}
+
+Harness::~Harness()
+{
+    _app->Shutdown();
+}
+
+void Harness::Step(int frames)
+{
+    for (int i = 0; i < frames && _started; ++i)
+        _app->RunFrame();
+}
+
+void Harness::AdvanceSeconds(double seconds)
+{
+    Step(static_cast<int>(std::ceil(seconds / _app->Clock().Step() - 1e-9)));
+}
+
+bool Harness::WaitUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    const int limit = static_cast<int>(std::ceil(maxSeconds / _app->Clock().Step() - 1e-9));
+    for (int i = 0; i < limit; ++i)
+    {
+        if (condition())
+            return true;
+        Step();
+    }
+    return condition();
+}
+
+GameObject* Harness::Find(std::string_view pathOrName) const
+{
+    Scene& scene = _app->GetScene();
+    const auto slash = pathOrName.find('/');
+    if (slash == std::string_view::npos)
+        return scene.FindObject(pathOrName);
+    const std::string_view rootName = pathOrName.substr(0, slash);
+    for (const auto& root : scene.Roots())
+        if (root->Name() == rootName)
+            if (GameObject* found = root->Find(pathOrName.substr(slash + 1)))
+                return found;
+    return nullptr;
+}
+
+Vec2 Harness::CenterOf(const GameObject& object)
+{
+    const RectF bounds = object.Transform().WorldBounds();
+    return {bounds.X + bounds.W / 2, bounds.Y + bounds.H / 2};
+}
+
+void Harness::Tap(Vec2 point)
+{
+    EventSystem& events = _app->Events();
+    events.InjectPointerDown(EventSystem::MousePointerId, point);
+    Step();
+    events.InjectPointerUp(EventSystem::MousePointerId, point);
+    Step();
+}
+
+void Harness::Tap(const GameObject& object)
+{
+    Tap(CenterOf(object));
+}
+
+void Harness::Drag(Vec2 from, Vec2 to, int steps)
+{
+    EventSystem& events = _app->Events();
+    steps = steps < 1 ? 1 : steps;
+    events.InjectPointerDown(EventSystem::MousePointerId, from);
+    Step();
+    for (int i = 1; i <= steps; ++i)
+    {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        events.InjectPointerMove(EventSystem::MousePointerId,
+                                 {from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t});
+        Step();
+    }
+    events.InjectPointerUp(EventSystem::MousePointerId, to);
+    Step();
+}
+
+void Harness::Drag(const GameObject& from, const GameObject& to, int steps)
+{
+    Drag(CenterOf(from), CenterOf(to), steps);
+}
+
+bool Harness::Screenshot(const std::filesystem::path& file)
+{
+    return _app->SaveScreenshot(file);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace TestSupport
+{
+
+// Boots the application headless, the way the program starts, with the shipped assets, a fresh persistent
+// folder and virtual time, and plays it the way a player would: frames, taps, drags, waits.
+class Harness
+{
+public:
+    struct Settings
+    {
+        std::uint64_t Seed = 1;
+        std::string Language = "en";
+        int Width = Engine::AppOptions::DefaultWidth;
+        int Height = Engine::AppOptions::DefaultHeight;
+        // Null skips drawing, for flows that never look at pixels.
+        Engine::RendererKind Renderer = Engine::RendererKind::Automatic;
+        std::filesystem::path AssetsDir = SourceDir() / "assets";
+    };
+
+    explicit Harness(Engine::Application::BuildGame build);
+    Harness(Engine::Application::BuildGame build, Settings settings);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // False when the application could not start (the log says why).
+    bool Started() const { return _started; }
+    Engine::Application& App() { return *_app; }
+    const std::filesystem::path& DataDir() const { return _dataDir.Path(); }
+
+    void Step(int frames = 1);
+    // At least `seconds` of game time, in whole frames.
+    void AdvanceSeconds(double seconds);
+    // Runs frames until the condition holds (checked before each frame) or maxSeconds of game time pass.
+    bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
+
+    // "Root/Child/Grandchild" from a root object, or a bare name anywhere in the scene; null when absent.
+    Engine::GameObject* Find(std::string_view pathOrName) const;
+    // The centre of the object's rectangle on screen.
+    static Engine::Vec2 CenterOf(const Engine::GameObject& object);
+
+    // Each input is handed to the frame loop and followed by a frame, as a real finger would be.
+    void Tap(Engine::Vec2 point);
+    void Tap(const Engine::GameObject& object);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 8);
+    void Drag(const Engine::GameObject& from, const Engine::GameObject& to, int steps = 8);
+
+    bool Screenshot(const std::filesystem::path& file);
+
+private:
+    TempDir _dataDir;
+    std::unique_ptr<Engine::Application> _app;
+    bool _started = false;
+};
+
+} // namespace TestSupport

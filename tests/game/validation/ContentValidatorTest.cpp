@@ -1,0 +1,563 @@
+#include "support/TestSupport.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
+#include "game/data/validation/ContentValidator.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+using namespace Cindervault;
+using Cindervault::Validation::ContentProblem;
+using Cindervault::Validation::ContentValidator;
+using nlohmann::json;
+
+namespace
+{
+
+const char* const Languages[] = {"en_US", "uk_UA", "fr_FR", "es_ES", "de_DE", "it_IT", "ja_JP", "ko_KR"};
+
+// A small content set that satisfies every check; each test breaks one thing in it.
+struct Content
+{
+    std::map<std::string, json> Tables;
+
+    void Text(const std::string& table, const std::string& key)
+    {
+        for (const auto& [name, rows] : Tables)
+            if (name.rfind("Localization", 0) == 0 || name == "DialogueLocalization")
+                for (const auto& row : rows)
+                    if (row["key"] == key)
+                        return;
+        json row = {{"key", key}};
+        for (const char* language : Languages)
+            row[language] = key + " text";
+        Tables[table].push_back(row);
+    }
+    void CardTexts(const std::string& imageKey)
+    {
+        Text("Localization_CardsOther", imageKey + "_title");
+        Text("Localization_CardsOther", imageKey + "_desc");
+    }
+    void Card(const std::string& table, json row)
+    {
+        CardTexts(row["image_key"]);
+        Tables[table].push_back(std::move(row));
+    }
+    void Line(int group, int dialogueId, json details)
+    {
+        Tables["Dialogues"].push_back({{"group_id", group},
+                                       {"dialogue_id", dialogueId},
+                                       {"speaker_name_key", ""},
+                                       {"speaker_image_key", ""},
+                                       {"details", details.dump()}});
+    }
+    void Phrase(const std::string& key) { Text("DialogueLocalization", key); }
+    void Room(int room, json info, json arrows)
+    {
+        Tables["LevelRooms"].push_back({{"level_id", 0},
+                                        {"room_id", room},
+                                        {"room_type_info", info.dump()},
+                                        {"room_back_key", "stone"},
+                                        {"card_back_key", "stone"},
+                                        {"arrows", arrows}});
+    }
+    void Drop(int dropId, json details, float chance = 100)
+    {
+        Tables["Drop"].push_back(
+            {{"drop_id", dropId}, {"drop_details", details.dump()}, {"drop_chance", chance}});
+    }
+    json& Row(const std::string& table, const std::string& field, int value)
+    {
+        for (auto& row : Tables.at(table))
+            if (row[field] == value)
+                return row;
+        throw std::logic_error("no such fixture row");
+    }
+    json& RoomRow(int room) { return Row("LevelRooms", "room_id", room); }
+    // Rewrites a row field that holds JSON as text.
+    void EditInner(json& row, const std::string& field, const std::function<void(json&)>& edit)
+    {
+        json inner = json::parse(row[field].get<std::string>());
+        edit(inner);
+        row[field] = inner.dump();
+    }
+};
+
+json Arrow(int direction, int room)
+{
+    return {{"arrow_type", direction}, {"arrow_room_id", room}};
+}
+
+json CardRoom(int roomCardType, int chain, int level, int drop)
+{
+    return {{"room_type", 2},
+            {"card_type", roomCardType},
+            {"card_id", json::array({{{"value", chain}, {"chance", 1}}})},
+            {"card_level", json::array({{{"value", level}, {"chance", 1}}})},
+            {"drop_id", json::array({drop})},
+            {"room_pass_dialogue_id", -1}};
+}
+
+json CardDrop(int cardType, int chain, int level)
+{
+    return {{"card_type", cardType},
+            {"card_id", json::array({{{"value", chain}, {"chance", 1}}})},
+            {"card_level", json::array({{{"value", level}, {"chance", 1}}})}};
+}
+
+json GoldDrop()
+{
+    return {{"resource_type", 1},
+            {"resource_value", json::array({{{"card_level", 1}, {"resource_value", {"1", "2"}}},
+                                            {{"card_level", 99}, {"resource_value", {"1", "2"}}}})}};
+}
+
+Content BaseContent()
+{
+    Content c;
+    for (const char* table : {"Localization", "Localization_CardsMonsters", "Localization_CardsArmor",
+                              "Localization_CardsWeapons", "Localization_CardsOther", "DialogueLocalization"})
+        c.Tables[table] = json::array();
+    for (const char* table : {"General", "Combo", "PlayerPerks", "PlayerStats", "PlayerUltimates"})
+        c.Tables[table] = json::array();
+
+    auto monster = [](int id, int chain, int level, const std::string& key, json abilities)
+    {
+        return json{{"id", id},         {"level", level},     {"chain_id", chain},
+                    {"image_key", key}, {"atk", "1"},         {"hp", "10"},
+                    {"def", "0"},       {"escape_chance", 0}, {"abilities", abilities}};
+    };
+    c.Card("Cards_Monsters", monster(1, 90, 99, "monster_rat", json::array()));
+    c.Card("Cards_Monsters", monster(2, 91, 99, "monster_bat", json::array()));
+    json boss = monster(0, 50, 99, "boss_warden",
+                        json::array({{{"debuff_type", 4},
+                                      {"debuff_value", "1"},
+                                      {"debuff_duration", 3},
+                                      {"debuff_frequency", 1},
+                                      {"debuff_chance", 100}}}));
+    boss.update(
+        {{"start_dialogue_id", -1},
+         {"return_dialogue_ids", {-1}},
+         {"final_dialogue_ids", json::array({{{"root_key", "tutorial_long"}, {"dialogue_id", {20}}}})},
+         {"player_death_dialogue_ids", json::array()},
+         {"roots_data", json::array()},
+         {"default_root_key", "tutorial_long"},
+         {"impacts_data", json::array()}});
+    c.Card("Cards_Boss", boss);
+    c.Card("Cards_Npc", {{"id", 10},
+                         {"level", 0},
+                         {"chain_id", 1},
+                         {"image_key", "npc_pedlar_card"},
+                         {"first_meet_dialogue_id", 0},
+                         {"greet_dialogue_ids", {1}},
+                         {"seller_id", 100},
+                         {"name_key", "npc_pedlar"}});
+    c.Text("Localization", "npc_pedlar");
+    for (int id : {0, 20, 26, 200156, 200157})
+        c.Card("Cards_Weapons", {{"id", id},
+                                 {"level", 1},
+                                 {"chain_id", id},
+                                 {"image_key", "weapon_blade"},
+                                 {"atk", "6"},
+                                 {"subtype", 1},
+                                 {"rarity_type", 1},
+                                 {"hand_type", 1},
+                                 {"player_class", 0},
+                                 {"price", "25"}});
+    for (int id : {2, 86, 200480, 200481, 200482, 200483, 200484, 200485, 200486, 200487, 200488, 200489})
+        c.Card("Cards_Armor", {{"id", id},
+                               {"level", 1},
+                               {"chain_id", id},
+                               {"image_key", "armor_cap"},
+                               {"def", "1"},
+                               {"hp", "4"},
+                               {"rarity_type", 1},
+                               {"body_type", 1},
+                               {"player_class", 0},
+                               {"price", "18"}});
+    for (int id : {0, 200046})
+        c.Card("Cards_Potions", {{"id", id},
+                                 {"level", 1},
+                                 {"chain_id", id},
+                                 {"image_key", "potion_heal"},
+                                 {"potion_type", 1},
+                                 {"potion_info", R"({"attribute_type":1,"potion_value":"40"})"},
+                                 {"price", "8"}});
+    for (int id : {1, 200008})
+        c.Card("Cards_Spells",
+               {{"id", id},
+                {"level", 1},
+                {"chain_id", id},
+                {"image_key", "spell_bolt"},
+                {"spell_type", 1},
+                {"spell_value", "30"},
+                {"spell_cost_info", json::array({{{"attribute_type", 2}, {"attribute_value", "4"}}})},
+                {"price", "12"}});
+    for (int id : {200007, 200008, 200009, 200010, 1, 11, 12, 26, 33})
+        c.Card("Cards_Memory",
+               {{"id", id},
+                {"level", 1},
+                {"chain_id", id},
+                {"image_key", "memory_strike"},
+                {"memory_subtype", 1},
+                {"consumable", false},
+                {"trigger_chance", 95},
+                {"memory_info", R"({"attacks_count":1,"damage_modifier":1.0})"},
+                {"cost_info", json::array({{{"attribute_type", 3}, {"attribute_value", "2"}}})},
+                {"effect_type", 103}});
+    for (int id : {1, 3})
+        c.Card("Cards_Junk",
+               {{"id", id}, {"level", 1}, {"chain_id", id}, {"image_key", "junk_nail"}, {"price", "5"}});
+    c.Card("Cards_Chests", {{"id", 1},
+                            {"level", -1},
+                            {"chain_id", 1},
+                            {"image_key", "chest_wooden"},
+                            {"chest_type", 1},
+                            {"drop_id", {10}}});
+
+    c.Drop(10, GoldDrop());
+    c.Drop(10, CardDrop(4, 1, 1));
+    c.Drop(10, CardDrop(5, 0, 1));
+    c.Drop(11, GoldDrop());
+    c.Drop(11, CardDrop(4, 3, 1));
+    c.Drop(12, GoldDrop());
+    c.Drop(6000, GoldDrop());
+
+    c.Room(0, {{"room_type", 0}}, json::array({Arrow(1, 1)}));
+    c.Room(1, CardRoom(1, 90, 99, 10), json::array({Arrow(2, 0), Arrow(6, 2)}));
+    c.Room(2, CardRoom(1, 91, 99, 11), json::array({Arrow(7, 1), Arrow(1, 3)}));
+    c.Room(3, CardRoom(4, 50, 99, 12), json::array({Arrow(2, 2), Arrow(4, 4), Arrow(3, -1)}));
+    c.Room(4, CardRoom(3, 1, 0, -1), json::array({Arrow(3, 3)}));
+    c.Text("Localization", "0_dungeon_name");
+
+    std::vector<int> groups;
+    for (int g = 0; g <= 21; ++g)
+        groups.push_back(g);
+    for (int g = 52; g <= 61; ++g)
+        groups.push_back(g);
+    groups.push_back(112);
+    for (int g : groups)
+        if (g != 8)
+        {
+            c.Line(g, g * 10, {{"phrase_key", "dlg_" + std::to_string(g)}});
+            c.Phrase("dlg_" + std::to_string(g));
+        }
+    c.Line(8, 80, {{"phrase_key", "dlg_8"}, {"next_dialogue_group", 9}});
+    c.Line(
+        8, 81,
+        {{"replies",
+          json::array(
+              {{{"phrase_key", "dlg_8_a"}, {"next_dialogue_group", -1}, {"action_key", "tutorial_short"}},
+               {{"phrase_key", "dlg_8_b"}, {"next_dialogue_group", -1}, {"action_key", "tutorial_long"}}})}});
+    for (const char* key : {"dlg_8", "dlg_8_a", "dlg_8_b"})
+        c.Phrase(key);
+
+    c.Tables["NpcShop"] = json::array({{{"seller_id", 100},
+                                        {"slot_id", 0},
+                                        {"item_info", R"({"card_type":5,"card_id":0})"},
+                                        {"price_info", R"({"resource_type":1,"resource_count":"13"})"}}});
+    c.Tables["Quests"] = json::array({{{"quest_id", 0},
+                                       {"next_quest_id", 1},
+                                       {"title_key", "quest_0_title"},
+                                       {"desc_key", "quest_0_desc"},
+                                       {"reward_drop_id", 6000},
+                                       {"details", R"({"rooms_amount":3})"}},
+                                      {{"quest_id", 1},
+                                       {"next_quest_id", -1},
+                                       {"title_key", "quest_1_title"},
+                                       {"desc_key", "quest_1_desc"},
+                                       {"reward_drop_id", 6000},
+                                       {"details", R"({"monster_chain_id":[90],"monster_amount":1})"}}});
+    for (const char* key : {"quest_0_title", "quest_0_desc", "quest_1_title", "quest_1_desc"})
+        c.Text("Localization", key);
+    c.Tables["PlayerProfileLevel"] = json::array({{{"level", 1},
+                                                   {"exp", 40},
+                                                   {"hp", "100"},
+                                                   {"mp", "12"},
+                                                   {"ep", "14"},
+                                                   {"atk", "10"},
+                                                   {"def", "3"},
+                                                   {"timeToMaxHp", 600},
+                                                   {"timeToMaxMp", 300},
+                                                   {"timeToMaxEp", 300},
+                                                   {"reward_drop_id", 6000}}});
+    c.Tables["LoadingQuotes"] =
+        json::array({{{"level", 0}, {"quote_key", "quote_0"}, {"quote_position", 1}}});
+    c.Text("Localization", "quote_0");
+    return c;
+}
+
+std::vector<ContentProblem> Validate(const Content& content, Engine::AssetCatalog* catalog = nullptr,
+                                     const Libraries::LibrariesData* libraries = nullptr)
+{
+    ContentValidator::Sources sources;
+    sources.Texts = [&content](const std::string& path)
+    {
+        const std::string name = path.substr(path.find('/') + 1);
+        auto it = content.Tables.find(name);
+        return it == content.Tables.end() ? std::string() : it->second.dump();
+    };
+    sources.Catalog = catalog;
+    sources.Libraries = libraries;
+    Engine::LogCapture quiet;
+    return ContentValidator(std::move(sources)).Run();
+}
+
+std::string Describe(const std::vector<ContentProblem>& problems)
+{
+    std::string text;
+    for (const auto& problem : problems)
+        text += problem.ToString() + "\n";
+    return text;
+}
+
+bool Has(const std::vector<ContentProblem>& problems, const std::string& table, const std::string& row,
+         const std::string& key, const std::string& message)
+{
+    for (const auto& problem : problems)
+        if (problem.Table == table && problem.Row == row && problem.Key == key &&
+            problem.Message.find(message) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(ContentValidatorTest, ConsistentContentHasNoProblems)
+{
+    const auto problems = Validate(BaseContent());
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST(ContentValidatorTest, EachBrokenReferenceIsNamedByTableRowAndKey)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(Content&)> Break;
+        const char* Table;
+        const char* Row;
+        const char* Key;
+        const char* Message;
+    } cases[] = {
+        {"duplicate card id", [](Content& c) { c.Tables["Cards_Junk"][1]["id"] = 1; }, "Cards_Junk", "id 1",
+         "id", "more than one row"},
+        {"drop names a missing chain level", [](Content& c) { c.Drop(12, CardDrop(4, 1, 7)); }, "Drop",
+         "drop_id 12, entry 1", "drop_details.card_id", "Cards_Junk has no row of chain 1 at level 7"},
+        {"negative level draws around the hero's level", [](Content& c) { c.Drop(12, CardDrop(4, 1, -1)); },
+         "Drop", "drop_id 12, entry 1", "drop_details.card_id",
+         "has no row of chain 1 at levels 0, 2, which level -1 draws"},
+        {"resource amount missing for the source card's level",
+         [](Content& c) {
+             c.EditInner(c.Row("Drop", "drop_id", 12), "drop_details",
+                         [](json& d) { d["resource_value"].erase(1); });
+         },
+         "LevelRooms", "level 0 room 3", "room_type_info.drop_id",
+         "drop 12 has no Gold amount for card level 99"},
+        {"advertisement offers a resource",
+         [](Content& c) {
+             c.Drop(13, {{"ad_drop_id", 12}});
+         },
+         "Drop", "drop_id 12, entry 0", "drop_details", "behind an advertisement"},
+        {"chest drops a missing set", [](Content& c) { c.Tables["Cards_Chests"][0]["drop_id"] = {404}; },
+         "Cards_Chests", "id 1", "drop_id", "drop 404 does not exist"},
+        {"room shows a missing card",
+         [](Content& c)
+         { c.EditInner(c.RoomRow(2), "room_type_info", [](json& i) { i["card_level"][0]["value"] = 3; }); },
+         "LevelRooms", "level 0 room 2", "room_type_info.card_id",
+         "Cards_Monsters has no row of chain 91 at level 3"},
+        {"arrow without a way back", [](Content& c) { c.RoomRow(4)["arrows"][0]["arrow_type"] = 4; },
+         "LevelRooms", "level 0 room 3", "arrows.arrow_type", "arrow Left to room 4 has no arrow Right back"},
+        {"arrow to a missing room", [](Content& c) { c.RoomRow(4)["arrows"].push_back(Arrow(1, 9)); },
+         "LevelRooms", "level 0 room 4", "arrows.arrow_room_id", "leads to missing room 9"},
+        {"unreachable room",
+         [](Content& c) {
+             c.Room(5, {{"room_type", 0}}, json::array());
+         },
+         "LevelRooms", "level 0 room 5", "arrows", "cannot be reached from room 0"},
+        {"no exit", [](Content& c) { c.RoomRow(3)["arrows"].erase(2); }, "LevelRooms", "level 0",
+         "arrows.arrow_room_id", "exit arrow to room -1"},
+        {"level name missing", [](Content& c) { c.Tables["Localization"].erase(1); }, "LevelRooms", "level 0",
+         "level_id", "no text \"0_dungeon_name\""},
+        {"card title missing in one language",
+         [](Content& c) { c.Tables["Localization_CardsOther"][0]["ko_KR"] = ""; }, "Cards_Monsters", "id 1",
+         "image_key", "no text \"monster_rat_title\" in ko_KR"},
+        {"dialogue goes on to a missing group",
+         [](Content& c)
+         {
+             c.Tables["Dialogues"].push_back(
+                 {{"group_id", 300},
+                  {"dialogue_id", 1},
+                  {"speaker_name_key", ""},
+                  {"speaker_image_key", ""},
+                  {"details", R"({"phrase_key":"dlg_0","next_dialogue_group":77})"}});
+         },
+         "Dialogues", "group 300, dialogue 1", "details.next_dialogue_group",
+         "dialogue group 77 does not exist"},
+        {"reply phrase missing",
+         [](Content& c)
+         { c.Tables["DialogueLocalization"].erase(c.Tables["DialogueLocalization"].size() - 1); },
+         "Dialogues", "group 8, dialogue 81, reply 1", "phrase_key", "no dialogue text \"dlg_8_b\""},
+        {"boss branch of an unknown root",
+         [](Content& c) { c.Tables["Cards_Boss"][0]["final_dialogue_ids"][0]["root_key"] = "angry"; },
+         "Cards_Boss", "id 0", "final_dialogue_ids.root_key", "root \"angry\""},
+        {"boss root without its impact",
+         [](Content& c)
+         {
+             c.Tables["Cards_Boss"][0]["roots_data"] = json::array(
+                 {{{"dialogue_phrase_key", "dlg_0"}, {"impact_key", "rage"}, {"floating_message_key", ""}}});
+         },
+         "Cards_Boss", "id 0", "roots_data.impact_key", "impact \"rage\" is not in impacts_data"},
+        {"merchant without offers", [](Content& c) { c.Tables["NpcShop"][0]["seller_id"] = 101; },
+         "Cards_Npc", "id 10", "seller_id", "seller 100 has no offer"},
+        {"offer of a missing card",
+         [](Content& c)
+         {
+             c.Tables["NpcShop"].push_back({{"seller_id", 100},
+                                            {"slot_id", 1},
+                                            {"item_info", R"({"card_type":2,"card_id":999})"},
+                                            {"price_info", R"({"resource_type":1,"resource_count":"1"})"}});
+         },
+         "NpcShop", "seller 100, slot 1", "item_info.card_id", "Cards_Weapons has no card with id 999"},
+        {"offer priced in experience",
+         [](Content& c)
+         { c.Tables["NpcShop"][0]["price_info"] = R"({"resource_type":3,"resource_count":"1"})"; },
+         "NpcShop", "seller 100, slot 0", "price_info", "gold or crystals"},
+        {"quest chain to a missing quest", [](Content& c) { c.Tables["Quests"][1]["next_quest_id"] = 5; },
+         "Quests", "quest_id 1", "next_quest_id", "quest 5 does not exist"},
+        {"quest chain in a circle", [](Content& c) { c.Tables["Quests"][1]["next_quest_id"] = 0; }, "Quests",
+         "quest_id 0", "next_quest_id", "never ends"},
+        {"quest hunts a missing chain",
+         [](Content& c)
+         { c.Tables["Quests"][1]["details"] = R"({"monster_chain_id":[5],"monster_amount":1})"; },
+         "Quests", "quest_id 1", "details.monster_chain_id", "Cards_Monsters has no row of chain 5"},
+        {"quest text missing",
+         [](Content& c) { c.Tables["Localization"].erase(c.Tables["Localization"].size() - 2); }, "Quests",
+         "quest_id 1", "desc_key", "no text \"quest_1_desc\""},
+        {"broken table", [](Content& c) { c.Tables["Quests"][0]["details"] = "{"; }, "Quests", "", "",
+         "Quests"},
+    };
+    for (const auto& c : cases)
+    {
+        Content content = BaseContent();
+        c.Break(content);
+        const auto problems = Validate(content);
+        EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n" << Describe(problems);
+    }
+}
+
+TEST(ContentValidatorTest, TheTutorialsPromisesAreChecked)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(Content&)> Break;
+        const char* Table;
+        const char* Row;
+        const char* Key;
+        const char* Message;
+    } cases[] = {
+        {"first monster drops two sure cards", [](Content& c) { c.Tables["Drop"][2]["drop_chance"] = 50; },
+         "LevelRooms", "level 0 room 1", "room_type_info.drop_id",
+         "surely drops 2 cards; the tutorial needs at least 3"},
+        {"second monster drops one card", [](Content& c) { c.Tables["Drop"].erase(4); }, "LevelRooms",
+         "level 0 room 2", "room_type_info.drop_id", "needs at least 2"},
+        {"fifty experience is not enough", [](Content& c) { c.Tables["PlayerProfileLevel"][0]["exp"] = 51; },
+         "PlayerProfileLevel", "level 1", "exp", "50 experience"},
+        {"first boss leaves no debuff",
+         [](Content& c) { c.Tables["Cards_Boss"][0]["abilities"][0]["debuff_chance"] = 60; }, "Cards_Boss",
+         "id 0", "abilities", "always inflict a player debuff"},
+        {"tutorial merchant sells nothing", [](Content& c) { c.Tables["NpcShop"] = json::array(); },
+         "Cards_Npc", "id 10", "seller_id", "the tutorial merchant has no offer"},
+        {"tutorial weapon missing", [](Content& c) { c.Tables["Cards_Weapons"][4]["id"] = 7; },
+         "Cards_Weapons", "id 200157", "id", "no card with id 200157"},
+        {"tutorial dialogue missing",
+         [](Content& c)
+         {
+             auto& lines = c.Tables["Dialogues"];
+             for (size_t i = 0; i < lines.size(); ++i)
+                 if (lines[i]["group_id"] == 112)
+                     lines.erase(i--);
+         },
+         "Dialogues", "group 112", "group_id", "does not exist"},
+        {"boss meeting without the long branch",
+         [](Content& c)
+         {
+             c.EditInner(c.Row("Dialogues", "dialogue_id", 81), "details",
+                         [](json& d) { d["replies"][1]["action_key"] = "fight"; });
+         },
+         "Dialogues", "group 8", "details.replies.action_key", "\"tutorial_long\""},
+    };
+    for (const auto& c : cases)
+    {
+        Content content = BaseContent();
+        c.Break(content);
+        const auto problems = Validate(content);
+        EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n" << Describe(problems);
+    }
+}
+
+TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoad)
+{
+    TestSupport::TempDir root;
+    std::filesystem::create_directories(root.Path() / "images");
+    std::filesystem::create_directories(root.Path() / "sounds");
+    Engine::PngFile::Save(root.Path() / "images" / "a.png", 2, 2, std::vector<uint8_t>(16, 255));
+    std::ofstream(root.Path() / "sounds" / "card.wav") << "RIFF";
+
+    Engine::TextureRegistry textures;
+    Engine::AssetCatalog catalog(textures);
+    catalog.SetAssetsRoot(root.Path());
+    catalog.LoadText(
+        R"({"sprites": {"card_monster_rat": "images/a.png", "card_monster_bat": "images/gone.png",
+                                      "back_stone": "images/a.png", "room_stone_1": "images/a.png"},
+                         "sounds": {"sound_Card": "sounds/card.wav", "sound_Heal": "sounds/heal.wav"}})",
+        "test.json");
+    Libraries::LibrariesData libraries;
+    libraries.LoadText(R"({"libraries": {
+        "MonsterImagesLibrary": {"_cardImages": {"patterns": ["card_{0}"]}},
+        "CardBackgroundsLibrary": {"_cardBackgrounds": {"patterns": ["back_{0}"]}},
+        "RoomBackgroundsLibrary": {"_roomBackgounds": {"patterns": ["room_{0}_{n}"]}},
+        "IconsLibrary": {"StatsImages": {"entries": {"Health": "icon_nowhere"}}},
+        "AudioLibrary": {"_sounds": {"patterns": ["sound_{0}"]}}}})",
+                       "libraries.json");
+
+    Content content = BaseContent();
+    content.RoomRow(4)["card_back_key"] = "moss";
+    const auto problems = Validate(content, &catalog, &libraries);
+
+    EXPECT_FALSE(Has(problems, "Cards_Monsters", "id 1", "image_key", "")) << Describe(problems);
+    EXPECT_TRUE(Has(problems, "Cards_Monsters", "id 2", "image_key",
+                    "the picture of sprite \"card_monster_bat\" is missing or damaged"));
+    EXPECT_TRUE(Has(problems, "Cards_Boss", "id 0", "image_key",
+                    "BossImagesLibrary._cardImages has no entry for \"boss_warden\""));
+    EXPECT_TRUE(Has(problems, "LevelRooms", "level 0 room 4", "card_back_key",
+                    "CardBackgroundsLibrary._cardBackgrounds has no entry for \"moss\""));
+    EXPECT_FALSE(Has(problems, "LevelRooms", "level 0 room 3", "card_back_key", ""));
+    EXPECT_FALSE(Has(problems, "LevelRooms", "level 0 room 3", "room_back_key", ""));
+    EXPECT_TRUE(Has(problems, "scene/libraries.json", "IconsLibrary.StatsImages", "Health",
+                    "the catalog has no sprite \"icon_nowhere\""));
+    EXPECT_TRUE(Has(problems, "scene/libraries.json", "IconsLibrary.StatsImages", "Stamina",
+                    "IconsLibrary.StatsImages has no entry for \"Stamina\""));
+    EXPECT_FALSE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Card", ""));
+    EXPECT_TRUE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Heal",
+                    "the clip of \"sound_Heal\" is missing"));
+    EXPECT_TRUE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Equip",
+                    "has no entry for \"Equip\""));
+}
+
+TEST(ContentValidatorTest, ShippedContentHasNoProblems)
+{
+    const auto assets = TestSupport::SourceDir() / "assets";
+    if (!std::filesystem::is_directory(assets / "Configs"))
+        GTEST_SKIP() << "the shipped content tables are absent";
+    Engine::LogCapture quiet;
+    const auto problems = ContentValidator::ValidateAssetsFolder(assets);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Describe(problems);
+}
+
+} // namespace
