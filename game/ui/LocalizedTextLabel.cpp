@@ -1,0 +1,66 @@
+#include "game/ui/LocalizedTextLabel.h"
+
+#include "engine/di/Container.h"
+#include "engine/signals/SignalBus.h"
+#include "game/data/LocalizationConfigStorage.h"
+#include "game/foundation/signals/ServiceSignals.h"
+
+namespace Cindervault::UI
+{
+
+void LocalizedTextLabel::Awake()
+{
+    _text = GetComponent<Engine::Text>();
+}
+
+void LocalizedTextLabel::Inject(Engine::Container& container)
+{
+    _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
+    Engine::SignalBus* bus = container.TryResolve<Engine::SignalBus>();
+    if (bus == _signalBus && _languageSubscription.IsValid())
+        return;
+    if (_signalBus && _languageSubscription.IsValid())
+        _signalBus->TryUnsubscribe(_languageSubscription);
+    _signalBus = bus;
+    _languageSubscription = {};
+    if (_signalBus)
+    {
+        Engine::Ref<LocalizedTextLabel> self(this);
+        _languageSubscription = _signalBus->Subscribe<GameEvents::LanguageChangedSignal>(
+            [self]
+            {
+                if (self)
+                    self->UpdateText();
+            });
+    }
+}
+
+void LocalizedTextLabel::Start()
+{
+    _started = true;
+    UpdateText();
+}
+
+void LocalizedTextLabel::OnEnable()
+{
+    if (_started && _localization && _curLanguageId != _localization->CurrentLanguageID())
+        UpdateText();
+}
+
+void LocalizedTextLabel::OnDestroy()
+{
+    if (_signalBus && _languageSubscription.IsValid())
+        _signalBus->TryUnsubscribe(_languageSubscription);
+    _languageSubscription = {};
+}
+
+void LocalizedTextLabel::UpdateText()
+{
+    if (!_localization)
+        return;
+    if (auto* text = _text.Get())
+        text->SetText(_localization->GetText(_textKey));
+    _curLanguageId = _localization->CurrentLanguageID();
+}
+
+} // namespace Cindervault::UI

@@ -1,0 +1,680 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/async/WhenAll.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/signals/SignalBus.h"
+#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/signals/UISignals.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace Cindervault::UI
+{
+
+using GlobalEnums::PanelType;
+using GlobalEnums::WindowType;
+
+namespace
+{
+
+std::string Describe(std::exception_ptr error)
+{
+    try
+    {
+        std::rethrow_exception(error);
+    }
+    catch (const std::exception& e)
+    {
+        return e.what();
+    }
+    catch (...)
+    {
+        return "unknown error";
+    }
+}
+
+template <typename T> bool Holds(const std::vector<Engine::Ref<T>>& list, const T* item)
+{
+    return std::any_of(list.begin(), list.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
+}
+
+// Keeps a type in a "being loaded" list for as long as the scope lasts, whatever way it ends.
+template <typename E> class LoadingMark
+{
+public:
+    LoadingMark(std::vector<E>& list, E type) : _list(list), _type(type) { _list.push_back(type); }
+    ~LoadingMark()
+    {
+        if (auto it = std::find(_list.begin(), _list.end(), _type); it != _list.end())
+            _list.erase(it);
+    }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+
+private:
+    std::vector<E>& _list;
+    E _type;
+};
+
+} // namespace
+
+UIManager::UIManager() : _uiFilter(std::make_shared<UIFilter>())
+{
+    Configure(UiSceneSettings::Defaults());
+}
+
+void UIManager::Inject(Engine::Container& container)
+{
+    _container = &container;
+    _signalBus = container.TryResolve<Engine::SignalBus>();
+    _assetCatalog = container.TryResolve<Engine::AssetCatalog>();
+}
+
+void UIManager::Configure(const UiSceneSettings& settings)
+{
+    _windowsToPreaload = settings.WindowsToPreload;
+    _panelsToPreaload = settings.PanelsToPreload;
+    _uiWindows = settings.Windows;
+    _uiPanels = settings.Panels;
+}
+
+void UIManager::SetBlocker(Engine::GameObject* blocker)
+{
+    _blocker = blocker;
+}
+
+void UIManager::SetUIFilter(std::shared_ptr<UIFilter> filter)
+{
+    _uiFilter = filter ? std::move(filter) : std::make_shared<UIFilter>();
+}
+
+Engine::Task<void> UIManager::Initialize()
+{
+    _uiFilter = std::make_shared<UIFilter>();
+    // One at a time and each on its own: a broken template costs only its own window or panel.
+    for (WindowType type : _windowsToPreaload)
+    {
+        if (!_uiWindows.contains(type) || FindWindow(type))
+            continue;
+        try
+        {
+            co_await GetOrCreateWindow(type);
+        }
+        catch (const std::exception& e)
+        {
+            Engine::Log::Error("[UIManager] The window {} could not be preloaded: {}",
+                               GlobalEnums::ToString(type), e.what());
+        }
+    }
+    for (PanelType type : _panelsToPreaload)
+    {
+        if (!_uiPanels.contains(type) || FindPanel(type))
+            continue;
+        std::exception_ptr error;
+        try
+        {
+            UIPanel* panel = co_await GetOrCreatePanelObject(type);
+            Engine::Ref<UIPanel> ref(panel);
+            co_await panel->Initialize();
+            if (ref)
+                ref->Object().SetActive(false);
+        }
+        catch (...)
+        {
+            error = std::current_exception();
+        }
+        if (error)
+            Engine::Log::Error("[UIManager] The panel {} could not be preloaded: {}",
+                               GlobalEnums::ToString(type), Describe(error));
+    }
+}
+
+Engine::Task<void> UIManager::ShowWindow(WindowType windowType, UIWindowArgsPtr args, bool ignoreActive,
+                                         bool ignoreBlocker)
+{
+    if ((!ignoreActive && ActiveWindow()) || _uiFilter->Contains(windowType))
+        co_return;
+    if (!ignoreBlocker)
+        ChangeBlockerState(true);
+
+    UIWindow* window = nullptr;
+    std::exception_ptr error;
+    try
+    {
+        window = co_await GetOrCreateWindow(windowType);
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    if (error)
+    {
+        if (!ignoreBlocker)
+            ChangeBlockerState(false);
+        Engine::Log::Error("[UIManager] The window {} could not be created: {}",
+                           GlobalEnums::ToString(windowType), Describe(error));
+        co_return;
+    }
+
+    Engine::Ref<UIWindow> shown(window);
+    Engine::Ref<Engine::GameObject> object(&window->Object());
+    std::erase_if(_ignoreActiveWindows,
+                  [window](const Engine::Ref<UIWindow>& w) { return !w || w.Get() == window; });
+    if (ignoreActive)
+        _ignoreActiveWindows.emplace_back(window);
+    else
+        _activeWindow = window;
+    _uiShowQueue.push_back(object);
+    SortByPriority(window->Object(), window->OrderPriority);
+
+    try
+    {
+        co_await window->Show(std::move(args));
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+
+    if (object)
+        RemoveFromShowQueue(*object);
+    if (!ignoreBlocker)
+        ChangeBlockerState(false);
+    const bool isShown = shown && shown->IsShown();
+    if (!error && isShown)
+    {
+        FireSignal(GameEvents::WindowShowSignal(windowType));
+        co_return;
+    }
+    // A failed or refused show must not keep blocking every later request.
+    if (_activeWindow.Get() == shown.Get())
+        _activeWindow = FirstShownWindow();
+    if (error)
+        Engine::Log::Error("[UIManager] The window {} failed to show: {}", GlobalEnums::ToString(windowType),
+                           Describe(error));
+}
+
+void UIManager::ShowWindowWithCondition(std::function<bool()> condition, WindowType windowType,
+                                        UIWindowArgsPtr args)
+{
+    _conditionalWindows.emplace_back(std::move(condition), windowType, std::move(args));
+    Engine::Forget(ProcessConditionalWindowShow());
+}
+
+Engine::Task<void> UIManager::ProcessConditionalWindowShow()
+{
+    if (_isWindowConditionsProcessing)
+        co_return;
+    _isWindowConditionsProcessing = true;
+    while (!_conditionalWindows.empty())
+    {
+        // Requests added while this pass waits join the next pass.
+        const size_t passSize = _conditionalWindows.size();
+        size_t winner = 0;
+        std::function<bool()> anyHolds = [this, passSize, &winner]
+        {
+            for (size_t i = 0; i < passSize && i < _conditionalWindows.size(); ++i)
+            {
+                bool holds = false;
+                try
+                {
+                    holds = _conditionalWindows[i].Condition && _conditionalWindows[i].Condition();
+                }
+                catch (const std::exception& e)
+                {
+                    Engine::Log::Error(
+                        "[UIManager] The condition of a {} request failed and the request is dropped: {}",
+                        GlobalEnums::ToString(_conditionalWindows[i].WindowType), e.what());
+                    _conditionalWindows.erase(_conditionalWindows.begin() + static_cast<std::ptrdiff_t>(i));
+                    return true;
+                }
+                if (holds)
+                {
+                    winner = i;
+                    return true;
+                }
+            }
+            return _conditionalWindows.empty();
+        };
+        winner = passSize;
+        co_await Engine::WaitUntil(anyHolds);
+        if (winner >= _conditionalWindows.size())
+            continue;
+        ConditionalWindowItem item = std::move(_conditionalWindows[winner]);
+        _conditionalWindows.erase(_conditionalWindows.begin() + static_cast<std::ptrdiff_t>(winner));
+        co_await ShowWindow(item.WindowType, item.WindowArgs, false, false);
+    }
+    _isWindowConditionsProcessing = false;
+}
+
+Engine::Task<void> UIManager::ShowWindowWithPanelsHide(WindowType windowType, UIWindowArgsPtr args,
+                                                       bool ignoreActive, bool ignoreBlocker)
+{
+    ReopenPanelsItem item{windowType, {}};
+    for (const auto& panel : _panelsPool)
+        if (panel && panel->IsShown())
+            item.Panels.push_back(panel);
+    _savedPanels.push_back(item);
+    for (const auto& panel : item.Panels)
+        Engine::Forget(HidePanel(panel->PanelType, true));
+    co_await ShowWindow(windowType, std::move(args), ignoreActive, ignoreBlocker);
+}
+
+Engine::Task<void> UIManager::ShowPanel(PanelType panelType, UIWindowArgsPtr args, bool ignoreBlocker,
+                                        bool isSilent)
+{
+    if (_uiFilter->Contains(panelType))
+        co_return;
+    if (!ignoreBlocker)
+        ChangeBlockerState(true);
+
+    UIPanel* panel = nullptr;
+    std::exception_ptr error;
+    try
+    {
+        panel = co_await GetOrCreatePanelObject(panelType);
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    if (error)
+    {
+        if (!ignoreBlocker)
+            ChangeBlockerState(false);
+        Engine::Log::Error("[UIManager] The panel {} could not be created: {}",
+                           GlobalEnums::ToString(panelType), Describe(error));
+        co_return;
+    }
+
+    Engine::Ref<Engine::GameObject> object(&panel->Object());
+    _activePanel = panel;
+    _uiShowQueue.push_back(object);
+    SortByPriority(panel->Object(), panel->OrderPriority);
+    try
+    {
+        if (isSilent)
+            co_await panel->ShowSilent(std::move(args));
+        else
+            co_await panel->Show(std::move(args));
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    if (object)
+        RemoveFromShowQueue(*object);
+    if (!ignoreBlocker)
+        ChangeBlockerState(false);
+    if (error)
+    {
+        Engine::Log::Error("[UIManager] The panel {} failed to show: {}", GlobalEnums::ToString(panelType),
+                           Describe(error));
+        co_return;
+    }
+    FireSignal(GameEvents::PanelShowSignal(panelType));
+}
+
+Engine::Task<void> UIManager::ShowPanelInStack(PanelType panelType, std::vector<PanelType> panelsToHide,
+                                               UIWindowArgsPtr args, bool ignoreBlocker)
+{
+    if (_uiFilter->Contains(panelType))
+        co_return;
+    if (!ignoreBlocker)
+        ChangeBlockerState(true);
+    std::vector<Engine::Ref<UIPanel>> hidden;
+    for (const auto& panel : _panelsPool)
+        if (panel &&
+            std::find(panelsToHide.begin(), panelsToHide.end(), panel->PanelType) != panelsToHide.end())
+        {
+            hidden.push_back(panel);
+            Engine::Forget(panel->Hide());
+        }
+    if (!ignoreBlocker)
+        ChangeBlockerState(false);
+    if (!hidden.empty())
+        _panelsStack.emplace_back(panelType, std::move(hidden));
+    co_await ShowPanel(panelType, std::move(args), ignoreBlocker, false);
+}
+
+Engine::Task<void> UIManager::HideWindow(WindowType windowType)
+{
+    UIWindow* window = FindWindow(windowType);
+    if (_uiFilter->Contains(windowType) || !window)
+        co_return;
+    _activeWindow = nullptr;
+    Engine::Ref<UIWindow> ref(window);
+    co_await window->Hide();
+    FireSignal(GameEvents::WindowHideSignal(windowType));
+    _activeWindow = FirstShownWindow();
+    CheckPanelsToOpen(windowType);
+}
+
+Engine::Task<void> UIManager::HideActiveWindow()
+{
+    UIWindow* window = ActiveWindow();
+    if (!window || _uiFilter->Contains(window->WindowType))
+        co_return;
+    const WindowType type = window->WindowType;
+    co_await window->Hide();
+    FireSignal(GameEvents::WindowHideSignal(type));
+    CheckPanelsToOpen(type);
+    _activeWindow = nullptr;
+}
+
+Engine::Task<void> UIManager::HideAllWindows()
+{
+    std::vector<Engine::Task<void>> hides;
+    for (const auto& window : _windowsPool)
+        if (window && window->Object().ActiveInHierarchy() && !_uiFilter->Contains(window->WindowType))
+            hides.push_back(HideWindow(window->WindowType));
+    co_await Engine::WhenAll(std::move(hides));
+    _activeWindow = nullptr;
+}
+
+Engine::Task<void> UIManager::HidePanel(PanelType panelType, bool isSilent)
+{
+    UIPanel* panel = FindPanel(panelType);
+    if (_uiFilter->Contains(panelType) || !panel)
+        co_return;
+    if (_activePanel.Get() == panel)
+    {
+        _activePanel = nullptr;
+        for (const auto& other : _panelsPool)
+            if (other && other.Get() != panel && other->IsShown())
+            {
+                _activePanel = other;
+                break;
+            }
+    }
+    if (isSilent)
+        co_await panel->HideSilent();
+    else
+        co_await panel->Hide();
+
+    if (!isSilent && !_panelsStack.empty())
+    {
+        auto& top = _panelsStack.back();
+        if (top.first == panelType)
+        {
+            auto toShow = std::move(top.second);
+            _panelsStack.pop_back();
+            for (const auto& stacked : toShow)
+                if (stacked)
+                    Engine::Forget(stacked->Show(stacked->Args));
+        }
+        else
+        {
+            std::erase_if(top.second, [panelType](const Engine::Ref<UIPanel>& p)
+                          { return !p || p->PanelType == panelType; });
+        }
+    }
+    FireSignal(GameEvents::PanelHideSignal(panelType));
+}
+
+Engine::Task<void> UIManager::HideAllPanels()
+{
+    std::vector<Engine::Task<void>> hides;
+    for (const auto& panel : _panelsPool)
+        if (panel && panel->Object().ActiveInHierarchy() && !_uiFilter->Contains(panel->PanelType))
+            hides.push_back(HidePanel(panel->PanelType, false));
+    co_await Engine::WhenAll(std::move(hides));
+    _activePanel = nullptr;
+}
+
+bool UIManager::IsAnyWindowActive() const
+{
+    if (!_uiShowQueue.empty())
+        return true;
+    return std::any_of(_windowsPool.begin(), _windowsPool.end(),
+                       [](const Engine::Ref<UIWindow>& w) { return w && w->IsShown(); });
+}
+
+bool UIManager::IsPanelActive(PanelType panelType) const
+{
+    const UIPanel* panel = FindPanel(panelType);
+    return panel && panel->Object().ActiveSelf();
+}
+
+bool UIManager::IsPanelLoading(PanelType panelType) const
+{
+    return std::find(_loadingPanels.begin(), _loadingPanels.end(), panelType) != _loadingPanels.end();
+}
+
+void UIManager::ChangeBlockerState(bool isShow)
+{
+    Engine::GameObject* blocker = _blocker.Get();
+    if (!blocker)
+        return;
+    if (isShow)
+        blocker->SetAsLastSibling();
+    else
+        blocker->SetAsFirstSibling();
+    blocker->SetActive(isShow);
+}
+
+UIWindow* UIManager::ActiveWindow()
+{
+    // The active window must be showing or shown: one that closed itself behind the manager's back would
+    // otherwise block every later window for the rest of the run.
+    if (UIWindow* window = _activeWindow.Get();
+        window && !window->IsShown() && !IsInShowQueue(window->Object()))
+        _activeWindow = nullptr;
+    return _activeWindow.Get();
+}
+
+Engine::Task<UIWindow*> UIManager::GetOrCreateWindow(WindowType windowType)
+{
+    if (UIWindow* existing = FindWindow(windowType))
+        co_return existing;
+    auto it = _uiWindows.find(windowType);
+    if (it == _uiWindows.end())
+        throw std::runtime_error("no template is set for the window " + GlobalEnums::ToString(windowType));
+    // A second request made while the first load runs waits for that load instead of making a twin.
+    if (std::find(_loadingWindows.begin(), _loadingWindows.end(), windowType) != _loadingWindows.end())
+    {
+        std::function<bool()> loading = [this, windowType] {
+            return std::find(_loadingWindows.begin(), _loadingWindows.end(), windowType) !=
+                   _loadingWindows.end();
+        };
+        co_await Engine::WaitWhile(loading);
+        if (UIWindow* existing = FindWindow(windowType))
+            co_return existing;
+        throw std::runtime_error("the window " + GlobalEnums::ToString(windowType) + " could not be loaded");
+    }
+    Engine::GameObject* created = nullptr;
+    {
+        LoadingMark mark(_loadingWindows, windowType);
+        created = co_await LoadAndInstantiate(it->second);
+    }
+    UIWindow* window = created->GetComponent<UIWindow>();
+    if (!window)
+    {
+        GetScene().Destroy(*created);
+        throw std::runtime_error("the template " + it->second + " has no window component");
+    }
+    window->WindowType = windowType;
+    _windowsPool.emplace_back(window);
+    co_return window;
+}
+
+Engine::Task<UIPanel*> UIManager::GetOrCreatePanelObject(PanelType panelType)
+{
+    if (UIPanel* existing = FindPanel(panelType))
+        co_return existing;
+    auto it = _uiPanels.find(panelType);
+    if (it == _uiPanels.end())
+        throw std::runtime_error("no template is set for the panel " + GlobalEnums::ToString(panelType));
+    if (IsPanelLoading(panelType))
+    {
+        std::function<bool()> loading = [this, panelType] { return IsPanelLoading(panelType); };
+        co_await Engine::WaitWhile(loading);
+        if (UIPanel* existing = FindPanel(panelType))
+            co_return existing;
+        throw std::runtime_error("the panel " + GlobalEnums::ToString(panelType) + " could not be loaded");
+    }
+    Engine::GameObject* created = nullptr;
+    {
+        LoadingMark mark(_loadingPanels, panelType);
+        created = co_await LoadAndInstantiate(it->second);
+    }
+    UIPanel* panel = created->GetComponent<UIPanel>();
+    if (!panel)
+    {
+        GetScene().Destroy(*created);
+        throw std::runtime_error("the template " + it->second + " has no panel component");
+    }
+    panel->PanelType = panelType;
+    _panelsPool.emplace_back(panel);
+    co_return panel;
+}
+
+Engine::Task<Engine::GameObject*> UIManager::LoadAndInstantiate(const std::string& key)
+{
+    Utils::ObjectTemplate prefab;
+    if (_templateLoader)
+        prefab = co_await _templateLoader(key);
+    else
+        prefab = co_await LoadFromCatalog(key);
+    if (!prefab)
+        throw std::runtime_error("the template " + key + " is empty");
+    if (!_staging)
+    {
+        Engine::GameObject& staging = GetScene().CreateObject("UiStaging");
+        staging.SetActive(false);
+        _staging = &staging;
+    }
+    Engine::GameObject& created = prefab(*_staging);
+    created.SetActive(false);
+    created.SetParent(&Object(), false);
+    if (_container)
+        Installers::SceneInjector::InjectTree(*_container, created);
+    co_return &created;
+}
+
+Engine::Task<Utils::ObjectTemplate> UIManager::LoadFromCatalog(const std::string& key)
+{
+    if (!_assetCatalog)
+        throw std::runtime_error("there is no asset catalog to load the template " + key + " from");
+    const auto* builder = _assetCatalog->GetTemplate<Engine::GameObject&(Engine::GameObject&)>(key);
+    if (!builder)
+        throw std::runtime_error("the template " + key + " is not registered");
+    co_return *builder;
+}
+
+UIWindow* UIManager::FindWindow(WindowType windowType) const
+{
+    for (const auto& window : _windowsPool)
+        if (window && window->WindowType == windowType)
+            return window.Get();
+    return nullptr;
+}
+
+UIPanel* UIManager::FindPanel(PanelType panelType) const
+{
+    for (const auto& panel : _panelsPool)
+        if (panel && panel->PanelType == panelType)
+            return panel.Get();
+    return nullptr;
+}
+
+void UIManager::ShowExistingPanel(UIPanel& panel)
+{
+    Engine::Forget(panel.Show(nullptr));
+    SortByPriority(panel.Object(), panel.OrderPriority);
+    _activePanel = &panel;
+}
+
+void UIManager::SortByPriority(Engine::GameObject& uiObject, GlobalEnums::UIOrderPriority priority)
+{
+    std::erase_if(_prioritizedUi, [](const PrioritizedUiItem& item) { return !item.ElementTransform; });
+    const bool known = std::any_of(_prioritizedUi.begin(), _prioritizedUi.end(),
+                                   [&uiObject](const PrioritizedUiItem& item)
+                                   { return item.ElementTransform.Get() == &uiObject; });
+    if (!known)
+        _prioritizedUi.push_back({static_cast<int>(priority), &uiObject});
+
+    auto queueRank = [this](const Engine::GameObject* object) -> long
+    {
+        for (size_t i = 0; i < _uiShowQueue.size(); ++i)
+            if (_uiShowQueue[i].Get() == object)
+                return static_cast<long>(i);
+        return -1;
+    };
+    std::vector<const PrioritizedUiItem*> order;
+    for (const auto& item : _prioritizedUi)
+        order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(),
+                     [&queueRank](const PrioritizedUiItem* a, const PrioritizedUiItem* b)
+                     {
+                         if (a->SiblingIndex != b->SiblingIndex)
+                             return a->SiblingIndex < b->SiblingIndex;
+                         return queueRank(a->ElementTransform.Get()) < queueRank(b->ElementTransform.Get());
+                     });
+    int counter = 0;
+    for (const auto* item : order)
+    {
+        Engine::GameObject* object = item->ElementTransform.Get();
+        if (object->ActiveSelf() || IsInShowQueue(*object))
+            object->SetSiblingIndex(counter++);
+    }
+}
+
+void UIManager::RemoveFromShowQueue(Engine::GameObject& uiObject)
+{
+    // This show's own entry: with overlapping shows the oldest entry may belong to one still running.
+    auto it =
+        std::find_if(_uiShowQueue.begin(), _uiShowQueue.end(),
+                     [&uiObject](const Engine::Ref<Engine::GameObject>& o) { return o.Get() == &uiObject; });
+    if (it != _uiShowQueue.end())
+        _uiShowQueue.erase(it);
+}
+
+bool UIManager::IsInShowQueue(const Engine::GameObject& uiObject) const
+{
+    return std::any_of(_uiShowQueue.begin(), _uiShowQueue.end(),
+                       [&uiObject](const Engine::Ref<Engine::GameObject>& o)
+                       { return o.Get() == &uiObject; });
+}
+
+UIWindow* UIManager::FirstShownWindow() const
+{
+    for (const auto& window : _windowsPool)
+        if (window && window->IsShown() && !Holds(_ignoreActiveWindows, window.Get()))
+            return window.Get();
+    return nullptr;
+}
+
+void UIManager::CheckPanelsToOpen(WindowType windowType)
+{
+    auto it =
+        std::find_if(_savedPanels.begin(), _savedPanels.end(),
+                     [windowType](const ReopenPanelsItem& item) { return item.WindowType == windowType; });
+    if (it == _savedPanels.end())
+        return;
+    ReopenPanelsItem item = std::move(*it);
+    _savedPanels.erase(it);
+    for (const auto& panel : item.Panels)
+        if (panel)
+            Engine::Forget(ShowPanel(panel->PanelType, panel->Args, false, true));
+}
+
+void UIManager::LogPanelNeverCreated(PanelType panelType)
+{
+    Engine::Log::Error("[UIManager] The panel {} was asked for but could not be created",
+                       GlobalEnums::ToString(panelType));
+}
+
+template <typename E> void UIManager::FireSignal(const E& signal)
+{
+    if (_signalBus)
+        _signalBus->Fire(signal);
+}
+
+} // namespace Cindervault::UI
