@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/di/Container.h"
+#include "engine/services/ServiceTestSupport.h"
+#include "engine/signals/SignalBus.h"
+#include "game/foundation/installers/SignalInstaller.h"
+#include "game/foundation/modules/InternetConnectionChecker.h"
+#include "game/foundation/signals/ServiceSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace ModulesTests
+{
+
+// The services' surroundings: virtual time, the game's signal bus in a container and a connectivity
+// checker probing a local server that the test takes up and down.
+class ModulesTest : public ::testing::Test
+{
+protected:
+    // A probe period is ten frames.
+    ModulesTest() : loop(0.5)
+    {
+        Cindervault::Installers::SignalInstaller::DeclareSignals(bus);
+        container.BindInstance(bus);
+        server.Stop();
+    }
+
+    // Makes the checker; it starts probing at once, against a server that is down until GoOnline.
+    Cindervault::Utils::InternetConnectionChecker& MakeChecker()
+    {
+        container.Bind<Cindervault::Utils::InternetConnectionChecker>(server.Url("/probe"));
+        return container.Resolve<Cindervault::Utils::InternetConnectionChecker>();
+    }
+
+    void GoOnline()
+    {
+        server.SetStatus(200);
+        server.Start();
+        auto& checker = container.Resolve<Cindervault::Utils::InternetConnectionChecker>();
+        ASSERT_TRUE(loop.RunUntil([&] { return checker.HasInternetConnection(); }));
+    }
+
+    void GoOffline()
+    {
+        server.Stop();
+        auto& checker = container.Resolve<Cindervault::Utils::InternetConnectionChecker>();
+        ASSERT_TRUE(loop.RunUntil([&] { return !checker.HasInternetConnection(); }));
+    }
+
+    ServiceTests::VirtualLoop loop;
+    ServiceTests::LocalHttpServer server;
+    Engine::SignalBus bus;
+    Engine::Container container;
+};
+
+} // namespace ModulesTests
