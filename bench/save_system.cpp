@@ -1,8 +1,9 @@
+#include "SaveBenchFixtures.h"
+
 #include "engine/async/Async.h"
 #include "engine/core/GameClock.h"
 #include "engine/di/Container.h"
 #include "engine/storage/DataFolder.h"
-#include "game/player/save/SaveRecordCodec.h"
 #include "game/player/saveload/IPlayerCardsSaveDataHolder.h"
 #include "game/player/saveload/IProfileSaveDataHolder.h"
 #include "game/player/saveload/SaveDataCopy.h"
@@ -18,60 +19,15 @@
 
 using namespace Cindervault::SaveLoadLogic;
 using namespace Cindervault::GlobalEnums;
+using SaveBench::FullCards;
+using SaveBench::LateGameProfile;
 
 namespace
 {
 
-// A late-game profile: every list filled, all three perks chosen, every tutorial done.
-ProfileSaveData FullProfile()
-{
-    auto profile = ProfileSaveData::CreateNew("en_US");
-    profile.PlayerLevel = 42;
-    profile.GoldAmount = "12.5AA";
-    for (auto& stat : *profile.StatsSaveDatas)
-        stat.Level = 7;
-    for (const auto& slot : profile.PerkSaveData->AllPerks)
-        slot->PerkType = PlayerPerkType::Genius;
-    for (int tutorial = 0; tutorial <= 9; ++tutorial)
-        profile.CompleteTutorial(static_cast<Cindervault::Tutorial::TutorialType>(tutorial));
-    profile.SaveActiveQuestData(12, 3);
-    profile.AddAttributeUpgradeSave(PlayerAttributeType::Health, "250");
-    profile.AddAttributeUpgradeSave(PlayerAttributeType::Mana, "40");
-    return profile;
-}
-
-// Full containers, a two-handed weapon, a full armour set and a large deck.
-PlayerCardsSaveData FullCards()
-{
-    auto cards = PlayerCardsSaveData::CreateNew(24, 12, 40);
-    int id = 100;
-    for (const auto& container : cards.inventorySaveData->ContainerSaveDatas)
-        for (int i = 0; i < container->MaxCardsAmount; ++i)
-        {
-            if (i % 3 == 1)
-                container->Cards.push_back(std::make_shared<WeaponCardSaveData>(
-                    DirectionType::Right, CardType::Weapon, id++, CardHandType::OneHanded));
-            else if (i % 3 == 2)
-                container->Cards.push_back(
-                    std::make_shared<ArmorCardSaveData>(CardType::Armor, id++, CardBodyType::Boots));
-            else
-                container->Cards.push_back(std::make_shared<CardSaveData>(CardType::Memory, id++));
-        }
-    auto weapon = std::make_shared<WeaponCardSaveData>(DirectionType::Right, CardType::Weapon, 7,
-                                                       CardHandType::TwoHanded);
-    cards.EquipmentSaveData->RightHandWeapon = weapon;
-    cards.EquipmentSaveData->LeftHandWeapon = weapon;
-    for (int part = 1; part <= 8; ++part)
-        cards.EquipmentSaveData->ArmorSaveDatas.push_back(std::make_shared<ArmorCardSaveData>(
-            CardType::Armor, 300 + part, static_cast<CardBodyType>(part)));
-    for (int i = 0; i < 60; ++i)
-        cards.DeckCardsId.push_back(600 + i % 20);
-    return cards;
-}
-
 struct ProfileOwner final : IProfileSaveDataHolder
 {
-    ProfileSaveData Live = FullProfile();
+    ProfileSaveData Live = LateGameProfile();
     const ProfileSaveData* GetProfileSaveData() const override { return &Live; }
 };
 
@@ -135,7 +91,7 @@ struct Rig
 // thread. The cheaper one is what a save request pays.
 void BM_SnapshotProfileByCopy(benchmark::State& state)
 {
-    auto profile = FullProfile();
+    auto profile = LateGameProfile();
     for (auto _ : state)
         benchmark::DoNotOptimize(DeepCopy(profile));
 }
@@ -143,7 +99,7 @@ BENCHMARK(BM_SnapshotProfileByCopy);
 
 void BM_SnapshotProfileBySerializing(benchmark::State& state)
 {
-    auto profile = FullProfile();
+    auto profile = LateGameProfile();
     for (auto _ : state)
         benchmark::DoNotOptimize(Serialize(profile));
 }

@@ -28,11 +28,22 @@ template <typename R> std::shared_ptr<const R> Make(const Json& object, JsonRead
     return record;
 }
 
-const Json& RequireArray(const Json& value, JsonReadContext& context)
+// An inline array whose elements are objects; pick chooses and reads the record kind of each one.
+template <typename Base, typename Pick>
+std::vector<std::shared_ptr<const Base>> ReadObjects(const Json& value, JsonReadContext& context, Pick pick)
 {
+    std::vector<std::shared_ptr<const Base>> result;
     if (!value.is_array())
         context.Fail("expected an array, found " + std::string(value.type_name()));
-    return value;
+    for (size_t i = 0; i < value.size(); ++i)
+    {
+        auto scope = context.EnterIndex(i);
+        const Json& element = value[i];
+        if (!element.is_object())
+            context.Fail("expected an object");
+        result.push_back(pick(element));
+    }
+    return result;
 }
 
 } // namespace
@@ -82,24 +93,18 @@ std::shared_ptr<const CardDebuffData> CardDebuffDataJsonConverter::Read(const Js
 std::vector<std::shared_ptr<const BossDialogueImpactData>>
 BossDialogueImpactsDataJsonConverter::Read(const Json& value, JsonReadContext& context)
 {
-    std::vector<std::shared_ptr<const BossDialogueImpactData>> result;
     if (value.is_string() && value.get_ref<const std::string&>().empty())
-        return result;
-    const Json& array = RequireArray(value, context);
-    for (size_t i = 0; i < array.size(); ++i)
-    {
-        auto scope = context.EnterIndex(i);
-        const Json& element = array[i];
-        if (!element.is_object())
-            context.Fail("expected an object");
-        if (HasKey(element, "player_debuff"))
-            result.push_back(Make<BossDialogueImpactPlayerDebuff>(element, context));
-        else if (HasKey(element, "stat_type"))
-            result.push_back(Make<BossDialogueImpactStatChange>(element, context));
-        else
-            result.push_back(Make<BossDialogueImpactData>(element, context));
-    }
-    return result;
+        return {};
+    return ReadObjects<BossDialogueImpactData>(
+        value, context,
+        [&context](const Json& element) -> std::shared_ptr<const BossDialogueImpactData>
+        {
+            if (HasKey(element, "player_debuff"))
+                return Make<BossDialogueImpactPlayerDebuff>(element, context);
+            if (HasKey(element, "stat_type"))
+                return Make<BossDialogueImpactStatChange>(element, context);
+            return Make<BossDialogueImpactData>(element, context);
+        });
 }
 
 std::shared_ptr<const DialogueConfigDetails>
@@ -118,24 +123,18 @@ DialogueConfigDetailsJsonConverter::Read(const Json& value, JsonReadContext& con
 std::vector<std::shared_ptr<const DialogueReplyData>>
 DialogueReplyJsonConverter::Read(const Json& value, JsonReadContext& context)
 {
-    std::vector<std::shared_ptr<const DialogueReplyData>> result;
-    const Json& array = RequireArray(value, context);
-    for (size_t i = 0; i < array.size(); ++i)
-    {
-        auto scope = context.EnterIndex(i);
-        const Json& element = array[i];
-        if (!element.is_object())
-            context.Fail("expected an object");
-        if (HasKey(element, "card_id"))
-            result.push_back(Make<DialogueReplyTrade>(element, context));
-        else if (HasAll(element, {"icon_key", "action_key"}))
-            result.push_back(Make<DialogueReplyActionIcon>(element, context));
-        else if (HasKey(element, "action_key"))
-            result.push_back(Make<DialogueReplyActionKey>(element, context));
-        else
-            result.push_back(Make<DialogueReplyData>(element, context));
-    }
-    return result;
+    return ReadObjects<DialogueReplyData>(
+        value, context,
+        [&context](const Json& element) -> std::shared_ptr<const DialogueReplyData>
+        {
+            if (HasKey(element, "card_id"))
+                return Make<DialogueReplyTrade>(element, context);
+            if (HasAll(element, {"icon_key", "action_key"}))
+                return Make<DialogueReplyActionIcon>(element, context);
+            if (HasKey(element, "action_key"))
+                return Make<DialogueReplyActionKey>(element, context);
+            return Make<DialogueReplyData>(element, context);
+        });
 }
 
 std::shared_ptr<const DropConfigDetails> DropConfigDetailsJsonConverter::Read(const Json& value,

@@ -9,15 +9,15 @@ namespace
 
 using Storages::ReadField;
 
-// A field that one of the polymorphic readers fills.
-template <typename Read>
-void ReadWith(const Json& json, std::string_view key, JsonReadContext& context, Read&& read)
+// A field whose record kind one of the polymorphic readers picks.
+template <typename Converter, typename Field>
+void ReadVia(const Json& json, std::string_view key, Field& field, JsonReadContext& context)
 {
     auto found = json.find(key);
     if (found == json.end())
         return;
     auto scope = context.Enter(key);
-    read(*found);
+    field = Converter::Read(*found, context);
 }
 
 void FillCardBase(const Json& json, CardConfigData& record, JsonReadContext& context)
@@ -86,9 +86,7 @@ void Fill(const Json& json, CardAttributeCostInfo& record, JsonReadContext& cont
 
 void Fill(const Json& json, MonsterDebuffInfo& record, JsonReadContext& context)
 {
-    ReadWith(json, "debuff_data", context,
-             [&](const Json& value)
-             { record.debuff_data = Utils::CardDebuffDataJsonConverter::Read(value, context); });
+    ReadVia<Utils::CardDebuffDataJsonConverter>(json, "debuff_data", record.debuff_data, context);
 }
 
 void Fill(const Json& json, PlayerBuffInfo& record, JsonReadContext& context)
@@ -129,9 +127,7 @@ void Fill(const Json& json, CardPotionAttributeInfo& record, JsonReadContext& co
 
 void Fill(const Json& json, CardPotionDebuffInfo& record, JsonReadContext& context)
 {
-    ReadWith(json, "debuff_data", context,
-             [&](const Json& value)
-             { record.debuff_data = Utils::CardDebuffDataJsonConverter::Read(value, context); });
+    ReadVia<Utils::CardDebuffDataJsonConverter>(json, "debuff_data", record.debuff_data, context);
 }
 
 void Fill(const Json& json, BossRootDependentDialogueData& record, JsonReadContext& context)
@@ -185,9 +181,7 @@ void Fill(const Json& json, CardBossConfigData& record, JsonReadContext& context
     ReadField(json, "player_death_dialogue_ids", record.player_death_dialogue_ids, context);
     ReadField(json, "roots_data", record.roots_data, context);
     ReadField(json, "default_root_key", record.default_root_key, context);
-    ReadWith(json, "impacts_data", context,
-             [&](const Json& value)
-             { record.impacts_data = Utils::BossDialogueImpactsDataJsonConverter::Read(value, context); });
+    ReadVia<Utils::BossDialogueImpactsDataJsonConverter>(json, "impacts_data", record.impacts_data, context);
 }
 
 void Fill(const Json& json, CardWeaponConfigData& record, JsonReadContext& context)
@@ -232,9 +226,7 @@ void Fill(const Json& json, CardPotionConfigData& record, JsonReadContext& conte
 {
     FillCardBase(json, record, context);
     ReadField(json, "potion_type", record.potion_type, context);
-    ReadWith(json, "potion_info", context,
-             [&](const Json& value)
-             { record.potion_info = Utils::CardPotionInfoJsonConverter::Read(value, context); });
+    ReadVia<Utils::CardPotionInfoJsonConverter>(json, "potion_info", record.potion_info, context);
     ReadField(json, "price", record.price, context);
 }
 
@@ -253,9 +245,7 @@ void Fill(const Json& json, CardMemoryConfigData& record, JsonReadContext& conte
     ReadField(json, "memory_subtype", record.memory_subtype, context);
     ReadField(json, "consumable", record.consumable, context);
     ReadField(json, "trigger_chance", record.trigger_chance, context);
-    ReadWith(json, "memory_info", context,
-             [&](const Json& value)
-             { record.memory_info = Utils::CardMemoryInfoJsonConverter::Read(value, context); });
+    ReadVia<Utils::CardMemoryInfoJsonConverter>(json, "memory_info", record.memory_info, context);
     ReadField(json, "cost_info", record.cost_info, context);
     ReadField(json, "effect_type", record.effect_type, context);
 }
@@ -309,9 +299,7 @@ void Fill(const Json& json, SimpleDialogueDetails& record, JsonReadContext& cont
 
 void Fill(const Json& json, ReplyableDialogueDetails& record, JsonReadContext& context)
 {
-    ReadWith(json, "replies", context,
-             [&](const Json& value)
-             { record.replies = Utils::DialogueReplyJsonConverter::Read(value, context); });
+    ReadVia<Utils::DialogueReplyJsonConverter>(json, "replies", record.replies, context);
 }
 
 void Fill(const Json& json, DialogueConfigData& record, JsonReadContext& context)
@@ -320,9 +308,7 @@ void Fill(const Json& json, DialogueConfigData& record, JsonReadContext& context
     ReadField(json, "dialogue_id", record.dialogue_id, context);
     ReadField(json, "speaker_name_key", record.speaker_name_key, context);
     ReadField(json, "speaker_image_key", record.speaker_image_key, context);
-    ReadWith(json, "details", context,
-             [&](const Json& value)
-             { record.details = Utils::DialogueConfigDetailsJsonConverter::Read(value, context); });
+    ReadVia<Utils::DialogueConfigDetailsJsonConverter>(json, "details", record.details, context);
 }
 
 void Fill(const Json& json, DropConfigCardDetails& record, JsonReadContext& context)
@@ -352,9 +338,7 @@ void Fill(const Json& json, DropConfigAdCardDetails& record, JsonReadContext& co
 void Fill(const Json& json, DropConfigData& record, JsonReadContext& context)
 {
     ReadField(json, "drop_id", record.drop_id, context);
-    ReadWith(json, "drop_details", context,
-             [&](const Json& value)
-             { record.drop_details = Utils::DropConfigDetailsJsonConverter::Read(value, context); });
+    ReadVia<Utils::DropConfigDetailsJsonConverter>(json, "drop_details", record.drop_details, context);
     ReadField(json, "drop_chance", record.drop_chance, context);
 }
 
@@ -405,9 +389,7 @@ void Fill(const Json& json, LevelRoomConfigData& record, JsonReadContext& contex
 {
     ReadField(json, "level_id", record.level_id, context);
     ReadField(json, "room_id", record.room_id, context);
-    ReadWith(json, "room_type_info", context,
-             [&](const Json& value)
-             { record.room_type_info = Utils::LevelRoomTypeInfoJsonConverter::Read(value, context); });
+    ReadVia<Utils::LevelRoomTypeInfoJsonConverter>(json, "room_type_info", record.room_type_info, context);
     ReadField(json, "room_back_key", record.room_back_key, context);
     ReadField(json, "card_back_key", record.card_back_key, context);
     ReadField(json, "arrows", record.arrows, context);
@@ -429,12 +411,8 @@ void Fill(const Json& json, NpcShopConfigData& record, JsonReadContext& context)
 {
     ReadField(json, "seller_id", record.seller_id, context);
     ReadField(json, "slot_id", record.slot_id, context);
-    ReadWith(json, "item_info", context,
-             [&](const Json& value)
-             { record.item_info = Utils::NpcShopInfoJsonConverter::Read(value, context); });
-    ReadWith(json, "price_info", context,
-             [&](const Json& value)
-             { record.price_info = Utils::NpcShopInfoJsonConverter::Read(value, context); });
+    ReadVia<Utils::NpcShopInfoJsonConverter>(json, "item_info", record.item_info, context);
+    ReadVia<Utils::NpcShopInfoJsonConverter>(json, "price_info", record.price_info, context);
 }
 
 void Fill(const Json& json, PassRoomsDetails& record, JsonReadContext& context)
@@ -480,9 +458,7 @@ void Fill(const Json& json, QuestConfigData& record, JsonReadContext& context)
     ReadField(json, "title_key", record.title_key, context);
     ReadField(json, "desc_key", record.desc_key, context);
     ReadField(json, "reward_drop_id", record.reward_drop_id, context);
-    ReadWith(json, "details", context,
-             [&](const Json& value)
-             { record.details = Utils::QuestConfigDetailsJsonConverter::Read(value, context); });
+    ReadVia<Utils::QuestConfigDetailsJsonConverter>(json, "details", record.details, context);
 }
 
 void Fill(const Json& json, GeneralConfigData& record, JsonReadContext& context)

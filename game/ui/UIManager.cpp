@@ -44,6 +44,32 @@ template <typename T> bool Holds(const std::vector<Engine::Ref<T>>& list, const 
     return std::any_of(list.begin(), list.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
 }
 
+// Awaits the window or panel a show request needs. A failure is logged and gives null, and the blocker the
+// request raised comes down again: left up it would swallow every touch for the rest of the run.
+template <typename T, typename E>
+Engine::Task<T*> CreateForShow(UIManager& manager, Engine::Task<T*> creation, E type, const char* kind,
+                               bool ignoreBlocker)
+{
+    T* created = nullptr;
+    std::exception_ptr error;
+    try
+    {
+        created = co_await creation;
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    if (error)
+    {
+        if (!ignoreBlocker)
+            manager.ChangeBlockerState(false);
+        Engine::Log::Error("[UIManager] The {} {} could not be created: {}", kind,
+                           GlobalEnums::ToString(type), Describe(error));
+    }
+    co_return created;
+}
+
 // Keeps a type in a "being loaded" list for as long as the scope lasts, whatever way it ends.
 template <typename E> class LoadingMark
 {
@@ -61,6 +87,66 @@ private:
     std::vector<E>& _list;
     E _type;
 };
+
+// Where a window or a panel is looked up, loaded and kept; the two kinds differ in nothing else.
+template <typename T, typename E> struct UiKind
+{
+    const char* Name;
+    const std::map<E, std::string>& Templates;
+    std::vector<E>& Loading;
+    std::vector<Engine::Ref<T>>& Pool;
+    E T::*Type;
+};
+
+template <typename T, typename E> T* FindIn(const UiKind<T, E>& kind, E type)
+{
+    for (const auto& item : kind.Pool)
+        if (item && item.Get()->*kind.Type == type)
+            return item.Get();
+    return nullptr;
+}
+
+template <typename E> bool IsLoading(const std::vector<E>& loading, E type)
+{
+    return std::find(loading.begin(), loading.end(), type) != loading.end();
+}
+
+template <typename T, typename E>
+Engine::Task<T*>
+FindOrCreate(UiKind<T, E> kind, E type, Engine::Component& owner,
+             std::function<Engine::Task<Engine::GameObject*>(const std::string&)> instantiate)
+{
+    if (T* existing = FindIn(kind, type))
+        co_return existing;
+    auto it = kind.Templates.find(type);
+    if (it == kind.Templates.end())
+        throw std::runtime_error(std::string("no template is set for the ") + kind.Name + " " +
+                                 GlobalEnums::ToString(type));
+    // A second request made while the first load runs waits for that load instead of making a twin.
+    if (IsLoading(kind.Loading, type))
+    {
+        std::function<bool()> loading = [&list = kind.Loading, type] { return IsLoading(list, type); };
+        co_await Engine::WaitWhile(loading);
+        if (T* existing = FindIn(kind, type))
+            co_return existing;
+        throw std::runtime_error(std::string("the ") + kind.Name + " " + GlobalEnums::ToString(type) +
+                                 " could not be loaded");
+    }
+    Engine::GameObject* created = nullptr;
+    {
+        LoadingMark mark(kind.Loading, type);
+        created = co_await instantiate(it->second);
+    }
+    T* item = created->GetComponent<T>();
+    if (!item)
+    {
+        owner.GetScene().Destroy(*created);
+        throw std::runtime_error("the template " + it->second + " has no " + kind.Name + " component");
+    }
+    item->*kind.Type = type;
+    kind.Pool.emplace_back(item);
+    co_return item;
+}
 
 } // namespace
 
@@ -143,24 +229,10 @@ Engine::Task<void> UIManager::ShowWindow(WindowType windowType, UIWindowArgsPtr 
     if (!ignoreBlocker)
         ChangeBlockerState(true);
 
-    UIWindow* window = nullptr;
-    std::exception_ptr error;
-    try
-    {
-        window = co_await GetOrCreateWindow(windowType);
-    }
-    catch (...)
-    {
-        error = std::current_exception();
-    }
-    if (error)
-    {
-        if (!ignoreBlocker)
-            ChangeBlockerState(false);
-        Engine::Log::Error("[UIManager] The window {} could not be created: {}",
-                           GlobalEnums::ToString(windowType), Describe(error));
+    UIWindow* window =
+        co_await CreateForShow(*this, GetOrCreateWindow(windowType), windowType, "window", ignoreBlocker);
+    if (!window)
         co_return;
-    }
 
     Engine::Ref<UIWindow> shown(window);
     Engine::Ref<Engine::GameObject> object(&window->Object());
@@ -173,6 +245,7 @@ Engine::Task<void> UIManager::ShowWindow(WindowType windowType, UIWindowArgsPtr 
     _uiShowQueue.push_back(object);
     SortByPriority(window->Object(), window->OrderPriority);
 
+    std::exception_ptr error;
     try
     {
         co_await window->Show(std::move(args));
@@ -274,29 +347,16 @@ Engine::Task<void> UIManager::ShowPanel(PanelType panelType, UIWindowArgsPtr arg
     if (!ignoreBlocker)
         ChangeBlockerState(true);
 
-    UIPanel* panel = nullptr;
-    std::exception_ptr error;
-    try
-    {
-        panel = co_await GetOrCreatePanelObject(panelType);
-    }
-    catch (...)
-    {
-        error = std::current_exception();
-    }
-    if (error)
-    {
-        if (!ignoreBlocker)
-            ChangeBlockerState(false);
-        Engine::Log::Error("[UIManager] The panel {} could not be created: {}",
-                           GlobalEnums::ToString(panelType), Describe(error));
+    UIPanel* panel =
+        co_await CreateForShow(*this, GetOrCreatePanelObject(panelType), panelType, "panel", ignoreBlocker);
+    if (!panel)
         co_return;
-    }
 
     Engine::Ref<Engine::GameObject> object(&panel->Object());
     _activePanel = panel;
     _uiShowQueue.push_back(object);
     SortByPriority(panel->Object(), panel->OrderPriority);
+    std::exception_ptr error;
     try
     {
         if (isSilent)
@@ -444,7 +504,7 @@ bool UIManager::IsPanelActive(PanelType panelType) const
 
 bool UIManager::IsPanelLoading(PanelType panelType) const
 {
-    return std::find(_loadingPanels.begin(), _loadingPanels.end(), panelType) != _loadingPanels.end();
+    return IsLoading(_loadingPanels, panelType);
 }
 
 void UIManager::ChangeBlockerState(bool isShow)
@@ -471,68 +531,17 @@ UIWindow* UIManager::ActiveWindow()
 
 Engine::Task<UIWindow*> UIManager::GetOrCreateWindow(WindowType windowType)
 {
-    if (UIWindow* existing = FindWindow(windowType))
-        co_return existing;
-    auto it = _uiWindows.find(windowType);
-    if (it == _uiWindows.end())
-        throw std::runtime_error("no template is set for the window " + GlobalEnums::ToString(windowType));
-    // A second request made while the first load runs waits for that load instead of making a twin.
-    if (std::find(_loadingWindows.begin(), _loadingWindows.end(), windowType) != _loadingWindows.end())
-    {
-        std::function<bool()> loading = [this, windowType] {
-            return std::find(_loadingWindows.begin(), _loadingWindows.end(), windowType) !=
-                   _loadingWindows.end();
-        };
-        co_await Engine::WaitWhile(loading);
-        if (UIWindow* existing = FindWindow(windowType))
-            co_return existing;
-        throw std::runtime_error("the window " + GlobalEnums::ToString(windowType) + " could not be loaded");
-    }
-    Engine::GameObject* created = nullptr;
-    {
-        LoadingMark mark(_loadingWindows, windowType);
-        created = co_await LoadAndInstantiate(it->second);
-    }
-    UIWindow* window = created->GetComponent<UIWindow>();
-    if (!window)
-    {
-        GetScene().Destroy(*created);
-        throw std::runtime_error("the template " + it->second + " has no window component");
-    }
-    window->WindowType = windowType;
-    _windowsPool.emplace_back(window);
-    co_return window;
+    return FindOrCreate(UiKind<UIWindow, WindowType>{"window", _uiWindows, _loadingWindows, _windowsPool,
+                                                     &UIWindow::WindowType},
+                        windowType, *this,
+                        [this](const std::string& key) { return LoadAndInstantiate(key); });
 }
 
 Engine::Task<UIPanel*> UIManager::GetOrCreatePanelObject(PanelType panelType)
 {
-    if (UIPanel* existing = FindPanel(panelType))
-        co_return existing;
-    auto it = _uiPanels.find(panelType);
-    if (it == _uiPanels.end())
-        throw std::runtime_error("no template is set for the panel " + GlobalEnums::ToString(panelType));
-    if (IsPanelLoading(panelType))
-    {
-        std::function<bool()> loading = [this, panelType] { return IsPanelLoading(panelType); };
-        co_await Engine::WaitWhile(loading);
-        if (UIPanel* existing = FindPanel(panelType))
-            co_return existing;
-        throw std::runtime_error("the panel " + GlobalEnums::ToString(panelType) + " could not be loaded");
-    }
-    Engine::GameObject* created = nullptr;
-    {
-        LoadingMark mark(_loadingPanels, panelType);
-        created = co_await LoadAndInstantiate(it->second);
-    }
-    UIPanel* panel = created->GetComponent<UIPanel>();
-    if (!panel)
-    {
-        GetScene().Destroy(*created);
-        throw std::runtime_error("the template " + it->second + " has no panel component");
-    }
-    panel->PanelType = panelType;
-    _panelsPool.emplace_back(panel);
-    co_return panel;
+    return FindOrCreate(
+        UiKind<UIPanel, PanelType>{"panel", _uiPanels, _loadingPanels, _panelsPool, &UIPanel::PanelType},
+        panelType, *this, [this](const std::string& key) { return LoadAndInstantiate(key); });
 }
 
 Engine::Task<Engine::GameObject*> UIManager::LoadAndInstantiate(const std::string& key)

@@ -1,24 +1,19 @@
 #include "game/ui/UIPanel.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/ui/UiShowHide.h"
 
 namespace Cindervault::UI
 {
 
 Engine::CanvasGroup& UIPanel::CanvasGroup()
 {
-    if (!_canvasGroup)
-    {
-        _canvasGroup = GetComponent<Engine::CanvasGroup>();
-        if (!_canvasGroup)
-            _canvasGroup = &Object().AddComponent<Engine::CanvasGroup>();
-    }
-    return *_canvasGroup;
+    return ShowHide::CanvasGroupOf(*this, _canvasGroup);
 }
 
 bool UIPanel::IsShown() const
 {
-    return Object().ActiveInHierarchy() && Enabled();
+    return ShowHide::IsShown(*this);
 }
 
 Engine::Task<void> UIPanel::Initialize()
@@ -48,24 +43,17 @@ Engine::Task<void> UIPanel::HideSilent()
 
 Engine::Task<void> UIPanel::ShowBase(UIWindowArgsPtr args)
 {
-    Engine::Ref<UIPanel> self(this);
     Args = std::move(args);
+    // Activated before input goes off (a window does the reverse), so the panel's enable hooks still see
+    // the input state it was left in.
     Object().SetActive(true);
     CanvasGroup().SetInteractable(false);
-    if (UIAnimation* animation = _uiAnimation.Get())
-        co_await animation->AnimationIn();
-    if (self)
-        CanvasGroup().SetInteractable(true);
+    co_await ShowHide::PlayInThenAllowInput(*this);
 }
 
 Engine::Task<void> UIPanel::HideBase()
 {
-    Engine::Ref<UIPanel> self(this);
-    CanvasGroup().SetInteractable(false);
-    if (UIAnimation* animation = _uiAnimation.Get())
-        co_await animation->AnimationOut();
-    if (self)
-        Object().SetActive(false);
+    return ShowHide::BlockInputPlayOutThenDeactivate(*this);
 }
 
 } // namespace Cindervault::UI

@@ -1,46 +1,32 @@
 #include "game/ui/UIWindow.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/ui/UiShowHide.h"
 
 namespace Cindervault::UI
 {
 
 Engine::CanvasGroup& UIWindow::CanvasGroup()
 {
-    if (!_canvasGroup)
-    {
-        _canvasGroup = GetComponent<Engine::CanvasGroup>();
-        if (!_canvasGroup)
-            _canvasGroup = &Object().AddComponent<Engine::CanvasGroup>();
-    }
-    return *_canvasGroup;
+    return ShowHide::CanvasGroupOf(*this, _canvasGroup);
 }
 
 bool UIWindow::IsShown() const
 {
-    return Object().ActiveInHierarchy() && Enabled();
+    return ShowHide::IsShown(*this);
 }
 
 Engine::Task<void> UIWindow::Show(UIWindowArgsPtr args)
 {
-    Engine::Ref<UIWindow> self(this);
     Args = std::move(args);
     CanvasGroup().SetInteractable(false);
     Object().SetActive(true);
-    if (UIAnimation* animation = _uiAnimation.Get())
-        co_await animation->AnimationIn();
-    if (self)
-        CanvasGroup().SetInteractable(true);
+    co_await ShowHide::PlayInThenAllowInput(*this);
 }
 
 Engine::Task<void> UIWindow::Hide()
 {
-    Engine::Ref<UIWindow> self(this);
-    CanvasGroup().SetInteractable(false);
-    if (UIAnimation* animation = _uiAnimation.Get())
-        co_await animation->AnimationOut();
-    if (self)
-        Object().SetActive(false);
+    return ShowHide::BlockInputPlayOutThenDeactivate(*this);
 }
 
 } // namespace Cindervault::UI

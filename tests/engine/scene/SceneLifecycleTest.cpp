@@ -31,12 +31,17 @@ private:
 
 using Calls = std::vector<std::string>;
 
+class SceneLifecycle : public ::testing::Test
+{
+protected:
+    Calls log; // declared first so it outlives the scene, whose teardown still records
+    Scene scene;
+};
+
 } // namespace
 
-TEST(SceneLifecycle, StartRunsOnceBeforeTheFirstUpdateAfterActivation)
+TEST_F(SceneLifecycle, StartRunsOnceBeforeTheFirstUpdateAfterActivation)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& parent = scene.CreateObject("p");
     parent.SetActive(false);
     GameObject& child = parent.CreateChild("c");
@@ -55,10 +60,8 @@ TEST(SceneLifecycle, StartRunsOnceBeforeTheFirstUpdateAfterActivation)
                           "c.Update"}));
 }
 
-TEST(SceneLifecycle, ParentToggleReachesOnlyChildrenThatAreActiveThemselves)
+TEST_F(SceneLifecycle, ParentToggleReachesOnlyChildrenThatAreActiveThemselves)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& root = scene.CreateObject("root");
     GameObject& on = root.CreateChild("on");
     GameObject& off = root.CreateChild("off");
@@ -77,10 +80,8 @@ TEST(SceneLifecycle, ParentToggleReachesOnlyChildrenThatAreActiveThemselves)
     EXPECT_EQ(log.back(), "off.OnEnable");
 }
 
-TEST(SceneLifecycle, DisabledComponentGetsHooksOnlyForItsOwnFlag)
+TEST_F(SceneLifecycle, DisabledComponentGetsHooksOnlyForItsOwnFlag)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& o = scene.CreateObject("o");
     auto& r = o.AddComponent<Recorder>(log);
     r.SetEnabled(false);
@@ -93,10 +94,8 @@ TEST(SceneLifecycle, DisabledComponentGetsHooksOnlyForItsOwnFlag)
     EXPECT_EQ(log, (Calls{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.Start", "o.Update"}));
 }
 
-TEST(SceneLifecycle, DestroyIsDeferredAndExpiresRefsAndTokens)
+TEST_F(SceneLifecycle, DestroyIsDeferredAndExpiresRefsAndTokens)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& parent = scene.CreateObject("p");
     GameObject& child = parent.CreateChild("c");
     auto& recorder = child.AddComponent<Recorder>(log);
@@ -121,10 +120,8 @@ TEST(SceneLifecycle, DestroyIsDeferredAndExpiresRefsAndTokens)
     EXPECT_TRUE(scene.Roots().empty());
 }
 
-TEST(SceneLifecycle, DestroyingAComponentLeavesTheObject)
+TEST_F(SceneLifecycle, DestroyingAComponentLeavesTheObject)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& o = scene.CreateObject("o");
     auto& r = o.AddComponent<Recorder>(log);
     std::weak_ptr<const void> token = r.LifetimeToken();
@@ -136,10 +133,8 @@ TEST(SceneLifecycle, DestroyingAComponentLeavesTheObject)
     EXPECT_EQ(log.back(), "o.OnDestroy");
 }
 
-TEST(SceneLifecycle, UpdateRunsInHierarchyOrder)
+TEST_F(SceneLifecycle, UpdateRunsInHierarchyOrder)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& a = scene.CreateObject("a");
     GameObject& b = scene.CreateObject("b");
     GameObject& a1 = a.CreateChild("a1");
@@ -152,10 +147,8 @@ TEST(SceneLifecycle, UpdateRunsInHierarchyOrder)
     EXPECT_EQ(log, (Calls{"b.Start", "a.Start", "a1.Start", "b.Update", "a.Update", "a1.Update"}));
 }
 
-TEST(SceneLifecycle, ComponentLookupInChildrenHonoursInactive)
+TEST_F(SceneLifecycle, ComponentLookupInChildrenHonoursInactive)
 {
-    Calls log; // outlives the scene, whose teardown still records
-    Scene scene;
     GameObject& root = scene.CreateObject("root");
     GameObject& hidden = root.CreateChild("hidden");
     GameObject& shown = root.CreateChild("shown");

@@ -4,6 +4,7 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfTestBytes.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "support/SaveRecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,9 @@ ProfileSaveData FullProfile()
 PlayerCardsSaveData FullCards()
 {
     auto cards = PlayerCardsSaveData::CreateNew(12, 6, 20);
-    auto& backpack = cards.inventorySaveData->ContainerSaveDatas[0]->Cards;
-    backpack.push_back(std::make_shared<CardSaveData>(CardType::Potion, 501));
-    backpack.push_back(std::make_shared<WeaponCardSaveData>(DirectionType::Left, CardType::Weapon, 210,
-                                                            CardHandType::OneHanded));
-    backpack.push_back(std::make_shared<ArmorCardSaveData>(CardType::Armor, 330, CardBodyType::Boots));
+    SaveRecordFixtures::AddOneCardOfEachKind(cards, CardType::Potion, 501, 210, 330);
     cards.inventorySaveData->ContainerSaveDatas[1]->AdditionalCardsAmount = 2;
-    auto twoHanded = std::make_shared<WeaponCardSaveData>(DirectionType::Right, CardType::Weapon, 220,
-                                                          CardHandType::TwoHanded);
-    cards.EquipmentSaveData->RightHandWeapon = twoHanded;
-    cards.EquipmentSaveData->LeftHandWeapon = twoHanded;
+    SaveRecordFixtures::EquipTwoHandedWeapon(cards, 220);
     cards.EquipmentSaveData->ArmorSaveDatas.push_back(
         std::make_shared<ArmorCardSaveData>(CardType::Armor, 301, CardBodyType::Head));
     cards.DeckCardsId = {601, 601, 602, 603, 604};

@@ -1,5 +1,6 @@
 #include "game/player/saveload/SaveDataCopy.h"
 #include "game/player/save/SaveRecordCodec.h"
+#include "support/SaveRecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,8 @@ ProfileSaveData BusyProfile()
 PlayerCardsSaveData BusyCards()
 {
     auto cards = PlayerCardsSaveData::CreateNew(10, 4, 12);
-    auto& backpack = cards.inventorySaveData->ContainerSaveDatas[0]->Cards;
-    backpack.push_back(std::make_shared<CardSaveData>(CardType::Memory, 3));
-    backpack.push_back(std::make_shared<WeaponCardSaveData>(DirectionType::Left, CardType::Weapon, 8,
-                                                            CardHandType::OneHanded));
-    backpack.push_back(std::make_shared<ArmorCardSaveData>(CardType::Armor, 9, CardBodyType::Boots));
-    auto twoHanded = std::make_shared<WeaponCardSaveData>(DirectionType::Right, CardType::Weapon, 7,
-                                                          CardHandType::TwoHanded);
-    cards.EquipmentSaveData->RightHandWeapon = twoHanded;
-    cards.EquipmentSaveData->LeftHandWeapon = twoHanded;
+    SaveRecordFixtures::AddOneCardOfEachKind(cards, CardType::Memory, 3, 8, 9);
+    SaveRecordFixtures::EquipTwoHandedWeapon(cards, 7);
     cards.EquipmentSaveData->ArmorSaveDatas.push_back(
         std::make_shared<ArmorCardSaveData>(CardType::Armor, 30, CardBodyType::Boots));
     cards.DeckCardsId = {1, 1, 5};
