@@ -1,24 +1,11 @@
 #include "engine/services/HttpGet.h"
 
-#include <curl/curl.h>
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <mutex>
+#include "engine/net/CurlRequest.h"
 
 namespace Engine
 {
 namespace
 {
-
-bool GlobalInit()
-{
-    static std::once_flag once;
-    static CURLcode result = CURLE_OK;
-    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return result == CURLE_OK;
-}
 
 struct BodySink
 {
@@ -51,56 +38,33 @@ HttpGetResult Failure(std::string error)
 
 void EnsureHttpReady()
 {
-    GlobalInit();
+    CurlRequest::GlobalInit();
 }
 
 HttpGetResult HttpGet(std::string_view url, double timeoutSeconds, std::size_t maxBytes)
 {
-    if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds))
-        return Failure("A time-out above zero is required");
-    if (url.empty())
-        return Failure("No address given");
-    if (!GlobalInit())
-        return Failure("The HTTP library could not be initialised");
-
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
-        return Failure("Could not create an HTTP request");
-    CURL* handle = curl.get();
-
-    const std::string address(url);
-    const long timeoutMs = std::max(1L, std::lround(timeoutSeconds * 1000.0));
-    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CurlRequest request(url, timeoutSeconds, false);
+    if (!request.SetupError().empty())
+        return Failure(request.SetupError());
     BodySink sink;
     sink.MaxBytes = maxBytes;
+    curl_easy_setopt(request.Handle(), CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(request.Handle(), CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(request.Handle(), CURLOPT_WRITEDATA, &sink);
 
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-
-    const CURLcode code = curl_easy_perform(handle);
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-
-    HttpGetResult result;
-    result.StatusCode = static_cast<int>(status);
+    const CurlRequest::Outcome outcome = request.Perform();
     if (sink.TooLarge)
         return Failure("The response is larger than " + std::to_string(maxBytes) + " bytes");
-    if (code != CURLE_OK)
+    HttpGetResult result;
+    result.StatusCode = outcome.StatusCode;
+    if (!outcome.Completed)
     {
-        result.Error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        result.Error = outcome.Error;
         return result;
     }
-    if (status != 200)
+    if (outcome.StatusCode != 200)
     {
-        result.Error = "HTTP status " + std::to_string(status);
+        result.Error = "HTTP status " + std::to_string(outcome.StatusCode);
         return result;
     }
     result.Ok = true;

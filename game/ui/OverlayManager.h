@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/pools/PoolInstantiateCommand.h"
 #include "game/ui/FloatingMessageController.h"
 
@@ -20,7 +21,10 @@ namespace Cindervault::UI
 {
 
 // The layer over the game screen and its windows: it creates and holds the toast view and the quest banner.
-class OverlayManager : public Engine::Component, public Installers::ISceneInjectable
+// The service modules reach its toasts through IFloatingMessageService.
+class OverlayManager : public Engine::Component,
+                       public Installers::ISceneInjectable,
+                       public Utils::Modules::IFloatingMessageService
 {
 public:
     void Inject(Engine::Container& container) override;
@@ -35,7 +39,7 @@ public:
 
     // Shows the text as it is: callers localise it first. Messages asked for before the toast view exists
     // are kept and shown once it does.
-    void ShowFloatingMessage(const std::string& message);
+    void ShowFloatingMessage(const std::string& message) override;
 
     FloatingMessageController* GetFloatingMessageController() const
     {

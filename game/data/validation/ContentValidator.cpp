@@ -5,7 +5,7 @@
 #include "game/data/StorageLoader.h"
 #include "game/data/TableParser.h"
 #include "game/data/libraries/ArmorImagesLibrary.h"
-#include "game/data/libraries/AudioLibrary.h"
+#include "game/data/libraries/AudioLibraryLoader.h"
 #include "game/data/libraries/BossImagesLibrary.h"
 #include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/ChestImageLibrary.h"
@@ -1031,10 +1031,10 @@ private:
 
         static const LibrariesData noData;
         const LibrariesData& data = _sources.Libraries ? *_sources.Libraries : noData;
-        const AssetKeyMap music = data.Map(AudioLibrary::Name, "_music", AssetKind::Music);
-        const AssetKeyMap sounds = data.Map(AudioLibrary::Name, "_sounds", AssetKind::Sound);
-        RequireEnumAssets<Utils::Modules::AudioTypeMusic>(AudioLibrary::Name, "_music", music, false);
-        RequireEnumAssets<Utils::Modules::AudioTypeSound>(AudioLibrary::Name, "_sounds", sounds, false);
+        const AssetKeyMap music = data.Map(AudioLibraryLoader::Name, "_music", AssetKind::Music);
+        const AssetKeyMap sounds = data.Map(AudioLibraryLoader::Name, "_sounds", AssetKind::Sound);
+        RequireEnumAssets<Utils::Modules::AudioTypeMusic>(AudioLibraryLoader::Name, "_music", music, false);
+        RequireEnumAssets<Utils::Modules::AudioTypeSound>(AudioLibraryLoader::Name, "_sounds", sounds, false);
 
         for (const auto& [type, library] : _cardImages)
             RequireExplicitEntries(library->LibraryName(), "_cardImages", library->CardImages());
@@ -1049,8 +1049,8 @@ private:
                                _roomBackgrounds->SmallBackgrounds());
         RequireExplicitEntries(CardBackgroundsLibrary::Name, "_cardBackgrounds",
                                _cardBackgrounds->CardBackgrounds());
-        RequireExplicitEntries(AudioLibrary::Name, "_music", music);
-        RequireExplicitEntries(AudioLibrary::Name, "_sounds", sounds);
+        RequireExplicitEntries(AudioLibraryLoader::Name, "_music", music);
+        RequireExplicitEntries(AudioLibraryLoader::Name, "_sounds", sounds);
         for (const auto* map : {&icons.ClassImages, &icons.StatsImages, &icons.PerksImages,
                                 &icons.DebuffsImages, &icons.ResourceParticleIcons, &icons.ResourcePriceIcons,
                                 &icons.HandZoneSprites, &icons.CountryFlagsIcons, &icons.UtilityIcons})

@@ -26,7 +26,8 @@ private:
     std::vector<AudioItem> _sounds;
 };
 
-// The music and sound clips by type; filled once from the game's asset data.
+// The music and sound clips by type; filled once from the game's asset data (the libraries data loader
+// builds it) and handed to the audio module.
 class AudioLibrary
 {
 public:
@@ -37,6 +38,9 @@ public:
     std::optional<AudioItem> GetMusic(AudioTypeMusic type) const;
     // One variant of the first item of that type, picked at random.
     std::optional<AudioItem> GetSound(AudioTypeSound type) const;
+
+    const std::map<AudioTypeMusic, AudioItem>& Music() const { return _music; }
+    const std::vector<AudioLibrarySoundItem>& Sounds() const { return _sounds; }
 
 private:
     std::map<AudioTypeMusic, AudioItem> _music;

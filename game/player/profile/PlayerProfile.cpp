@@ -117,6 +117,15 @@ void PlayerProfile::SetProfileSaveData(SaveLoadLogic::ProfileSaveData profileSav
     _profileSaveData = std::make_unique<SaveLoadLogic::ProfileSaveData>(std::move(profileSaveData));
 }
 
+const SaveLoadLogic::PlayerSettingsSaveData& PlayerProfile::AudioSettings() const
+{
+    // The audio module may ask before the profile is read, or of a record set without its settings part.
+    static const SaveLoadLogic::PlayerSettingsSaveData defaults;
+    if (!_profileSaveData || !_profileSaveData->SettingsSaveData)
+        return defaults;
+    return *_profileSaveData->SettingsSaveData;
+}
+
 PlayerCards& PlayerProfile::Cards()
 {
     if (!_playerCards)

@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "game/data/GeneralDatas.h"
 #include "game/foundation/GlobalEnums.h"
+#include "game/foundation/modules/IAudioSettings.h"
 #include "game/player/save/ProfileSaveData.h"
 #include "game/player/save/TutorialType.h"
 #include "game/player/saveload/IProfileSaveDataHolder.h"
@@ -38,7 +39,9 @@ class PlayerStatsManager;
 
 // Owns the live profile record: level, experience, gold and crystals change only here. The hero's maxima,
 // attack and defence are derived on every call, so they can never go stale against equipment or stats.
-class PlayerProfile final : public SaveLoadLogic::IProfileSaveDataHolder
+// The music and sound switches the audio module honours are the ones in the profile's settings record.
+class PlayerProfile final : public SaveLoadLogic::IProfileSaveDataHolder,
+                            public Utils::Modules::IAudioSettings
 {
 public:
     void Inject(Engine::Container& container);
@@ -68,6 +71,9 @@ public:
     {
         return *_profileSaveData->SettingsSaveData;
     }
+    // Until the profile has been read these answer the settings record's defaults.
+    bool IsMusicOn() const override { return AudioSettings().IsMusicOn; }
+    bool IsSoundOn() const override { return AudioSettings().IsSoundOn; }
     PlayerStatsManager& StatsManager();
     // Null when the scene has no debuff manager; the hero then has no debuffs.
     IPlayerDebuffManager* DebuffManager();
@@ -87,6 +93,7 @@ public:
     std::string GetPlayerGeneralAtk();
 
 private:
+    const SaveLoadLogic::PlayerSettingsSaveData& AudioSettings() const;
     PlayerCards& Cards();
     std::string LevelValue(std::string Storages::Datas::PlayerLevelConfigData::*field) const;
     void Save();

@@ -1,11 +1,12 @@
 #include "support/TestSupport.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/PngFile.h"
 #include "game/data/libraries/AssetLoadError.h"
-#include "game/data/libraries/AudioLibrary.h"
+#include "game/data/libraries/AudioLibraryLoader.h"
 #include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/CardsLibrary.h"
 #include "game/data/libraries/ChestImageLibrary.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -69,6 +71,9 @@ protected:
         const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
         for (const char* name : {"a", "b", "c", "d"})
             Engine::PngFile::Save(Root.Path() / "images" / (std::string(name) + ".png"), 4, 4, pixels);
+        std::filesystem::create_directories(Root.Path() / "s");
+        for (const char* name : {"Card.wav", "music.wav"})
+            std::ofstream(Root.Path() / "s" / name) << "clip";
         Catalog.SetAssetsRoot(Root.Path());
         Catalog.LoadText(R"({
           "sprites": {
@@ -110,6 +115,7 @@ protected:
     Engine::TextureRegistry Textures;
     Engine::AssetCatalog Catalog;
     LibrariesData Data;
+    Engine::NullAudioBackend AudioBackend;
 };
 
 TEST(AssetKeyMapTest, EntriesWinPatternsAnswerOnlyWhatTheCatalogHolds)
@@ -175,7 +181,7 @@ TEST_F(LibrariesTest, EveryMissingEntryWritesItsFixedMessage)
     ClassImagesLibrary classes(Catalog, Data);
     CardsLibrary cards(Catalog, Data);
     EffectsLibrary effects(Catalog, Data);
-    AudioLibrary audio = AudioLibrary::FromData(Catalog, Data);
+    const auto audio = AudioLibraryLoader::Load(Catalog, Data, AudioBackend);
     using Builder = void();
 
     struct Case
@@ -279,42 +285,38 @@ TEST_F(LibrariesTest, CardTemplateIsFoundByCardType)
     EXPECT_EQ((*RunNow(cards.GetCard<Builder>(GlobalEnums::CardType::Monster)))(), 5);
 }
 
-TEST(AudioLibraryTest, SoundsComeFromTheFirstItemOfTheirTypeOnly)
+TEST(AudioLibraryLoaderTest, KeepsEnumOrderAndDefaultSettingsAndLeavesOutClipsThatDoNotLoad)
 {
-    Engine::Random::Seed(3);
-    AudioLibrary audio({{AudioTypeMusic::BackgroundAmbient, AudioItem{"music"}}},
-                       {{AudioTypeSound::Equip, {}},
-                        {AudioTypeSound::Card, {AudioItem{"card_1"}, AudioItem{"card_2"}}},
-                        {AudioTypeSound::Card, {AudioItem{"other"}}}});
-    std::set<std::string> picked;
-    for (int i = 0; i < 40; ++i)
-        picked.insert(audio.GetSound(AudioTypeSound::Card)->Audio);
-    EXPECT_EQ(picked, (std::set<std::string>{"card_1", "card_2"}));
-    EXPECT_EQ(audio.GetMusic(AudioTypeMusic::BackgroundAmbient)->Audio, "music");
-
-    Engine::LogCapture log;
-    EXPECT_FALSE(audio.GetSound(AudioTypeSound::Equip).has_value()); // an item without variants is missing
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cant get sound of type Equip"));
-}
-
-TEST(AudioLibraryTest, FromDataKeepsEnumOrderAndDefaultSettings)
-{
+    TestSupport::TempDir root;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "m.ogg"})
+        std::ofstream(root.Path() / name) << "clip";
     Engine::TextureRegistry textures;
     Engine::AssetCatalog catalog(textures);
-    catalog.LoadText(R"({"sounds": {"sound_Card": "a.wav", "sound_Card_2": "b.wav", "sound_Heal": "c.wav"}})",
+    catalog.SetAssetsRoot(root.Path());
+    catalog.LoadText(R"({"sounds": {"sound_Card": "a.wav", "sound_Card_2": "b.wav", "sound_Heal": "c.wav",
+                                    "sound_Equip": "gone.wav"},
+                         "music": {"music_BackgroundAmbient": "m.ogg"}})",
                      "audio.json");
     LibrariesData data;
-    data.LoadText(
-        R"({"libraries": {"AudioLibrary": {"_sounds": {"patterns": ["sound_{0}", "sound_{0}_{n}"]}}}})",
-        "libraries.json");
-    AudioLibrary audio = AudioLibrary::FromData(catalog, data);
-    ASSERT_EQ(audio.Sounds().size(), 2u);
-    EXPECT_EQ(audio.Sounds()[0].SoundType, AudioTypeSound::Card);
-    ASSERT_EQ(audio.Sounds()[0].Sounds.size(), 2u);
-    EXPECT_EQ(audio.Sounds()[0].Sounds[1].Audio, "sound_Card_2");
-    EXPECT_FLOAT_EQ(audio.Sounds()[0].Sounds[0].Volume, 0.8f);
-    EXPECT_FLOAT_EQ(audio.Sounds()[0].Sounds[0].Pitch, 1.0f);
-    EXPECT_EQ(audio.Sounds()[1].SoundType, AudioTypeSound::Heal);
+    data.LoadText(R"({"libraries": {"AudioLibrary": {"_sounds": {"patterns": ["sound_{0}", "sound_{0}_{n}"]},
+                                                      "_music": {"patterns": ["music_{0}"]}}}})",
+                  "libraries.json");
+    Engine::NullAudioBackend backend;
+    Engine::LogCapture log;
+    const auto audio = AudioLibraryLoader::Load(catalog, data, backend);
+    const auto clipOf = [&](const char* key) { return backend.LoadSound(catalog.GetSoundPath(key)); };
+
+    ASSERT_EQ(audio.Sounds().size(), 2u) << "Equip's only clip does not load";
+    EXPECT_EQ(audio.Sounds()[0].SoundType(), AudioTypeSound::Card);
+    ASSERT_EQ(audio.Sounds()[0].Sounds().size(), 2u);
+    EXPECT_EQ(audio.Sounds()[0].Sounds()[1].Audio, clipOf("sound_Card_2"));
+    EXPECT_FLOAT_EQ(audio.Sounds()[0].Sounds()[0].Volume, 0.8f);
+    EXPECT_FLOAT_EQ(audio.Sounds()[0].Sounds()[0].Pitch, 1.0f);
+    EXPECT_EQ(audio.Sounds()[1].SoundType(), AudioTypeSound::Heal);
+    EXPECT_EQ(audio.Sounds()[1].Sounds()[0].Audio, clipOf("sound_Heal"));
+    EXPECT_EQ(audio.GetMusic(AudioTypeMusic::BackgroundAmbient)->Audio,
+              backend.LoadMusic(catalog.GetMusicPath("music_BackgroundAmbient")));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the clip that does not load";
 }
 
 TEST(LibrariesDataTest, DamagedPartsAreLoggedAndLeftOut)

@@ -108,6 +108,8 @@ TEST(AudioLibrary, SoundVariantsComeFromTheFirstItemOfTheirType)
     AudioLibrary library;
     library.AddSound({AudioTypeSound::Card, {{1, 0.8f, 1}, {2, 0.8f, 1}, {3, 0.8f, 1}}});
     library.AddSound({AudioTypeSound::Card, {{9, 0.8f, 1}}});
+    library.AddSound({AudioTypeSound::Equip, {}});
+    library.AddSound({AudioTypeSound::Equip, {{4, 0.8f, 1}}});
     Engine::Random::Seed(7);
     std::set<Engine::AudioClipId> seen;
     for (int i = 0; i < 200; ++i)
@@ -115,8 +117,12 @@ TEST(AudioLibrary, SoundVariantsComeFromTheFirstItemOfTheirType)
     EXPECT_EQ(seen, (std::set<Engine::AudioClipId>{1, 2, 3}));
 
     Engine::LogCapture log;
+    EXPECT_FALSE(library.GetSound(AudioTypeSound::Equip)) << "a first item without variants is missing";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Cant get sound of type Equip"));
     EXPECT_FALSE(library.GetMusic(AudioTypeMusic::BackgroundAmbient));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Cant get music of type BackgroundAmbient"));
+    library.SetMusic(AudioTypeMusic::BackgroundAmbient, {5, 0.5f, 1});
+    EXPECT_EQ(library.GetMusic(AudioTypeMusic::BackgroundAmbient)->Audio, 5u);
 }
 
 } // namespace

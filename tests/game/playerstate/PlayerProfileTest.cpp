@@ -1,9 +1,14 @@
 #include "PlayerStateRig.h"
 
+#include "engine/audio/MusicSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundSourcePool.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/foundation/LocalizationExtensions.h"
 #include "game/foundation/PrefsNames.h"
+#include "game/foundation/modules/AudioLibrary.h"
+#include "game/foundation/modules/AudioModule.h"
 #include "game/player/cards/InventorySaveDataExtensions.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +252,45 @@ TEST_F(PlayerProfileTest, ALaterStartReadsTheStoredProfileAndADamagedOneStartsOv
     EXPECT_NE(damaged.Save().UserID, userId);
     EXPECT_EQ(damaged.Profile->Level(), 1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "starting with a new profile"));
+}
+
+TEST_F(PlayerProfileTest, TheAudioModuleFollowsTheSwitchesInTheProfilesSettings)
+{
+    Engine::NullAudioBackend backend;
+    Engine::MusicSource musicSource(backend);
+    Engine::SoundSourcePool soundSources(backend);
+    const Utils::Modules::AudioLibrary library;
+    Engine::Container scene;
+    scene.BindInstance<Utils::Modules::IAudioSettings>(*Rig.Profile);
+    auto audio = scene.Instantiate<Utils::Modules::AudioModule>(library, musicSource, soundSources);
+
+    audio->Initialize();
+    EXPECT_FALSE(musicSource.IsMuted()) << "before the profile is read its defaults answer";
+    EXPECT_TRUE(audio->IsSoundOn());
+
+    Rig.Start(true);
+    struct Case
+    {
+        bool Music;
+        bool Sound;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}})
+    {
+        Rig.Profile->SettingsSaveData().IsMusicOn = c.Music;
+        Rig.Profile->SettingsSaveData().IsSoundOn = c.Sound;
+        audio->Initialize();
+        EXPECT_EQ(musicSource.IsMuted(), !c.Music) << c.Music << c.Sound;
+        EXPECT_EQ(audio->IsSoundOn(), c.Sound) << c.Music << c.Sound;
+    }
+
+    Rig.Profile->SettingsSaveData().IsMusicOn = false;
+    Rig.Profile->ChangeResource(ResourceType::Gold, "1", false);
+    Rig.Settle();
+    PlayerStateRig again(Dir.Path());
+    again.Start(false);
+    const Utils::Modules::IAudioSettings& stored = *again.Profile;
+    EXPECT_FALSE(stored.IsMusicOn()) << "the switch of the last session";
+    EXPECT_TRUE(stored.IsSoundOn());
 }
 
 TEST_F(PlayerProfileTest, CompletingATutorialRecordsItOnceAndAnnouncesIt)

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UiTemplates.h"
 
@@ -129,6 +130,19 @@ TEST_F(FloatingMessageTest, AMessageAskedForBeforeTheViewExistsIsShownOnceItDoes
     ASSERT_TRUE(Overlay->IsReady());
     EXPECT_TRUE(Controller().IsShowing());
     EXPECT_EQ(Controller().MessageText()->GetText(), "Too early");
+}
+
+TEST_F(FloatingMessageTest, TheServiceModulesReachTheToastsThroughTheirInterface)
+{
+    using Cindervault::Utils::Modules::IFloatingMessageService;
+    Container.BindInstance(*Overlay).As<IFloatingMessageService>();
+    auto& service = Container.Resolve<IFloatingMessageService>();
+    service.ShowFloatingMessage("Purchase failed");
+    Frame();
+    ASSERT_TRUE(Overlay->IsReady());
+    EXPECT_EQ(Controller().MessageText()->GetText(), "Purchase failed");
+    service.ShowFloatingMessage("Restored");
+    EXPECT_EQ(Controller().PendingCount(), 1u) << "queued behind the toast on screen";
 }
 
 } // namespace
