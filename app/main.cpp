@@ -1,4 +1,4 @@
-#include "app/TitleScreen.h"
+#include "app/GameBootstrap.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 
@@ -20,5 +20,5 @@ int main(int argc, char** argv)
         return commandLine.ExitCode;
     }
     Engine::Application app(commandLine.Options);
-    return app.Run(Cindervault::TitleScreen::Build);
+    return app.Run(Cindervault::GameBootstrap::Build);
 }

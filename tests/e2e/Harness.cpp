@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 
 namespace TestSupport
 {
@@ -24,7 +25,8 @@ Harness::Harness(Application::BuildGame build, Settings settings)
     options.WindowHeight = settings.Height;
     options.Renderer = settings.Renderer;
     options.AssetsDir = settings.AssetsDir;
-    options.DataDir = _dataDir.Path();
+    _dataDirPath = settings.DataDir.empty() ? _dataDir.Path() : settings.DataDir;
+    options.DataDir = _dataDirPath;
     _app = std::make_unique<Application>(std::move(options));
     _started = _app->Start(build);
 }
@@ -55,6 +57,19 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, double maxSecond
         Step();
     }
     return condition();
+}
+
+bool Harness::WaitUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return condition();
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 GameObject* Harness::Find(std::string_view pathOrName) const

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "support/TestSupport.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ public:
         // Null skips drawing, for flows that never look at pixels.
         Engine::RendererKind Renderer = Engine::RendererKind::Automatic;
         std::filesystem::path AssetsDir = SourceDir() / "assets";
+        // Empty: a fresh folder for this run. A test that plays a second session over the first one's saves
+        // passes the first run's DataDir().
+        std::filesystem::path DataDir;
     };
 
     explicit Harness(Engine::Application::BuildGame build);
@@ -36,13 +40,16 @@ public:
     // False when the application could not start (the log says why).
     bool Started() const { return _started; }
     Engine::Application& App() { return *_app; }
-    const std::filesystem::path& DataDir() const { return _dataDir.Path(); }
+    const std::filesystem::path& DataDir() const { return _dataDirPath; }
 
     void Step(int frames = 1);
     // At least `seconds` of game time, in whole frames.
     void AdvanceSeconds(double seconds);
     // Runs frames until the condition holds (checked before each frame) or maxSeconds of game time pass.
     bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
+    // As WaitUntil, bounded by the wall clock and pausing a moment between frames: for flows that wait on
+    // the worker pool (save files), whose jobs take real time however fast the frames run.
+    bool WaitUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
     // "Root/Child/Grandchild" from a root object, or a bare name anywhere in the scene; null when absent.
     Engine::GameObject* Find(std::string_view pathOrName) const;
@@ -59,6 +66,7 @@ public:
 
 private:
     TempDir _dataDir;
+    std::filesystem::path _dataDirPath;
     std::unique_ptr<Engine::Application> _app;
     bool _started = false;
 };

@@ -1,11 +1,34 @@
 #pragma once
 
+#include "engine/audio/MusicSource.h"
+#include "engine/audio/SoundSourcePool.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
 #include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/modules/AdsModule.h"
+#include "game/foundation/modules/AdsModuleParameters.h"
+#include "game/foundation/modules/AnalyticsModule.h"
+#include "game/foundation/modules/AudioLibrary.h"
+#include "game/foundation/modules/AudioModule.h"
+#include "game/foundation/modules/InternetConnectionChecker.h"
+#include "game/foundation/modules/PurchaseModule.h"
+#include "game/foundation/modules/PurchaseModuleParameters.h"
+#include "game/foundation/modules/RemoteConfigModule.h"
 #include "game/foundation/pools/ObjectsPoolHelper.h"
+#include "game/player/cards/PlayerCards.h"
+#include "game/player/debuffs/PlayerDebuffManager.h"
+#include "game/player/perks/PlayerPerksManager.h"
+#include "game/player/perks/PlayerStatsManager.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/quests/QuestManager.h"
+#include "game/player/saveload/SaveLoadManager.h"
+#include "game/player/saveload/SaveLoadSystem.h"
+#include "game/player/vitals/PlayerAttributeManager.h"
+#include "game/ui/OverlayManager.h"
+#include "game/ui/UIManager.h"
 
 #include <memory>
+#include <string>
 
 // The installers are compiled where the scene is assembled, not in this library: they bind the services of
 // every subsystem, and those build on this one.
@@ -17,55 +40,102 @@ namespace Cindervault::Installers
 class GameInstaller
 {
 public:
-    // The scene components and assets the bindings refer to, set by the scene.
+    // The scene components and assets the bindings refer to, set by the scene. A reference left empty
+    // leaves its binding out, so a partial scene (a test's) still assembles.
     struct SceneReferences
     {
-        // _uiManager, _roomsManager, _dragAndDropManager, _cardsPoolManager, _playerAttributeManager,
-        // _playerDebuffManager, _comboManager, _effectsManager, _dropManager, _overlayManager,
-        // _purchaseModuleParameters, _adModuleParameters, _audioLibrary, _musicSource, _audioSourcePool:
-        // each joins here with the binding that uses it.
+        UI::UIManager* _uiManager = nullptr;
+        std::shared_ptr<GameLogic::Player::PlayerAttributeManager> _playerAttributeManager;
+        std::shared_ptr<GameLogic::Player::PlayerDebuffManager> _playerDebuffManager;
+        UI::OverlayManager* _overlayManager = nullptr;
+        // Joining with their subsystems: _roomsManager, _dragAndDropManager, _cardsPoolManager,
+        // _comboManager, _effectsManager, _dropManager.
+        std::shared_ptr<const Utils::Modules::PurchaseModuleParameters> _purchaseModuleParameters;
+        std::shared_ptr<const Utils::Modules::AdsModuleParameters> _adModuleParameters;
+        std::shared_ptr<const Utils::Modules::AudioLibrary> _audioLibrary;
+        Engine::MusicSource* _musicSource = nullptr;
+        Engine::SoundSourcePool* _audioSourcePool = nullptr;
+        // Settings the constructors take: the page the connectivity probe asks (empty: no probing) and this
+        // build's version, which the remote configuration compares with the published one.
+        std::string _probeAddress;
+        std::string _appVersion = "0.0.0";
     };
 
-    static void InstallBindings(Engine::Container& container, const SceneReferences& references = {})
-    {
-        // Before every binding, so that each pooled object created from here on has its dependencies filled.
-        Utils::ObjectsPoolHelper::SetInstantiateCommand(SceneInjector::MakeInstantiateCommand(container));
-        container.BindInstance(std::make_shared<InstantiateCommandRelease>()).WithInterfaces();
+    // Without a scene (tools, and tests of the pools) only the shared instantiate command is set up: the
+    // services need what a scene brings, the platform's services and its data folder among them.
+    static void InstallBindings(Engine::Container& container) { InstallInstantiateCommand(container); }
 
-        (void)references;
-        // Single instances, in this order (initialisation follows binding order). Each subsystem adds its
-        // binding at its place:
-        //  1 SaveLoadSystem            new
-        //  2 SaveLoadManager           new, with interfaces
-        //  3 AnimationTargetsManager   new
-        //  4 UIManager                 instance _uiManager
-        //  5 PlayerProfile             new
-        //  6 PlayerCards               new
-        //  7 PlayerAttributeManager    instance _playerAttributeManager
-        //  8 PlayerStatsManager        new
-        //  9 PlayerPerksManager        new
-        // 10 PlayerDebuffManager       instance _playerDebuffManager
-        // 11 RoomsManager              instance _roomsManager
-        // 12 MapManager                new
-        // 13 DragAndDropManager        instance _dragAndDropManager
-        // 14 CardsPoolManager          instance _cardsPoolManager
-        // 15 ComboManager              instance _comboManager
-        // 16 PlayerUltimateManager     new, with interfaces
-        // 17 EffectsManager            instance _effectsManager
-        // 18 DropManager               instance _dropManager, with interfaces
-        // 19 CritMissManager           new
-        // 20 OverlayManager            instance _overlayManager
-        // 21 QuestManager              new
-        // 22 InternetConnectionChecker new (its constructor starts the connectivity probe)
-        // 23 AudioModule               new (_audioLibrary, _musicSource, _audioSourcePool); the audio
-        //                              library is bound nowhere else
-        // 24 AnalyticsModule           new, with interfaces
-        // 25 PurchaseModule            new, with interfaces (_purchaseModuleParameters)
-        // 26 AdsModule                 new, with interfaces (_adModuleParameters)
-        // 27 RemoteConfigModule        new, with interfaces
+    static void InstallBindings(Engine::Container& container, const SceneReferences& references)
+    {
+        using namespace GameLogic::Player;
+        using namespace SaveLoadLogic;
+        using namespace Utils;
+        using namespace Utils::Modules;
+
+        InstallInstantiateCommand(container);
+        // Single instances, in this order (initialisation follows binding order); the numbered places
+        // without a line are those of subsystems still to join.
+        // 1, 2
+        container.Bind<SaveLoadSystem>();
+        container.Bind<SaveLoadManager>().WithInterfaces();
+        // 3 AnimationTargetsManager: new
+        // 4
+        if (references._uiManager)
+            container.BindInstance(*references._uiManager);
+        // 5, 6: the save manager reaches the two live records through their holders.
+        container.Bind<PlayerProfile>().As<IProfileSaveDataHolder>().As<IAudioSettings>();
+        container.Bind<PlayerCards>().As<IPlayerCardsSaveDataHolder>();
+        // 7
+        if (references._playerAttributeManager)
+            container.BindInstance(references._playerAttributeManager);
+        // 8, 9
+        container.Bind<PlayerStatsManager>();
+        container.Bind<PlayerPerksManager>();
+        // 10
+        if (references._playerDebuffManager)
+            container.BindInstance(references._playerDebuffManager).As<IPlayerDebuffManager>();
+        // 11 RoomsManager: instance _roomsManager
+        // 12 MapManager: new
+        // 13 DragAndDropManager: instance _dragAndDropManager
+        // 14 CardsPoolManager: instance _cardsPoolManager
+        // 15 ComboManager: instance _comboManager
+        // 16 PlayerUltimateManager: new, with interfaces
+        // 17 EffectsManager: instance _effectsManager
+        // 18 DropManager: instance _dropManager, with interfaces
+        // 19 CritMissManager: new
+        // 20
+        if (references._overlayManager)
+            container.BindInstance(*references._overlayManager).As<IFloatingMessageService>();
+        // 21
+        container.Bind<QuestManager>();
+        // 22: its constructor starts the connectivity probe, so it is made once, by its first user.
+        container.Bind<InternetConnectionChecker>(references._probeAddress);
+        // 23: the audio library is bound nowhere else; the factory keeps it alive for the module.
+        if (references._audioLibrary && references._musicSource && references._audioSourcePool)
+            container.BindFactory<AudioModule>(
+                [library = references._audioLibrary, music = references._musicSource,
+                 pool = references._audioSourcePool](Engine::Container&)
+                { return std::make_shared<AudioModule>(*library, *music, *pool); });
+        // 24 to 27
+        container.Bind<AnalyticsModule>().WithInterfaces();
+        container.Bind<PurchaseModule>(ValueOrDefault(references._purchaseModuleParameters)).WithInterfaces();
+        container.Bind<AdsModule>(ValueOrDefault(references._adModuleParameters)).WithInterfaces();
+        container.Bind<RemoteConfigModule>(references._appVersion).WithInterfaces();
     }
 
 private:
+    // Before every binding, so that each pooled object created from here on has its dependencies filled.
+    static void InstallInstantiateCommand(Engine::Container& container)
+    {
+        Utils::ObjectsPoolHelper::SetInstantiateCommand(SceneInjector::MakeInstantiateCommand(container));
+        container.BindInstance(std::make_shared<InstantiateCommandRelease>()).WithInterfaces();
+    }
+
+    template <typename T> static T ValueOrDefault(const std::shared_ptr<const T>& value)
+    {
+        return value ? *value : T{};
+    }
+
     // The shared command refers to the scene's container; once the scene ends a pool must find no command
     // rather than one that reaches a container that is gone. Bound first, so it is disposed last.
     class InstantiateCommandRelease final : public Engine::IDisposable

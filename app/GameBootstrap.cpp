@@ -1,0 +1,302 @@
+#include "app/GameBootstrap.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/services/LocalAnalyticsService.h"
+#include "engine/services/LocalCloudServices.h"
+#include "engine/services/LocalRemoteConfigService.h"
+#include "engine/services/LocalStoreService.h"
+#include "engine/services/ServiceSettings.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/data/libraries/AudioLibraryLoader.h"
+#include "game/foundation/BalanceConverterExtensions.h"
+#include "game/foundation/LocalizationExtensions.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/foundation/installers/CheatsInstaller.h"
+#include "game/foundation/installers/GameInstaller.h"
+#include "game/foundation/installers/LibrariesInstaller.h"
+#include "game/foundation/installers/SignalInstaller.h"
+#include "game/foundation/installers/StorageInstaller.h"
+#include "game/foundation/installers/TutorialInstaller.h"
+#include "game/player/migrations/GameUpdateManager.h"
+#include "game/windows/PopupTemplates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <memory>
+
+namespace Cindervault
+{
+
+namespace
+{
+
+using GameLogic::Player::PlayerAttributeManager;
+using GameLogic::Player::PlayerCards;
+using GameLogic::Player::PlayerDebuffManager;
+using GameLogic::Player::PlayerPerksManager;
+using GameLogic::Player::PlayerProfile;
+using Utils::Modules::AudioModule;
+using Utils::Modules::AudioTypeMusic;
+
+constexpr const char* ServicesFile = "scene/services.json";
+
+// Preloading a window or panel whose template no subsystem has registered yet would only log a failure
+// at every start; those are created on first use instead, which reports it then.
+UI::UiSceneSettings WithoutMissingPreloads(UI::UiSceneSettings settings, const Engine::AssetCatalog& catalog)
+{
+    std::vector<std::string> skipped;
+    auto keep = [&](auto type, const auto& keys)
+    {
+        const auto it = keys.find(type);
+        if (it != keys.end() && catalog.HasTemplate(it->second))
+            return true;
+        skipped.push_back(GlobalEnums::ToString(type));
+        return false;
+    };
+    std::erase_if(settings.WindowsToPreload, [&](auto type) { return !keep(type, settings.Windows); });
+    std::erase_if(settings.PanelsToPreload, [&](auto type) { return !keep(type, settings.Panels); });
+    if (!skipped.empty())
+    {
+        std::string names;
+        for (const auto& name : skipped)
+            names += (names.empty() ? "" : ", ") + name;
+        Engine::Log::Info("Not preloaded, no template yet: {}", names);
+    }
+    return settings;
+}
+
+} // namespace
+
+void GameBootstrap::Build(Engine::Application& app)
+{
+    Builder({})(app);
+}
+
+Engine::Application::BuildGame GameBootstrap::Builder(Settings settings)
+{
+    return [settings](Engine::Application& app)
+    {
+        auto bootstrap = std::make_shared<GameBootstrap>(app, settings);
+        app.GetContainer().BindInstance(bootstrap);
+        bootstrap->Assemble();
+    };
+}
+
+std::optional<std::string> GameBootstrap::RequestedLanguageCode(std::string_view requested)
+{
+    if (requested.empty())
+        return std::nullopt;
+    for (std::string_view id : Storages::LocalizationConfigStorage::LanguageIds)
+        if (id == requested)
+            return std::string(id);
+    std::string language(requested.substr(0, requested.find_first_of("-_")));
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Utils::LocalizationExtensions::ToLanguageCode(language);
+}
+
+GameBootstrap::GameBootstrap(Engine::Application& app, Settings settings)
+    : _app(app), _settings(std::move(settings))
+{
+}
+
+void GameBootstrap::Assemble()
+{
+    using namespace Installers;
+    Engine::Container& container = _app.GetContainer();
+    Engine::AssetCatalog& catalog = _app.Catalog();
+    _app.SetClearColor({0.05f, 0.04f, 0.06f, 1});
+
+    const Engine::ServiceSettings services =
+        Engine::ServiceSettings::Load(_app.Options().AssetsDir / ServicesFile);
+    BindPlatformServices(services);
+
+    SignalInstaller::InstallBindings(container);
+    StorageInstaller::InstallBindings(container);
+
+    _ui = UI::BuildUiRoot(_app.GetScene(), container);
+    const UI::UiSceneSettings uiSettings = UI::UiSceneSettings::Load();
+    UI::PopupTemplates::Register(catalog, uiSettings);
+    _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
+
+    Libraries::LibrariesData librariesData;
+    librariesData.LoadFile(_app.Options().AssetsDir / Libraries::LibrariesData::DefaultFile);
+
+    GameInstaller::SceneReferences scene;
+    scene._uiManager = _ui.Manager;
+    scene._overlayManager = _ui.Overlay;
+    scene._playerAttributeManager = std::make_shared<PlayerAttributeManager>();
+    scene._playerDebuffManager = std::make_shared<PlayerDebuffManager>();
+    scene._purchaseModuleParameters = std::make_shared<const Utils::Modules::PurchaseModuleParameters>(
+        Utils::Modules::PurchaseModuleParameters::Read(services.Section("purchases")));
+    scene._adModuleParameters = std::make_shared<const Utils::Modules::AdsModuleParameters>(
+        Utils::Modules::AdsModuleParameters::Read(services.Section("ads")));
+    scene._audioLibrary = std::make_shared<const Utils::Modules::AudioLibrary>(
+        Libraries::AudioLibraryLoader::Load(catalog, librariesData, _app.Audio()));
+    scene._musicSource = &_app.Music();
+    scene._audioSourcePool = &_app.Sounds();
+    scene._probeAddress =
+        _settings.ProbeAddress.value_or(services.Section("connectivity").GetString("probeAddress"));
+    scene._appVersion = _app.Options().Version;
+    GameInstaller::InstallBindings(container, scene);
+    LibrariesInstaller::InstallBindings(container,
+                                        LibrariesInstaller::SceneReferences::Load(catalog, librariesData));
+    TutorialInstaller::InstallBindings(container);
+    CheatsInstaller::InstallBindings(container);
+
+    SceneInjector::InjectScene(container, _app.GetScene());
+    // Done here rather than after the build, so that the start-up flow finds the save paths set.
+    container.InitializeAll();
+    scene._playerDebuffManager->Start();
+
+    _title = TitleScreen::BuildOn(*_ui.TableLayer);
+    AddSaveOnQuit();
+    Engine::Forget(StartUp());
+}
+
+void GameBootstrap::BindPlatformServices(const Engine::ServiceSettings& services)
+{
+    Engine::Container& container = _app.GetContainer();
+    Engine::DataFolder& data = _app.Data();
+    container.BindInstance(std::make_shared<Engine::LocalCloudServices>(data)).As<Engine::ICloudServices>();
+    container
+        .BindInstance(std::make_shared<Engine::LocalStoreService>(
+            Engine::LocalStoreService::ReadCatalogue(services.Section("purchases"))))
+        .As<Engine::IStoreService>();
+    container
+        .BindInstance(std::make_shared<Engine::LocalAdService>(
+            Engine::LocalAdService::Settings::Read(services.Section("ads"))))
+        .As<Engine::IAdService>();
+    container
+        .BindInstance(std::make_shared<Engine::LocalAnalyticsService>(
+            data, services.Section("analytics")
+                      .GetString("eventsFile", Engine::LocalAnalyticsService::DefaultEventsFile)))
+        .As<Engine::IAnalyticsService>();
+    container
+        .BindInstance(std::make_shared<Engine::LocalRemoteConfigService>(
+            data, Engine::LocalRemoteConfigSettings::Read(services.Section("remoteConfig"))))
+        .As<Engine::IRemoteConfigService>();
+}
+
+void GameBootstrap::AddSaveOnQuit()
+{
+    Engine::ShutdownHooks::Hook hook;
+    hook.Name = "save the player";
+    hook.Limit = SaveLoadLogic::SaveLoadManager::QuitWriteTimeout;
+    hook.Begin = [this]
+    {
+        // Before the player was read there is nothing of theirs to write, and writing new records would
+        // replace the saves on disk.
+        if (_isPlayerReady)
+            _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>().SaveOnQuit();
+    };
+    _app.AddShutdownHook(std::move(hook));
+}
+
+Engine::Task<void> GameBootstrap::StartUp()
+{
+    std::string failure;
+    try
+    {
+        Utils::BalanceConverterExtensions::SetGlobalCultureInfo();
+        co_await InitializePlayer();
+        // The update notice joins here.
+        Utils::GameUpdate::GameUpdateManager migrations(_app.GetContainer());
+        co_await migrations.ProcessGameUpdates();
+        co_await StartLevelLoadingFlow();
+        // Stands for the privacy step of the loading screen, which marks the first start as done; without
+        // it every start would make the player anew over the saved one.
+        _app.Preferences().SetInt(Utils::PrefsNames::FirstOpen, 1);
+        co_await ShowRoomBackground();
+        if (auto* audio = _app.GetContainer().TryResolve<AudioModule>())
+            audio->Play(AudioTypeMusic::BackgroundAmbient, true);
+        _isStartUpComplete = true;
+        Engine::Log::Info("The game has started");
+    }
+    catch (const std::exception& e)
+    {
+        failure = e.what();
+    }
+    if (!failure.empty())
+    {
+        _hasStartUpFailed = true;
+        Engine::Log::Error("The game could not start: {}", failure);
+    }
+}
+
+Engine::Task<void> GameBootstrap::InitializePlayer()
+{
+    Engine::Container& container = _app.GetContainer();
+    container.Resolve<Storages::StorageLoader>().LoadStorages();
+    const bool isFirstOpen = _app.Preferences().GetInt(Utils::PrefsNames::FirstOpen, 0) == 0;
+    co_await container.Resolve<PlayerProfile>().Initialize(isFirstOpen);
+    ApplyLanguage();
+    co_await container.Resolve<PlayerCards>().Initialize(isFirstOpen);
+    _isPlayerReady = true;
+}
+
+void GameBootstrap::ApplyLanguage()
+{
+    // A language asked for on the command line is for this run only; the player's choice stays stored.
+    const std::optional<std::string> requested = RequestedLanguageCode(_app.Options().Language);
+    Engine::Container& container = _app.GetContainer();
+    auto& texts = container.Resolve<Storages::LocalizationConfigStorage>();
+    if (requested)
+    {
+        texts.SetLanguageId(*requested);
+        container.Resolve<Storages::DialogueLocalizationConfigStorage>().SetLanguageId(*requested);
+    }
+    Engine::Log::Info("Language: {}", texts.CurrentLanguageID());
+}
+
+Engine::Task<void> GameBootstrap::StartLevelLoadingFlow()
+{
+    Engine::Container& container = _app.GetContainer();
+    container.Resolve<PlayerAttributeManager>().Initialize();
+    container.Resolve<PlayerPerksManager>().Initialize();
+    // The combo and the crit and miss bookkeeping join here.
+    PlayerProfile& profile = container.Resolve<PlayerProfile>();
+    auto playerName = [&profile]
+    {
+        const auto* data = profile.GetProfileSaveData();
+        return data ? data->PlayerName : std::string();
+    };
+    container.Resolve<Storages::DialogueLocalizationConfigStorage>().InitializeGlobalParameters(
+        std::make_shared<const Storages::LocalizationGlobalParametersManager>(playerName));
+    co_await _ui.Manager->Initialize();
+    // The tutorial engine joins here.
+    if (auto* audio = container.TryResolve<AudioModule>())
+        audio->Initialize();
+    // The map and the rooms join here.
+    container.Resolve<GameLogic::Player::QuestManager>().Initialize();
+    _app.Preferences().SetInt(Utils::PrefsNames::ShopAdChestWatched, 0);
+}
+
+Engine::Task<void> GameBootstrap::ShowRoomBackground()
+{
+    Engine::Container& container = _app.GetContainer();
+    auto* backgrounds = container.TryResolve<Libraries::RoomBackgroundsLibrary>();
+    if (!backgrounds || !_title.Background)
+        co_return;
+    const int level = _app.Preferences().GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
+    const int roomId = _app.Preferences().GetInt(Utils::PrefsNames::CurrentRoomId, 0);
+    std::string backKey = "default";
+    for (const auto& room : container.Resolve<Storages::LevelRoomsConfigStorage>().GetLevelRooms(level))
+        if (room.room_id == roomId && !room.room_back_key.empty())
+            backKey = room.room_back_key;
+
+    Engine::Ref<Engine::Image> background(_title.Background);
+    const std::optional<Engine::Sprite> sprite = co_await backgrounds->GetBackgroundForRoomType(backKey);
+    if (!sprite || !background)
+        co_return;
+    background->SetSprite(*sprite);
+    background->SetType(Engine::Image::ImageType::Simple);
+    background->SetColor(Engine::Color::White());
+}
+
+} // namespace Cindervault
