@@ -29,13 +29,13 @@ Glyph ScreenFontProvider::GetGlyph(char32_t codePoint, float pixelSize, FontStyl
     g.Height = ToUnits(g.Height);
     g.BearingX = ToUnits(g.BearingX);
     g.BearingY = ToUnits(g.BearingY);
-    g.Advance = ToUnits(g.Advance);
+    g.Advance /= _scale;
     return g;
 }
 
 float ScreenFontProvider::Kerning(char32_t left, char32_t right, float pixelSize, FontStyle style)
 {
-    return ToUnits(_fonts.Kerning(left, right, pixelSize * _scale, style));
+    return _fonts.Kerning(left, right, pixelSize * _scale, style) / _scale;
 }
 
 } // namespace Engine

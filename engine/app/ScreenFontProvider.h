@@ -6,11 +6,14 @@ namespace Engine
 {
 
 // The fonts as the canvas should use them: glyphs rasterised at the size they cover on screen, with every
-// advance, bearing and line metric a whole number of screen pixels, reported in canvas units.
+// bitmap size, bearing and line metric a whole number of screen pixels, reported in canvas units.
 //
 // Canvas units are reference pixels (1080 x 1920), scaled down to the window; a glyph rasterised at its
 // reference size and shrunk on the way to the screen comes out grey and soft. Made at screen size and
 // placed on whole pixels, it is copied to the screen texel for texel.
+//
+// Advances and kerning stay fractional: rounded one by one, their errors add up along a word into gaps
+// a reader sees. The layout carries the pen unrounded and puts each glyph's origin on a whole pixel.
 class ScreenFontProvider : public IFontProvider
 {
 public:

@@ -25,6 +25,10 @@ int WholeSize(float pixelSize)
 {
     return std::max(1, static_cast<int>(std::lround(pixelSize)));
 }
+// Advances and kerning are read unhinted at this size and scaled down: at small sizes the renderer rounds
+// every advance up to a whole pixel and floors kerning, and words laid out from those numbers come apart.
+// Common fonts have 2048 or 1000 units per em, so their own values come through exactly or nearly so.
+constexpr int MeasureSize = 2048;
 } // namespace
 
 FontFaceFiles FontFaceFiles::FromCatalog(const std::map<std::string, std::string>& fonts)
@@ -89,11 +93,11 @@ const std::vector<uint8_t>* FontSystem::FileBytes(const std::string& path)
     return _fileBytes.emplace(path, std::move(bytes)).first->second.get();
 }
 
-TTF_Font* FontSystem::Face(int level, FontStyle style, int size)
+TTF_Font* FontSystem::Face(int level, FontStyle style, int size, bool measuring)
 {
     if (!_ttfStarted)
         return nullptr;
-    FaceKey key{level, style, size};
+    FaceKey key{level, style, size, measuring};
     auto found = _faces.find(key);
     if (found != _faces.end())
         return found->second.get();
@@ -147,7 +151,7 @@ TTF_Font* FontSystem::Face(int level, FontStyle style, int size)
         else
         {
             TTF_SetFontStyle(font, synthetic);
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            TTF_SetFontHinting(font, measuring ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
         }
     }
     auto& slot = _faces[key];
@@ -174,9 +178,11 @@ Glyph FontSystem::GetGlyph(char32_t codePoint, float pixelSize, FontStyle style)
     if (const Glyph* cached = _cache.Find(key))
         return *cached;
 
+    int level = Primary;
     TTF_Font* font = Face(Primary, style, size);
     if (!font || !TTF_GlyphIsProvided32(font, codePoint))
     {
+        level = Fallback;
         font = Face(Fallback, style, size);
         if (font && !TTF_GlyphIsProvided32(font, codePoint))
             font = nullptr;
@@ -192,7 +198,7 @@ Glyph FontSystem::GetGlyph(char32_t codePoint, float pixelSize, FontStyle style)
     glyph.Found = true;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance);
-    glyph.Advance = static_cast<float>(advance);
+    glyph.Advance = Advance(level, style, codePoint, size, advance);
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
     SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered)
@@ -242,12 +248,22 @@ Glyph FontSystem::GetGlyph(char32_t codePoint, float pixelSize, FontStyle style)
     return _cache.Add(key, glyph);
 }
 
+float FontSystem::Advance(int level, FontStyle style, char32_t codePoint, int size, int hinted)
+{
+    TTF_Font* measure = Face(level, style, MeasureSize, true);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!measure || TTF_GlyphMetrics32(measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return static_cast<float>(hinted);
+    return static_cast<float>(advance) * size / MeasureSize;
+}
+
 float FontSystem::Kerning(char32_t left, char32_t right, float pixelSize, FontStyle style)
 {
-    TTF_Font* font = Face(Primary, style, WholeSize(pixelSize));
+    TTF_Font* font = Face(Primary, style, MeasureSize, true);
     if (!font || !TTF_GlyphIsProvided32(font, left) || !TTF_GlyphIsProvided32(font, right))
         return 0;
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right));
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) * WholeSize(pixelSize) /
+           MeasureSize;
 }
 
 } // namespace Engine

@@ -61,6 +61,7 @@ private:
         int Level;
         FontStyle Style;
         int Size;
+        bool Measuring;
         friend auto operator<=>(const FaceKey&, const FaceKey&) = default;
     };
     struct FontDeleter
@@ -68,7 +69,8 @@ private:
         void operator()(TTF_Font* font) const;
     };
 
-    TTF_Font* Face(int level, FontStyle style, int size);
+    TTF_Font* Face(int level, FontStyle style, int size, bool measuring = false);
+    float Advance(int level, FontStyle style, char32_t codePoint, int size, int hinted);
     const std::vector<uint8_t>* FileBytes(const std::string& path);
 
     FontFaceFiles _files;

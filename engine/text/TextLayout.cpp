@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Engine
 {
@@ -20,6 +21,7 @@ struct Shaped
     Color Tint;
     Glyph Shape;
     float Advance;
+    float Kern; // against the character before; dropped where a line starts
 };
 
 bool IsSpace(char32_t c)
@@ -33,7 +35,29 @@ FontStyle Combine(FontStyle base, bool bold, bool italic)
     return static_cast<FontStyle>(bits);
 }
 
+bool Contains(std::u32string_view set, char32_t c)
+{
+    return set.find(c) != std::u32string_view::npos;
+}
+
 } // namespace
+
+bool TextLayout::IsNoLineStart(char32_t c)
+{
+    static constexpr std::u32string_view Closing =
+        U")]},.:;!?%\u2019\u201D\u00BB\u2010\u2013\u203C\u2047\u2048\u2049\u30A0\u301C"
+        U"、。，．・：；？！）〕］｝〉》」』】〙〗〟｠｣､｡･"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"ーｰゝゞヽヾ々〻゛゜";
+    return Contains(Closing, c) || (c >= 0x31F0 && c <= 0x31FF) || // small katakana extensions
+           (c >= 0xFF67 && c <= 0xFF6F);                           // half-width small kana
+}
+
+bool TextLayout::IsNoLineEnd(char32_t c)
+{
+    static constexpr std::u32string_view Opening = U"([{\u2018\u201C\u00AB（〔［｛〈《「『【〘〖〝｟｢";
+    return Contains(Opening, c);
+}
 
 bool TextLayout::IsBreakAnywhere(char32_t c)
 {
@@ -87,14 +111,15 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
         for (size_t k = 0; k < run.Text.size(); ++k)
         {
             char32_t cp = run.Text[k];
-            Shaped s{cp, run.SourceIndex[k], size, style, run.TintColor.value_or(settings.BaseColor), {}, 0};
+            Color tint = run.TintColor.value_or(settings.BaseColor);
+            Shaped s{cp, run.SourceIndex[k], size, style, tint, {}, 0, 0};
             if (cp != U'\n')
             {
                 s.Shape = fonts.GetGlyph(cp, size, style);
                 s.Advance = s.Shape.Advance;
                 if (!chars.empty() && chars.back().Size == size && chars.back().Style == style &&
                     chars.back().CodePoint != U'\n')
-                    s.Advance += fonts.Kerning(chars.back().CodePoint, cp, size, style);
+                    s.Kern = fonts.Kerning(chars.back().CodePoint, cp, size, style);
             }
             chars.push_back(s);
         }
@@ -107,6 +132,8 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
     int lastBreak = -1;
     float pen = 0;
     const int count = static_cast<int>(chars.size());
+    auto breakAllowed = [&chars](int before)
+    { return !IsNoLineStart(chars[before].CodePoint) && !IsNoLineEnd(chars[before - 1].CodePoint); };
     for (int i = 0; i < count; ++i)
     {
         const Shaped& c = chars[i];
@@ -119,19 +146,29 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
             continue;
         }
         if (i > lineStart && (IsBreakAnywhere(c.CodePoint) || IsBreakAnywhere(chars[i - 1].CodePoint)) &&
-            !IsSpace(c.CodePoint))
+            !IsSpace(c.CodePoint) && breakAllowed(i))
             lastBreak = i;
-        if (maxWidth > 0 && i > lineStart && !IsSpace(c.CodePoint) && pen + c.Advance > maxWidth + Epsilon)
+        if (maxWidth > 0 && i > lineStart && !IsSpace(c.CodePoint) &&
+            pen + c.Kern + c.Advance > maxWidth + Epsilon)
         {
             int next = lastBreak > lineStart ? lastBreak : i;
+            // A word longer than the line has no break of its own; the cut still must not leave a full
+            // stop or a small kana alone at the start of the next line.
+            if (next == i)
+                for (int k = i; k > lineStart; --k)
+                    if (breakAllowed(k))
+                    {
+                        next = k;
+                        break;
+                    }
             ranges.emplace_back(lineStart, next);
             lineStart = next;
             lastBreak = -1;
             pen = 0;
             for (int k = next; k < i; ++k)
-                pen += chars[k].Advance;
+                pen += (k > next ? chars[k].Kern : 0.0f) + chars[k].Advance;
         }
-        pen += c.Advance;
+        pen += (i > lineStart ? c.Kern : 0.0f) + c.Advance;
         if (IsSpace(c.CodePoint))
             lastBreak = i + 1;
     }
@@ -163,6 +200,8 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
                 any = true;
             }
             CharacterInfo& info = result.Characters[i];
+            if (i > start)
+                x += c.Kern;
             info.PenX = x;
             x += c.Advance;
             if (!IsSpace(c.CodePoint) && c.CodePoint != U'\n')
@@ -192,6 +231,9 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
     float boxW = settings.BoxSize.X > 0 ? settings.BoxSize.X : widest;
     float boxH = settings.BoxSize.Y > 0 ? settings.BoxSize.Y : totalHeight;
     float offsetY = row == 0 ? 0 : row == 1 ? (boxH - totalHeight) / 2 : boxH - totalHeight;
+    const float grid =
+        settings.PixelsPerUnit > 0 && std::isfinite(settings.PixelsPerUnit) ? settings.PixelsPerUnit : 1.0f;
+    auto snap = [grid](float units) { return std::round(units * grid) / grid; };
 
     for (size_t l = 0; l < result.Lines.size(); ++l)
     {
@@ -213,8 +255,8 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
             info.Baseline = line.Baseline;
             info.Advance = c.Advance;
             info.PointSize = c.Size;
-            float x0 = info.PenX + c.Shape.BearingX;
-            float y0 = line.Baseline - c.Shape.BearingY;
+            float x0 = snap(info.PenX) + c.Shape.BearingX;
+            float y0 = snap(line.Baseline) - c.Shape.BearingY;
             float x1 = x0 + c.Shape.Width, y1 = y0 + c.Shape.Height;
             info.Vertices[0] = {x0, y0};
             info.Vertices[1] = {x1, y0};

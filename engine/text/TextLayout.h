@@ -43,6 +43,9 @@ struct TextLayoutSettings
     float LineSpacing = 0;
     Color BaseColor = Color::White();
     FontStyle BaseStyle = FontStyle::Regular;
+    // Screen pixels per layout unit. Each glyph's origin is put on a whole screen pixel so that its
+    // bitmap is copied texel for texel, while the pen itself advances unrounded.
+    float PixelsPerUnit = 1;
 };
 
 // One character of the laid-out text, tags excluded. Index in TextLayoutResult::Characters is the
@@ -94,6 +97,10 @@ public:
                                    IFontProvider& fonts);
     // True for characters that may be broken before or after anywhere (CJK ideographs and kana).
     static bool IsBreakAnywhere(char32_t c);
+    // Closing punctuation, small kana and the prolonged sound mark: a line never starts with one.
+    static bool IsNoLineStart(char32_t c);
+    // Opening brackets and quotes: a line never ends with one.
+    static bool IsNoLineEnd(char32_t c);
 
 private:
     static TextLayoutResult LayoutAtSize(const std::vector<RichTextRun>& runs,

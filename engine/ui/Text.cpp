@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ITextMeshModifier.h"
 
 namespace Engine
@@ -10,7 +11,18 @@ namespace Engine
 namespace
 {
 IFontProvider* g_defaultFonts = nullptr;
+
+// The label fonts are made for the root canvas's scale, so that is the grid glyphs are put on; a scale
+// animated somewhere below the root would only make the grid drift while it plays.
+float ScreenPixelsPerUnit(const GameObject& object)
+{
+    const Canvas* root = nullptr;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (const Canvas* canvas = o->GetComponent<Canvas>())
+            root = canvas;
+    return root && root->ScaleFactor() > 0 ? root->ScaleFactor() : 1.0f;
 }
+} // namespace
 
 void Text::SetDefaultFontProvider(IFontProvider* provider)
 {
@@ -65,6 +77,7 @@ TextLayoutSettings Text::SettingsFor(Vec2 box) const
 {
     TextLayoutSettings settings = _settings;
     settings.BoxSize = box;
+    settings.PixelsPerUnit = ScreenPixelsPerUnit(Object());
     Color c = GetColor();
     settings.BaseColor = {c.R, c.G, c.B, 1};
     return settings;

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -106,6 +107,60 @@ TEST_F(FontSystemTest, ItalicWithoutAnObliqueFileIsSlantedFromTheUprightFace)
     ASSERT_TRUE(slanted.Found);
     EXPECT_NE(slanted.Atlas, 0u);
     EXPECT_GT(slanted.Width, upright.Width + 2) << "a slanted stem covers more columns";
+}
+
+// DejaVu Sans opened straight through the renderer at its own 2048 units per em, unhinted, so that its
+// metrics come out in font units.
+class FontUnits
+{
+public:
+    static constexpr int UnitsPerEm = 2048;
+    FontUnits()
+    {
+        TTF_Init();
+        _font = TTF_OpenFont(FontFaceFiles{}.Regular.c_str(), UnitsPerEm);
+        if (_font)
+            TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+    }
+    ~FontUnits()
+    {
+        if (_font)
+            TTF_CloseFont(_font);
+        TTF_Quit();
+    }
+    bool IsOpen() const { return _font != nullptr; }
+    float Advance(char32_t c, float size) const
+    {
+        int minX, maxX, minY, maxY, advance = 0;
+        TTF_GlyphMetrics32(_font, c, &minX, &maxX, &minY, &maxY, &advance);
+        return advance * size / UnitsPerEm;
+    }
+    float Kerning(char32_t left, char32_t right, float size) const
+    {
+        return TTF_GetFontKerningSizeGlyphs32(_font, left, right) * size / UnitsPerEm;
+    }
+
+private:
+    TTF_Font* _font = nullptr;
+};
+
+TEST_F(FontSystemTest, AdvancesAndKerningAreTheFacesOwnUnrounded)
+{
+    FontUnits units;
+    ASSERT_TRUE(units.IsOpen());
+    FontSystem fonts({}, textures);
+    for (float size : {11.0f, 14.0f, 15.0f, 16.0f, 29.0f})
+        for (std::u32string_view pair : {U"Ta", U"Tó", U"AV", U"We", U"ke"})
+        {
+            EXPECT_NEAR(fonts.GetGlyph(pair[0], size, FontStyle::Regular).Advance,
+                        units.Advance(pair[0], size), 0.01f)
+                << size;
+            EXPECT_NEAR(fonts.Kerning(pair[0], pair[1], size, FontStyle::Regular),
+                        units.Kerning(pair[0], pair[1], size), 0.01f)
+                << size;
+        }
+    // The pair that showed the gap: its kerning is most of a pixel more than the hinted face reports.
+    EXPECT_LT(fonts.Kerning(U'T', U'a', 15, FontStyle::Regular), -2);
 }
 
 TEST_F(FontSystemTest, CatalogPathsOverrideOnlyTheKeysTheyName)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace
@@ -131,4 +133,98 @@ TEST_F(TextLayoutFixture, TruncateHidesLinesBelowTheBoxAndSizeTagsScale)
     EXPECT_FLOAT_EQ(r.Lines[0].Height, 40);
     EXPECT_FLOAT_EQ(r.Lines[1].Top, 50);
     EXPECT_FLOAT_EQ(r.ContentSize.Y, 70);
+}
+
+TEST_F(TextLayoutFixture, JapaneseAndChineseLinesKeepClosingMarksAndSmallKanaOffTheirStart)
+{
+    settings.BoxSize = {60, 0}; // six full-width characters a line
+    struct Case
+    {
+        const char* Markup;
+        std::vector<std::u32string> Lines;
+    } cases[] = {
+        {"日本語日本語。", {U"日本語日本", U"語。"}},
+        {"日本語日本語、日", {U"日本語日本", U"語、日"}},
+        {"日本語日本語」", {U"日本語日本", U"語」"}},
+        {"日本語日本語）", {U"日本語日本", U"語）"}},
+        {"日本語日本語ー", {U"日本語日本", U"語ー"}},
+        {"日本語日本語ょう", {U"日本語日本", U"語ょう"}},
+        {"ダンジョンジョン", {U"ダンジョン", U"ジョン"}},
+        {"日本語日本」。", {U"日本語日", U"本」。"}},
+        {"日本語日本「語」", {U"日本語日本", U"「語」"}},
+        {"日本語日本（日本）", {U"日本語日本", U"（日本）"}},
+        {"中文中文中文，中文", {U"中文中文中", U"文，中文"}},
+        // Nothing but marks that may not start a line: cut anyway rather than overflow forever.
+        {"。。。。。。。。", {U"。。。。。。", U"。。"}},
+    };
+    for (const auto& c : cases)
+    {
+        auto r = Run(c.Markup);
+        ASSERT_EQ(r.Lines.size(), c.Lines.size()) << c.Markup;
+        for (size_t l = 0; l < c.Lines.size(); ++l)
+            EXPECT_EQ(LineText(r, l), c.Lines[l]) << c.Markup << " line " << l;
+    }
+}
+
+namespace
+{
+
+// Fractional advances as an unhinted face has them, and one kerned pair.
+class KernedFonts : public IFontProvider
+{
+public:
+    FontMetrics Metrics(float, FontStyle) override { return {16, 4, 20}; }
+    Glyph GetGlyph(char32_t, float, FontStyle) override
+    {
+        Glyph g;
+        g.Found = true;
+        g.Atlas = 7;
+        g.Width = 8;
+        g.Height = 14;
+        g.BearingX = 1;
+        g.BearingY = 14;
+        g.Advance = 10.4f;
+        return g;
+    }
+    float Kerning(char32_t left, char32_t right, float, FontStyle) override
+    {
+        return left == U'A' && right == U'V' ? -2.3f : 0.0f;
+    }
+};
+
+} // namespace
+
+TEST(TextLayoutSpacingTest, KerningMovesTheSecondGlyphOfThePairAndOnlyOriginsAreSnapped)
+{
+    KernedFonts fonts;
+    TextLayoutSettings settings;
+    settings.FontSize = 20;
+    settings.PixelsPerUnit = 0.5f; // two layout units a screen pixel
+    struct Case
+    {
+        TextAlignment Align;
+        float Pens[3];    // unrounded
+        float Origins[3]; // quad left minus bearing, on the two-unit grid
+    } cases[] = {
+        {TextAlignment::TopLeft, {0, 8.1f, 18.5f}, {0, 8, 18}},
+        // 28.9 wide in 40: starts at 5.55.
+        {TextAlignment::Center, {5.55f, 13.65f, 24.05f}, {6, 14, 24}},
+    };
+    for (const auto& c : cases)
+    {
+        settings.BoxSize = {40, 35};
+        settings.Alignment = c.Align;
+        auto r = TextLayout::Layout(RichText::Parse("AVA"), settings, fonts);
+        ASSERT_EQ(r.Characters.size(), 3u);
+        EXPECT_NEAR(r.Lines[0].Width, 28.9f, 1e-4f);
+        for (int i = 0; i < 3; ++i)
+        {
+            const CharacterInfo& ch = r.Characters[i];
+            EXPECT_NEAR(ch.PenX, c.Pens[i], 1e-4f) << static_cast<int>(c.Align) << " glyph " << i;
+            EXPECT_FLOAT_EQ(ch.Vertices[0].X - 1, c.Origins[i])
+                << static_cast<int>(c.Align) << " glyph " << i;
+            const float top = ch.Vertices[0].Y * settings.PixelsPerUnit;
+            EXPECT_FLOAT_EQ(top, std::round(top)) << "baseline on the grid too";
+        }
+    }
 }
