@@ -1,55 +1,28 @@
 #pragma once
 
-#include "support/TestSupport.h"
+#include "support/PlayerRig.h"
 
-#include "engine/async/Async.h"
-#include "engine/core/GameClock.h"
-#include "engine/di/Container.h"
-#include "engine/signals/SignalBus.h"
-#include "engine/storage/DataFolder.h"
-#include "game/data/CardsConfigStorage.h"
-#include "game/data/GeneralConfigStorage.h"
-#include "game/data/PlayerPerksConfigStorage.h"
-#include "game/data/PlayerProfileConfigStorage.h"
-#include "game/data/PlayerStatsConfigStorage.h"
-#include "game/foundation/installers/SignalInstaller.h"
-#include "game/foundation/installers/TutorialInstaller.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/TutorialSignals.h"
 #include "game/player/cards/ICard.h"
-#include "game/player/cards/PlayerCards.h"
-#include "game/player/perks/PlayerPerksManager.h"
-#include "game/player/perks/PlayerStatsManager.h"
 #include "game/player/profile/IPlayerDebuffManager.h"
-#include "game/player/profile/PlayerProfile.h"
-#include "game/player/saveload/SaveLoadManager.h"
-#include "game/player/saveload/SaveLoadSystem.h"
 
-#include <chrono>
 #include <map>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace PlayerStateTesting
 {
 
+using namespace PlayerTesting;
 using namespace Cindervault;
 using namespace Cindervault::GameLogic::Player;
 using namespace Cindervault::GlobalEnums;
 
 // A small world of tables: five hero levels, a few weapons and armour pieces, stats with three levels each
 // (a stat's value is its type number times its level, raising it to level L costs 2L points).
-inline const char* LevelTable = R"([
- {"level": 1, "exp": 10,  "hp": "100", "mp": "10", "ep": "12", "atk": "10", "def": "4"},
- {"level": 2, "exp": 30,  "hp": "110", "mp": "11", "ep": "13", "atk": "11", "def": "5"},
- {"level": 3, "exp": 60,  "hp": "120", "mp": "12", "ep": "14", "atk": "12", "def": "6"},
- {"level": 4, "exp": 100, "hp": "130", "mp": "13", "ep": "15", "atk": "13", "def": "7"},
- {"level": 5, "exp": 150, "hp": "140", "mp": "14", "ep": "16", "atk": "14", "def": "8"}
-])";
+inline const std::string LevelTable = LevelTableOf(12);
 
 // Ids: 1-4 one-handed (3 needs level 5), 10-11 two-handed, 20 an archer's two-handed bow, 21 a wizard's
 // staff.
@@ -76,14 +49,7 @@ inline const char* ArmorTable = R"([
 
 inline std::string StatTable()
 {
-    std::string text = "[";
-    for (int stat = 1; stat <= 10; ++stat)
-        for (int level = 0; level <= 2; ++level)
-            text += (text.size() > 1 ? "," : "") + std::string("{\"stat_type\": ") + std::to_string(stat) +
-                    ", \"stat_level\": " + std::to_string(level) +
-                    ", \"points_required\": " + std::to_string(level * 2) + ", \"stat_value\": \"" +
-                    std::to_string(stat * level) + "\"}";
-    return text + "]";
+    return StatTableOf([](int stat, int level) { return std::to_string(stat * level); });
 }
 
 inline const char* PerkTable = R"([
@@ -92,15 +58,7 @@ inline const char* PerkTable = R"([
  {"perk_type": 7, "perk_value": -10}, {"perk_type": 8, "perk_value": 20}, {"perk_type": 9, "perk_value": 50}
 ])";
 
-inline const char* GeneralTable = R"([
- {"key": "player_backpack_cards_count", "value": "6"},
- {"key": "player_pouch_cards_count", "value": "3"},
- {"key": "player_memory_cards_count", "value": "9"},
- {"key": "player_first_perk_unlock_level", "value": "2"},
- {"key": "player_second_perk_unlock_level", "value": "4"},
- {"key": "player_third_perk_unlock_level", "value": "6"},
- {"key": "player_perk_unlock_step", "value": "3"}
-])";
+inline const std::string GeneralTable = std::string("[") + GeneralRows + "\n]";
 
 struct FakeDebuffManager final : IPlayerDebuffManager
 {
@@ -142,50 +100,29 @@ struct SignalLog
 
 // The real player services, save system and storages, wired through a container over a temporary data
 // folder, as the scene wires them. Saves run on the real worker pool; frames are ticked by hand.
-class PlayerStateRig
+class PlayerStateRig final : public PlayerRig
 {
 public:
-    explicit PlayerStateRig(const std::filesystem::path& root) : Folder(root)
+    explicit PlayerStateRig(const std::filesystem::path& root) : PlayerRig(root, Engine::GameClock::DefaultStep)
     {
-        Clock.SetVirtual(true);
-        for (const auto& declaration : Installers::SignalInstaller::Declarations())
-            declaration.Declare(Bus);
-        for (const auto& declaration : Installers::TutorialInstaller::Declarations())
-            declaration.Declare(Bus);
         Subscribe();
-        LoadTables();
+        LoadTables({
+            {"Configs/General", GeneralTable},      {"Configs/PlayerProfileLevel", LevelTable},
+            {"Configs/Cards_Weapons", WeaponTable}, {"Configs/Cards_Armor", ArmorTable},
+            {"Configs/PlayerStats", StatTable()},   {"Configs/PlayerPerks", PerkTable},
+        });
 
         Ioc.BindInstance(Folder);
         Ioc.BindInstance(Bus);
-        Ioc.BindInstance(General);
-        Ioc.BindInstance(Cards);
-        Ioc.BindInstance(Levels);
-        Ioc.BindInstance(Stats);
-        Ioc.BindInstance(Perks);
+        BindTables(Ioc);
         Ioc.BindInstance<IPlayerDebuffManager>(Debuffs);
-        Ioc.Bind<SaveLoadLogic::SaveLoadSystem>();
-        Ioc.Bind<SaveLoadLogic::SaveLoadManager>().WithInterfaces();
-        Ioc.Bind<PlayerProfile>().As<SaveLoadLogic::IProfileSaveDataHolder>();
-        Ioc.Bind<PlayerCards>().As<SaveLoadLogic::IPlayerCardsSaveDataHolder>();
-        Ioc.Bind<PlayerStatsManager>();
-        Ioc.Bind<PlayerPerksManager>();
+        BindPlayerServices(Ioc);
         Ioc.InitializeAll();
-        Manager = &Ioc.Resolve<SaveLoadLogic::SaveLoadManager>();
-        System = &Ioc.Resolve<SaveLoadLogic::SaveLoadSystem>();
-        Profile = &Ioc.Resolve<PlayerProfile>();
-        PlayerCardsService = &Ioc.Resolve<PlayerCards>();
+        ResolvePlayerServices(Ioc);
         StatsManager = &Ioc.Resolve<PlayerStatsManager>();
-        PerksManager = &Ioc.Resolve<PlayerPerksManager>();
     }
 
-    ~PlayerStateRig()
-    {
-        Settle();
-        Storages::ConfigStorage::SetTextSource({});
-        for (Storages::ConfigStorage* storage :
-             std::initializer_list<Storages::ConfigStorage*>{&General, &Cards, &Levels, &Stats, &Perks})
-            storage->Unload();
-    }
+    ~PlayerStateRig() { Shutdown(); }
 
     // The start-up order: profile, then cards, then perks.
     void Start(bool isFirstOpen)
@@ -196,7 +133,6 @@ public:
         Signals.Clear();
     }
 
-    SaveLoadLogic::ProfileSaveData& Save() { return *Profile->GetProfileSaveData(); }
     SaveLoadLogic::EquipmentSaveData& Equipment() { return PlayerCardsService->GetEquipmentSaveData(); }
 
     TestCard Card(CardType type, int id) const
@@ -204,78 +140,12 @@ public:
         return TestCard(type, id, Cards.GetCardConfigById(type, id));
     }
 
-    std::optional<SaveLoadLogic::ProfileSaveData> ReadProfileFile()
-    {
-        Settle();
-        return Run(Manager->LoadPlayer());
-    }
-    std::optional<SaveLoadLogic::PlayerCardsSaveData> ReadCardsFile()
-    {
-        Settle();
-        return Run(Manager->LoadPlayerCards());
-    }
-
-    void Settle()
-    {
-        TickUntil([this]
-                  { return System->ProfileWriter().IsIdle() && System->PlayerCardsWriter().IsIdle(); });
-    }
-
-    template <typename T> T Run(Engine::Task<T> task)
-    {
-        std::optional<T> result;
-        Engine::Forget(Capture(std::move(task), result));
-        TickUntil([&] { return result.has_value(); });
-        return std::move(*result);
-    }
-
-    void Run(Engine::Task<void> task)
-    {
-        bool done = false;
-        Engine::Forget(CaptureVoid(std::move(task), done));
-        TickUntil([&] { return done; });
-    }
-
-    Engine::GameClock Clock;
-    Engine::GameClock::Scope ClockScope{Clock};
-    Engine::Scheduler Sched{Clock};
-    Engine::Scheduler::Scope SchedulerScope{Sched};
-    Engine::DataFolder Folder;
-    Engine::SignalBus Bus;
     SignalLog Signals;
     FakeDebuffManager Debuffs;
-    Storages::GeneralConfigStorage General;
-    Storages::CardsConfigStorage Cards;
-    Storages::PlayerProfileConfigStorage Levels;
-    Storages::PlayerStatsConfigStorage Stats;
-    Storages::PlayerPerksConfigStorage Perks;
     Engine::Container Ioc;
-    SaveLoadLogic::SaveLoadManager* Manager = nullptr;
-    SaveLoadLogic::SaveLoadSystem* System = nullptr;
-    PlayerProfile* Profile = nullptr;
-    PlayerCards* PlayerCardsService = nullptr;
     PlayerStatsManager* StatsManager = nullptr;
-    PlayerPerksManager* PerksManager = nullptr;
 
 private:
-    void LoadTables()
-    {
-        std::map<std::string, std::string> texts = {
-            {"Configs/General", GeneralTable},      {"Configs/PlayerProfileLevel", LevelTable},
-            {"Configs/Cards_Weapons", WeaponTable}, {"Configs/Cards_Armor", ArmorTable},
-            {"Configs/PlayerStats", StatTable()},   {"Configs/PlayerPerks", PerkTable},
-        };
-        Storages::ConfigStorage::SetTextSource(
-            [texts](const std::string& path)
-            {
-                auto found = texts.find(path);
-                return found == texts.end() ? std::string() : found->second;
-            });
-        for (Storages::ConfigStorage* storage :
-             std::initializer_list<Storages::ConfigStorage*>{&General, &Cards, &Levels, &Stats, &Perks})
-            storage->Configure();
-    }
-
     void Subscribe()
     {
         Bus.Subscribe<GameEvents::PlayerLevelChangedSignal>([this] { ++Signals.LevelChanged; });
@@ -291,29 +161,6 @@ private:
                                                           { Signals.ForceRemoved.push_back(s); });
         Bus.Subscribe<GameEvents::PlayerPerkChangedSignal>(
             [this](const GameEvents::PlayerPerkChangedSignal& s) { Signals.Perks.push_back(s.PerkType); });
-    }
-
-    template <typename Condition> void TickUntil(Condition condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the player flows did not finish");
-            Clock.Advance(0);
-            Sched.Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
-
-    template <typename T> static Engine::Task<void> Capture(Engine::Task<T> task, std::optional<T>& result)
-    {
-        result.emplace(co_await task);
-    }
-    static Engine::Task<void> CaptureVoid(Engine::Task<void> task, bool& done)
-    {
-        co_await task;
-        done = true;
     }
 };
 

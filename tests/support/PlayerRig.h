@@ -1,0 +1,245 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include "engine/async/Async.h"
+#include "engine/core/GameClock.h"
+#include "engine/di/Container.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/storage/DataFolder.h"
+#include "game/data/CardsConfigStorage.h"
+#include "game/data/GeneralConfigStorage.h"
+#include "game/data/PlayerPerksConfigStorage.h"
+#include "game/data/PlayerProfileConfigStorage.h"
+#include "game/data/PlayerStatsConfigStorage.h"
+#include "game/foundation/installers/SignalInstaller.h"
+#include "game/foundation/installers/TutorialInstaller.h"
+#include "game/player/cards/PlayerCards.h"
+#include "game/player/perks/PlayerPerksManager.h"
+#include "game/player/perks/PlayerStatsManager.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/saveload/SaveLoadManager.h"
+#include "game/player/saveload/SaveLoadSystem.h"
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace PlayerTesting
+{
+
+using namespace Cindervault;
+using namespace Cindervault::GameLogic::Player;
+using namespace Cindervault::GlobalEnums;
+
+// Table texts by config path; tests add to or replace a rig's defaults (quests, rooms, monsters, potions).
+using TextTables = std::map<std::string, std::string>;
+
+// The card-slot and perk-unlock settings every player rig starts from; a rig appends its own rows.
+inline const char* GeneralRows = R"(
+ {"key": "player_backpack_cards_count", "value": "6"},
+ {"key": "player_pouch_cards_count", "value": "3"},
+ {"key": "player_memory_cards_count", "value": "9"},
+ {"key": "player_first_perk_unlock_level", "value": "2"},
+ {"key": "player_second_perk_unlock_level", "value": "4"},
+ {"key": "player_third_perk_unlock_level", "value": "6"},
+ {"key": "player_perk_unlock_step", "value": "3"})";
+
+// Five hero levels; each level adds 10 health and one point of mana, energy, attack and defence. Only the
+// first level's energy differs between the rigs.
+inline std::string LevelTableOf(int firstEnergy)
+{
+    const int experience[] = {10, 30, 60, 100, 150};
+    std::string text = "[";
+    for (int step = 0; step < 5; ++step)
+        text += (step ? "," : "") + std::string("{\"level\": ") + std::to_string(step + 1) +
+                ", \"exp\": " + std::to_string(experience[step]) + ", \"hp\": \"" +
+                std::to_string(100 + 10 * step) + "\", \"mp\": \"" + std::to_string(10 + step) +
+                "\", \"ep\": \"" + std::to_string(firstEnergy + step) + "\", \"atk\": \"" +
+                std::to_string(10 + step) + "\", \"def\": \"" + std::to_string(4 + step) + "\"}";
+    return text + "]";
+}
+
+// Ten stats with three levels each; raising a stat to level L costs 2L points, its value is the rig's choice.
+inline std::string StatTableOf(const std::function<std::string(int stat, int level)>& value)
+{
+    std::string text = "[";
+    for (int stat = 1; stat <= 10; ++stat)
+        for (int level = 0; level <= 2; ++level)
+            text += (text.size() > 1 ? "," : "") + std::string("{\"stat_type\": ") + std::to_string(stat) +
+                    ", \"stat_level\": " + std::to_string(level) +
+                    ", \"points_required\": " + std::to_string(level * 2) + ", \"stat_value\": \"" +
+                    value(stat, level) + "\"}";
+    return text + "]";
+}
+
+// What both player rigs share: virtual time, a temporary data folder, the signal bus, the player's tables and
+// the save system with the profile, cards and perks services. The container stays with each rig, declared
+// after that rig's own members so it goes first on teardown; each rig binds its extras around BindTables()
+// and BindPlayerServices() and calls Shutdown() from its destructor while the container still lives.
+class PlayerRig
+{
+public:
+    SaveLoadLogic::ProfileSaveData& Save() { return *Profile->GetProfileSaveData(); }
+
+    std::optional<SaveLoadLogic::ProfileSaveData> ReadProfileFile()
+    {
+        Settle();
+        return Run(Manager->LoadPlayer());
+    }
+    std::optional<SaveLoadLogic::PlayerCardsSaveData> ReadCardsFile()
+    {
+        Settle();
+        return Run(Manager->LoadPlayerCards());
+    }
+
+    void Settle()
+    {
+        TickUntil([this] { return System->ProfileWriter().IsIdle() && System->PlayerCardsWriter().IsIdle(); });
+    }
+
+    // Lets the given seconds of game time pass, frame by frame.
+    void Advance(double seconds)
+    {
+        const int frames = static_cast<int>(seconds / Clock.Step() + 0.5);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            Clock.AdvanceFrames(1);
+            Sched.Tick();
+        }
+    }
+
+    template <typename T> T Run(Engine::Task<T> task)
+    {
+        std::optional<T> result;
+        Engine::Forget(Capture(std::move(task), result));
+        TickUntil([&] { return result.has_value(); });
+        return std::move(*result);
+    }
+
+    void Run(Engine::Task<void> task)
+    {
+        bool done = false;
+        Engine::Forget(CaptureVoid(std::move(task), done));
+        TickUntil([&] { return done; });
+    }
+
+    Engine::GameClock Clock;
+    Engine::GameClock::Scope ClockScope{Clock};
+    Engine::Scheduler Sched{Clock};
+    Engine::Scheduler::Scope SchedulerScope{Sched};
+    Engine::DataFolder Folder;
+    Engine::SignalBus Bus;
+    Storages::GeneralConfigStorage General;
+    Storages::CardsConfigStorage Cards;
+    Storages::PlayerProfileConfigStorage Levels;
+    Storages::PlayerStatsConfigStorage Stats;
+    Storages::PlayerPerksConfigStorage Perks;
+    SaveLoadLogic::SaveLoadManager* Manager = nullptr;
+    SaveLoadLogic::SaveLoadSystem* System = nullptr;
+    PlayerProfile* Profile = nullptr;
+    PlayerCards* PlayerCardsService = nullptr;
+    PlayerPerksManager* PerksManager = nullptr;
+
+protected:
+    PlayerRig(const std::filesystem::path& root, double frameStep) : Folder(root)
+    {
+        Clock.SetVirtual(true, frameStep);
+        for (const auto& declaration : Installers::SignalInstaller::Declarations())
+            declaration.Declare(Bus);
+        for (const auto& declaration : Installers::TutorialInstaller::Declarations())
+            declaration.Declare(Bus);
+    }
+    ~PlayerRig() = default;
+    PlayerRig(const PlayerRig&) = delete;
+    PlayerRig& operator=(const PlayerRig&) = delete;
+
+    // Storages the rig adds on top of the shared ones configure and unload after them.
+    void LoadTables(TextTables texts, std::initializer_list<Storages::ConfigStorage*> extraStorages = {})
+    {
+        Storages::ConfigStorage::SetTextSource(
+            [texts = std::move(texts)](const std::string& path)
+            {
+                auto found = texts.find(path);
+                return found == texts.end() ? std::string() : found->second;
+            });
+        for (Storages::ConfigStorage* storage : AllStorages(extraStorages))
+            storage->Configure();
+    }
+
+    void BindTables(Engine::Container& ioc)
+    {
+        ioc.BindInstance(General);
+        ioc.BindInstance(Cards);
+        ioc.BindInstance(Levels);
+        ioc.BindInstance(Stats);
+        ioc.BindInstance(Perks);
+    }
+
+    void BindPlayerServices(Engine::Container& ioc)
+    {
+        ioc.Bind<SaveLoadLogic::SaveLoadSystem>();
+        ioc.Bind<SaveLoadLogic::SaveLoadManager>().WithInterfaces();
+        ioc.Bind<PlayerProfile>().As<SaveLoadLogic::IProfileSaveDataHolder>();
+        ioc.Bind<PlayerCards>().As<SaveLoadLogic::IPlayerCardsSaveDataHolder>();
+        ioc.Bind<PlayerStatsManager>();
+        ioc.Bind<PlayerPerksManager>();
+    }
+
+    void ResolvePlayerServices(Engine::Container& ioc)
+    {
+        Manager = &ioc.Resolve<SaveLoadLogic::SaveLoadManager>();
+        System = &ioc.Resolve<SaveLoadLogic::SaveLoadSystem>();
+        Profile = &ioc.Resolve<PlayerProfile>();
+        PlayerCardsService = &ioc.Resolve<PlayerCards>();
+        PerksManager = &ioc.Resolve<PlayerPerksManager>();
+    }
+
+    // Pending saves must land before the services go, and the text source must not outlive the rig.
+    void Shutdown(std::initializer_list<Storages::ConfigStorage*> extraStorages = {})
+    {
+        Settle();
+        Storages::ConfigStorage::SetTextSource({});
+        for (Storages::ConfigStorage* storage : AllStorages(extraStorages))
+            storage->Unload();
+    }
+
+private:
+    std::vector<Storages::ConfigStorage*> AllStorages(std::initializer_list<Storages::ConfigStorage*> extra)
+    {
+        std::vector<Storages::ConfigStorage*> storages{&General, &Cards, &Levels, &Stats, &Perks};
+        storages.insert(storages.end(), extra.begin(), extra.end());
+        return storages;
+    }
+
+    template <typename Condition> void TickUntil(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the player flows did not finish");
+            Clock.Advance(0);
+            Sched.Tick();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    template <typename T> static Engine::Task<void> Capture(Engine::Task<T> task, std::optional<T>& result)
+    {
+        result.emplace(co_await task);
+    }
+    static Engine::Task<void> CaptureVoid(Engine::Task<void> task, bool& done)
+    {
+        co_await task;
+        done = true;
+    }
+};
+
+} // namespace PlayerTesting
