@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Cindervault::UI
+{
+
+// The ultimate service as its HUD button sees it.
+class IUltimateStarter
+{
+public:
+    virtual ~IUltimateStarter() = default;
+    virtual bool CanStartUltimate() const = 0;
+    virtual void StartUltimate(bool isForce) = 0;
+};
+
+} // namespace Cindervault::UI

@@ -1,0 +1,143 @@
+#include "game/ui/hud/UltimatePanel.h"
+
+#include "engine/async/Scheduler.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tween/TweenManager.h"
+#include "game/foundation/signals/BattleSignals.h"
+#include "game/foundation/signals/PlayerSignals.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/hud/IUltimateStarter.h"
+
+namespace Cindervault::UI
+{
+
+void UltimatePanel::SetView(const View& view)
+{
+    _ultimateBtn = view.UltimateButton;
+    _progressBarMain = view.ProgressMain;
+    _progressBarAdditional = view.ProgressAdditional;
+    _glow = view.Glow;
+    _label = view.Label;
+}
+
+void UltimatePanel::Inject(Engine::Container& container)
+{
+    _signalBus = container.TryResolve<Engine::SignalBus>();
+    _uiManager = container.TryResolve<UIManager>();
+    if (auto* starter = container.TryResolve<IUltimateStarter>())
+    {
+        _canStart = [starter] { return starter->CanStartUltimate(); };
+        _start = [starter](bool isForce) { starter->StartUltimate(isForce); };
+    }
+}
+
+Engine::Task<void> UltimatePanel::Initialize()
+{
+    if (!_subscriptions.empty())
+        co_return;
+    if (_ultimateBtn)
+        _ultimateBtn->OnClick.AddListener([this] { OnUltimateClicked(); });
+    ResetProgress();
+    if (!_signalBus)
+        co_return;
+    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::UltimateProgressUpdateSignal>(
+        [this](const GameEvents::UltimateProgressUpdateSignal& signal)
+        { Engine::Forget(OnProgressUpdate(signal.CurProgress)); }));
+    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::MonsterAppearSignal>(
+        [this]
+        {
+            if (!_isShow && _lastProgress > 0)
+                Engine::Forget(Show(nullptr));
+        }));
+    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::MonsterDeathSignal>(
+        [this]
+        {
+            if (_isShow)
+                Engine::Forget(Hide());
+        }));
+}
+
+void UltimatePanel::OnDestroy()
+{
+    if (_signalBus)
+        for (const auto& token : _subscriptions)
+            _signalBus->TryUnsubscribe(token);
+    _subscriptions.clear();
+    _fill.Kill();
+}
+
+Engine::Task<void> UltimatePanel::Show(UIWindowArgsPtr args)
+{
+    _isShow = true;
+    co_await ShowBase(std::move(args));
+}
+
+Engine::Task<void> UltimatePanel::Hide()
+{
+    co_await HideBase();
+    _isShow = false;
+}
+
+Engine::Task<void> UltimatePanel::OnProgressUpdate(float curProgress)
+{
+    if (curProgress <= 0)
+    {
+        ResetProgress();
+        if (_isShow && _uiManager)
+            Engine::Forget(_uiManager->HidePanel(GlobalEnums::PanelType::UltimatePanel));
+        co_return;
+    }
+    if (!_isShow && _uiManager)
+        co_await _uiManager->ShowPanel(GlobalEnums::PanelType::UltimatePanel, nullptr, true, false);
+    // A full bar waits for the button; later charge reports must not take the glow away.
+    if (_lastProgress >= 1)
+        co_return;
+    _lastProgress = curProgress;
+    AnimateTo(curProgress);
+    if (_lastProgress >= 1)
+    {
+        if (_glow)
+            _glow->SetActive(true);
+        if (_label)
+            _label->SetActive(true);
+    }
+}
+
+void UltimatePanel::AnimateTo(float progress)
+{
+    _fill.Complete();
+    _fill = Engine::TweenManager::Current().Count<float>(_shownFill, progress, _progressFillTime,
+                                                        [this](float fill) { SetFill(fill); });
+}
+
+void UltimatePanel::SetFill(float fill)
+{
+    _shownFill = fill;
+    if (_progressBarMain)
+        _progressBarMain->SetFillAmount(fill);
+    if (_progressBarAdditional)
+        _progressBarAdditional->SetFillAmount(fill);
+}
+
+void UltimatePanel::ResetProgress()
+{
+    _fill.Kill();
+    SetFill(0);
+    _lastProgress = 0;
+    if (_glow)
+        _glow->SetActive(false);
+    if (_label)
+        _label->SetActive(false);
+}
+
+void UltimatePanel::OnUltimateClicked()
+{
+    if (!_canStart || !_canStart())
+        return;
+    _start(false);
+    ResetProgress();
+}
+
+} // namespace Cindervault::UI
