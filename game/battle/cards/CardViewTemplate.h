@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/cards/CardBase.h"
+#include "game/foundation/GlobalEnums.h"
+
+#include <string>
+
+namespace Cindervault::GameLogic::Cards
+{
+
+// The shared look of every card kind: back face, frame by kind, art window, rarity overlay, name plate,
+// description, price badge and selection frame, wired to the card's component.
+class CardViewTemplate
+{
+public:
+    static constexpr float Width = 288;
+    static constexpr float Height = 400;
+
+    static std::string TemplateKey(GlobalEnums::CardType cardType);
+    static std::string FrameKey(GlobalEnums::CardType cardType);
+    static std::string RarityKey(GlobalEnums::CardRarityType rarity);
+
+    // Builds the card under parent with the kind's component T (constructed from the card type when T is
+    // CardBase-derived and takes one) and returns the card's root.
+    template <typename T>
+    static Engine::GameObject& Build(Engine::GameObject& parent, GlobalEnums::CardType cardType,
+                                     Engine::AssetCatalog* catalog)
+    {
+        Engine::GameObject& root = parent.CreateChild("Card" + GlobalEnums::ToString(cardType));
+        CardBase::Widgets widgets = BuildWidgets(root, cardType, catalog);
+        auto& card = root.AddComponent<T>(cardType);
+        card.SetWidgets(widgets);
+        return root;
+    }
+
+    // Registers the kind's template under its catalog key (what the card pool instantiates).
+    template <typename T> static bool Register(Engine::AssetCatalog& catalog, GlobalEnums::CardType cardType)
+    {
+        Engine::AssetCatalog* catalogPtr = &catalog;
+        return catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+            TemplateKey(cardType),
+            [catalogPtr, cardType](Engine::GameObject& parent) -> Engine::GameObject&
+            { return Build<T>(parent, cardType, catalogPtr); });
+    }
+
+    // Rarity overlay of an already built card; kinds without rarity leave it empty.
+    static void SetRarity(const CardBase& card, GlobalEnums::CardRarityType rarity,
+                          Engine::AssetCatalog* catalog);
+
+private:
+    static CardBase::Widgets BuildWidgets(Engine::GameObject& root, GlobalEnums::CardType cardType,
+                                          Engine::AssetCatalog* catalog);
+};
+
+} // namespace Cindervault::GameLogic::Cards

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/GameClock.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Scene.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/FakeFontProvider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/cards/CardBase.h"
+#include "game/battle/cards/CardViewTemplate.h"
+#include "game/battle/cards/CardsPoolManager.h"
+#include "game/battle/cards/ICardDropZone.h"
+#include "game/battle/cards/IDraggableCard.h"
+#include "game/data/CardsConfigStorage.h"
+#include "game/data/LocalizationConfigStorage.h"
+#include "game/data/libraries/CardsLibrary.h"
+#include "game/data/libraries/LibrariesData.h"
+#include "game/foundation/signals/CardSignals.h"
+#include "game/foundation/signals/ServiceSignals.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace CardsTests
+{
+
+namespace Cards = Cindervault::GameLogic::Cards;
+using Cindervault::GlobalEnums::CardType;
+using Cindervault::GlobalEnums::DropZoneType;
+
+class TestCard : public Cards::CardBase
+{
+public:
+    using CardBase::CardBase;
+    int Resets = 0;
+    void ResetToDefault(bool resetAnimation) override
+    {
+        ++Resets;
+        CardBase::ResetToDefault(resetAnimation);
+    }
+};
+
+class TestBossCard : public TestCard
+{
+public:
+    using TestCard::TestCard;
+};
+
+// Records what the card asks of its drag controller.
+class FakeDraggable : public Engine::Component, public Cards::IDraggableCard
+{
+public:
+    bool Draggable = true;
+    bool RaycastChangeEnabled = false;
+    bool BlocksRaycasts = true;
+    std::optional<DropZoneType> InitializedZone;
+
+    bool IsDraggable() const override { return Draggable; }
+    void SetDraggable(bool isDraggable) override { Draggable = isDraggable; }
+    void Initialize(DropZoneType dropZoneType, CardType) override { InitializedZone = dropZoneType; }
+    void SetRaycastBlockChangeEnabled(bool isEnabled, bool blocksRaycasts) override
+    {
+        RaycastChangeEnabled = isEnabled;
+        BlocksRaycasts = blocksRaycasts;
+    }
+    void SetBlocksRaycasts(bool blocksRaycasts) override { BlocksRaycasts = blocksRaycasts; }
+};
+
+class FakeZone : public Cards::ICardDropZone
+{
+public:
+    DropZoneType Type = DropZoneType::Backpack;
+    Engine::Vec2 Scale{0.8f, 0.8f};
+    DropZoneType GetDropZoneType() const override { return Type; }
+    Engine::Vec2 GetCardScale() const override { return Scale; }
+};
+
+// The shipped card and text tables, real card templates and a pool, on virtual time.
+class CardsFixture : public ::testing::Test
+{
+protected:
+    static constexpr double Step = 1.0 / 64;
+
+    CardsFixture()
+    {
+        Clock.SetVirtual(true, Step);
+        Engine::Text::SetDefaultFontProvider(&Fonts);
+        Cindervault::Storages::ConfigStorage::SetTextSource(
+            [](const std::string& path)
+            {
+                std::ifstream file(TestSupport::SourceDir() / "assets" / (path + ".json"));
+                std::stringstream text;
+                text << file.rdbuf();
+                return text.str();
+            });
+        Configs.Configure();
+        Texts.Configure();
+        Texts.SetLanguageId("en_US");
+        Bus.DeclareSignal<Cindervault::GameEvents::LanguageChangedSignal>().OptionalSubscriber();
+        Bus.DeclareSignal<Cindervault::GameEvents::ShowCardPriceSignal>().OptionalSubscriber();
+        Libraries.LoadText(
+            R"({"libraries":{"CardsLibrary":{"_cardPrefabs":{"patterns":["template_card_{0}"]}}}})", "test");
+        Library.emplace(Catalog, Libraries);
+        Container.BindInstance(Bus);
+        Container.BindInstance(Catalog);
+        Container.BindInstance(Configs);
+        Container.BindInstance(Texts);
+        Container.BindInstance(*Library);
+        RegisterTestTemplate<TestCard>(CardType::Weapon);
+        RegisterTestTemplate<TestCard>(CardType::Monster);
+        RegisterTestTemplate<TestBossCard>(CardType::Boss);
+
+        Engine::GameObject& poolObject = Scene.CreateObject("CardsPool");
+        Pool = &poolObject.AddComponent<Cards::CardsPoolManager>();
+        Pool->Inject(Container);
+        Pool->SetUnusedCardsContainer(&poolObject.CreateChild("Unused"));
+        Table = &Scene.CreateObject("Table");
+    }
+    ~CardsFixture() override
+    {
+        Scene.Clear();
+        Configs.Unload();
+        Texts.Unload();
+        Cindervault::Storages::ConfigStorage::SetTextSource({});
+        Engine::Text::SetDefaultFontProvider(nullptr);
+    }
+
+    template <typename T> void RegisterTestTemplate(CardType type)
+    {
+        Engine::AssetCatalog* catalog = &Catalog;
+        Catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+            Cards::CardViewTemplate::TemplateKey(type),
+            [catalog, type](Engine::GameObject& parent) -> Engine::GameObject&
+            {
+                Engine::GameObject& root = Cards::CardViewTemplate::Build<T>(parent, type, catalog);
+                root.AddComponent<FakeDraggable>();
+                return root;
+            });
+    }
+
+    void Frame()
+    {
+        Clock.Advance(0);
+        Sched.Tick();
+        Tweens.Update(Clock);
+        Scene.Update(static_cast<float>(Clock.DeltaTime()));
+        Scene.ProcessDestroyed();
+    }
+    void RunFor(double seconds)
+    {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / Step)); i < n; ++i)
+            Frame();
+    }
+
+    template <typename T> std::shared_ptr<bool> Start(Engine::Task<T> task)
+    {
+        auto done = std::make_shared<bool>(false);
+        Engine::Forget(Track(std::move(task), done));
+        return done;
+    }
+
+    // Runs a flow to its end (a few frames at most for these flows) and gives its result.
+    template <typename T> T Run(Engine::Task<T> task)
+    {
+        auto result = std::make_shared<std::optional<T>>();
+        Engine::Forget(Keep(std::move(task), result));
+        for (int i = 0; i < 8 && !*result; ++i)
+            Frame();
+        EXPECT_TRUE(result->has_value());
+        return result->value_or(T{});
+    }
+
+    void Run(Engine::Task<void> task)
+    {
+        auto done = Start(std::move(task));
+        for (int i = 0; i < 8 && !*done; ++i)
+            Frame();
+        EXPECT_TRUE(*done);
+    }
+
+    TestCard* TakeCard(CardType type = CardType::Weapon)
+    {
+        return Run(Pool->GetCard<TestCard>(type, *Table));
+    }
+
+    static FakeDraggable* Drag(TestCard* card) { return card->Object().GetComponent<FakeDraggable>(); }
+
+    TestSupport::FakeFontProvider Fonts;
+    Engine::GameClock Clock;
+    Engine::GameClock::Scope ClockScope{Clock};
+    Engine::Scheduler Sched{Clock};
+    Engine::Scheduler::Scope SchedulerScope{Sched};
+    Engine::TweenManager Tweens{Clock};
+    Engine::TweenManager::Scope TweenScope{Tweens};
+    Engine::SignalBus Bus;
+    Engine::AssetCatalog Catalog;
+    Engine::Container Container;
+    Cindervault::Storages::CardsConfigStorage Configs;
+    Cindervault::Storages::LocalizationConfigStorage Texts;
+    Cindervault::Libraries::LibrariesData Libraries;
+    std::optional<Cindervault::Libraries::CardsLibrary> Library;
+    Engine::Scene Scene;
+    Cards::CardsPoolManager* Pool = nullptr;
+    Engine::GameObject* Table = nullptr;
+    FakeZone Zone;
+
+private:
+    template <typename T> static Engine::Task<void> Track(Engine::Task<T> task, std::shared_ptr<bool> done)
+    {
+        co_await task;
+        *done = true;
+    }
+    template <typename T>
+    static Engine::Task<void> Keep(Engine::Task<T> task, std::shared_ptr<std::optional<T>> result)
+    {
+        *result = co_await task;
+    }
+};
+
+} // namespace CardsTests
