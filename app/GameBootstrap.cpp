@@ -22,7 +22,10 @@
 #include "game/foundation/installers/StorageInstaller.h"
 #include "game/foundation/installers/TutorialInstaller.h"
 #include "game/player/migrations/GameUpdateManager.h"
+#include "game/ui/hud/DebuffPanelProvider.h"
+#include "game/ui/hud/HudTemplates.h"
 #include "game/windows/PopupTemplates.h"
+#include "game/windows/StatsWindowsTemplates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -122,7 +125,11 @@ void GameBootstrap::Assemble()
     _ui = UI::BuildUiRoot(_app.GetScene(), container);
     const UI::UiSceneSettings uiSettings = UI::UiSceneSettings::Load();
     UI::PopupTemplates::Register(catalog, uiSettings);
+    UI::StatsWindowsTemplates::Register(catalog, uiSettings);
+    UI::HudTemplates::Register(catalog, uiSettings);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
+    container.BindInstance(std::make_shared<UI::DebuffPanelProvider>(*_ui.Manager))
+        .As<GameLogic::Player::IDebuffPanelProvider>();
 
     Libraries::LibrariesData librariesData;
     librariesData.LoadFile(_app.Options().AssetsDir / Libraries::LibrariesData::DefaultFile);
