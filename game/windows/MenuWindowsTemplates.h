@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/foundation/pools/PoolInstantiateCommand.h"
+#include "game/ui/UiSceneSettings.h"
+#include "game/windows/CreditsWindow.h"
+#include "game/windows/SettingsLinks.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class AssetCatalog;
+}
+
+namespace Cindervault::UI
+{
+
+// The object trees of the settings window and the two small windows it opens: language flags and credits.
+class MenuWindowsTemplates
+{
+public:
+    struct Options
+    {
+        SettingsLinks Links;
+        // Display order of the flags; the text tables' eight languages unless the scene data says otherwise.
+        std::vector<std::string> SupportedLanguageCodes;
+        CreditsWindow::UrlOpener UrlOpener;
+        std::function<void(const std::string& text)> Clipboard;
+        std::string AppVersion;
+    };
+
+    static constexpr const char* FrameSprite = "ui_window_frame";
+    static constexpr const char* RibbonSprite = "ui_ribbon";
+    static constexpr const char* DimSprite = "ui_white";
+    static constexpr const char* PanelSprite = "ui_panel_inner";
+    static constexpr const char* PrimaryButtonSprite = "ui_button_primary_normal";
+    static constexpr const char* SecondaryButtonSprite = "ui_button_secondary_normal";
+    static constexpr const char* CheckIcon = "icon_ui_check";
+    static constexpr const char* CloseTextKey = "btn_close";
+    static constexpr const char* CreditsText =
+        "<b>Cindervault</b>\n\nDesign and code\n<color=#E8C27A>The Cindervault team</color>\n\n"
+        "Art, music and sounds\n<color=#E8C27A>free-licensed works, listed with the game</color>\n\n"
+        "Thank you for playing!";
+
+    static std::vector<std::string> DefaultLanguageCodes();
+
+    static Utils::ObjectTemplate LanguageSelectWindow(Engine::AssetCatalog* catalog,
+                                                      const UiAnimationSettings& animations, Options options);
+    static Utils::ObjectTemplate SettingsWindow(Engine::AssetCatalog* catalog,
+                                                const UiAnimationSettings& animations, Options options);
+    static Utils::ObjectTemplate CreditsWindow(Engine::AssetCatalog* catalog, const UiAnimationSettings& animations,
+                                               Options options);
+
+    // Under the keys the scene data gives the window types; keys the catalog already holds are kept.
+    static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings, Options options);
+};
+
+} // namespace Cindervault::UI

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/TwoStateButton.h"
+#include "game/ui/UIWindow.h"
+#include "game/windows/CreditsWindow.h"
+#include "game/windows/SettingsLinks.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Cindervault::Storages
+{
+class LocalizationConfigStorage;
+class GeneralConfigStorage;
+} // namespace Cindervault::Storages
+namespace Cindervault::GameLogic::Player
+{
+class PlayerProfile;
+}
+namespace Cindervault::SaveLoadLogic
+{
+class SaveLoadManager;
+}
+namespace Cindervault::Libraries
+{
+class IconsLibrary;
+}
+namespace Cindervault::Utils::Modules
+{
+class AudioModule;
+class IFloatingMessageService;
+} // namespace Cindervault::Utils::Modules
+
+namespace Cindervault::UI
+{
+
+class UIManager;
+
+// Sound and music switches, the language and credits buttons, the one-time reward for rating the game,
+// the outside links, the user id (tap to copy) and the version.
+class SettingsWindow : public UIWindow
+{
+public:
+    using ClipboardWriter = std::function<void(const std::string& text)>;
+    static constexpr const char* RateUsRewardKey = "rate_us_reward_amount";
+    static constexpr const char* IdCopiedKey = "floating_message_id_copied";
+
+    struct View
+    {
+        TwoStateButton* BtnSound = nullptr;
+        TwoStateButton* BtnMusic = nullptr;
+        Engine::Button* BtnLanguage = nullptr;
+        Engine::Button* BtnCredits = nullptr;
+        Engine::Button* BtnRate = nullptr;
+        Engine::Button* BtnOtherGames = nullptr;
+        Engine::Button* BtnPrivacyPolicy = nullptr;
+        Engine::Button* BtnDiscord = nullptr;
+        Engine::Button* BtnInstagram = nullptr;
+        Engine::Button* BtnFundraising = nullptr;
+        Engine::Button* UserIdButton = nullptr;
+        Engine::Button* BtnClose = nullptr;
+        Engine::GameObject* RateUsRewardContainer = nullptr;
+        Engine::Text* RateUsRewardText = nullptr;
+        Engine::GameObject* BtnRateNotification = nullptr;
+        Engine::Image* LanguageIcon = nullptr;
+        Engine::Text* UserIdText = nullptr;
+        Engine::Text* AppVersionText = nullptr;
+    };
+
+    void SetView(const View& view);
+    void SetLinks(SettingsLinks links) { _links = std::move(links); }
+    void SetUrlOpener(CreditsWindow::UrlOpener opener) { _urlOpener = std::move(opener); }
+    void SetClipboard(ClipboardWriter clipboard) { _clipboard = std::move(clipboard); }
+    void SetAppVersion(std::string version) { _appVersion = std::move(version); }
+
+    void Inject(Engine::Container& container) override;
+    Engine::Task<void> Show(UIWindowArgsPtr args) override;
+
+    void UpdateLanguageIcon();
+    void UpdateRateUsReward();
+    void OnBtnSoundClick();
+    void OnBtnMusicClick();
+    void OnBtnLanguageClick();
+    void OnBtnCreditsClick();
+    void OnBtnRateUsClick();
+    void OnUserIdClick();
+    void OpenUrl(const std::string& url) const;
+
+    const View& Parts() const { return _view; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Bind(Engine::Button* button, void (SettingsWindow::*handler)());
+    void OpenLink(std::string SettingsLinks::*link) const { OpenUrl(_links.*link); }
+    void SaveProfile() const;
+    std::string RateUsRewardAmount() const;
+    void RefreshFixedTexts();
+
+    View _view;
+    SettingsLinks _links;
+    CreditsWindow::UrlOpener _urlOpener;
+    ClipboardWriter _clipboard;
+    std::string _appVersion;
+    std::optional<Engine::SubscriptionToken> _languageToken;
+
+    GameLogic::Player::PlayerProfile* _playerProfile = nullptr;
+    SaveLoadLogic::SaveLoadManager* _saveLoadManager = nullptr;
+    UIManager* _uiManager = nullptr;
+    Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;
+    Storages::LocalizationConfigStorage* _localization = nullptr;
+    Storages::GeneralConfigStorage* _generalConfig = nullptr;
+    Utils::Modules::AudioModule* _audioModule = nullptr;
+    const Libraries::IconsLibrary* _iconsLibrary = nullptr;
+    Engine::SignalBus* _signalBus = nullptr;
+};
+
+} // namespace Cindervault::UI
