@@ -24,6 +24,7 @@
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/ui/hud/DebuffPanelProvider.h"
 #include "game/ui/hud/HudTemplates.h"
+#include "game/windows/LevelUpTemplates.h"
 #include "game/windows/PopupTemplates.h"
 #include "game/windows/StatsWindowsTemplates.h"
 
@@ -126,6 +127,7 @@ void GameBootstrap::Assemble()
     const UI::UiSceneSettings uiSettings = UI::UiSceneSettings::Load();
     UI::PopupTemplates::Register(catalog, uiSettings);
     UI::StatsWindowsTemplates::Register(catalog, uiSettings);
+    UI::LevelUpTemplates::Register(catalog, uiSettings);
     UI::HudTemplates::Register(catalog, uiSettings);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
     container.BindInstance(std::make_shared<UI::DebuffPanelProvider>(*_ui.Manager))
