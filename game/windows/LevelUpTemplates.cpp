@@ -1,4 +1,5 @@
 #include "game/windows/LevelUpTemplates.h"
+#include "game/windows/WindowBuilding.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
@@ -22,43 +23,25 @@ namespace
 
 using GlobalEnums::WindowType;
 
-constexpr Engine::Color TextColor{0.96f, 0.92f, 0.84f, 1};
-constexpr Engine::Color MutedColor{0.78f, 0.70f, 0.58f, 1};
-constexpr Engine::Color GoldColor{1.0f, 0.84f, 0.42f, 1};
+using WindowBuilding::AddFittingText;
+using WindowBuilding::AddImage;
+using WindowBuilding::GoldColor;
+using WindowBuilding::MutedColor;
+using WindowBuilding::TextColor;
 constexpr float RowWidth = 820;
 constexpr float RowHeight = 150;
 
+// This window places its parts pivot last, centred unless told otherwise, and writes every label in bold.
 Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor, Engine::Vec2 size,
                           Engine::Vec2 position, Engine::Vec2 pivot = {0.5f, 0.5f})
 {
-    Engine::GameObject& object = parent.CreateChild(name);
-    object.Transform().SetAnchors(anchor, anchor);
-    object.Transform().SetPivot(pivot);
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
+    return WindowBuilding::Place(parent, name, anchor, pivot, size, position);
 }
 
 Engine::Text& AddText(Engine::GameObject& object, float size, Engine::Color color,
                       Engine::TextAlignment alignment = Engine::TextAlignment::Center)
 {
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    text.SetAutoSize(true, size * 0.55f, size);
-    return text;
-}
-
-Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const char* key,
-                        Engine::Color fallback)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(false);
-    return image;
+    return AddFittingText(object, size, Engine::FontStyle::Bold, color, alignment);
 }
 
 LevelUpWindowReward& BuildReward(Engine::GameObject& content, Engine::AssetCatalog* catalog)

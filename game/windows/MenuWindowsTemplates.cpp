@@ -10,6 +10,7 @@
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/ScaleAnimation.h"
 #include "game/ui/UiArt.h"
+#include "game/windows/WindowBuilding.h"
 #include "game/windows/LanguageSelectWindow.h"
 #include "game/windows/LanguageSelectWindowItem.h"
 #include "game/windows/SettingsWindow.h"
@@ -23,23 +24,11 @@ namespace
 
 using GlobalEnums::WindowType;
 
-constexpr Engine::Color TextColor{0.96f, 0.92f, 0.84f, 1};
-constexpr Engine::Color TitleColor{1.0f, 0.95f, 0.82f, 1};
+using namespace WindowBuilding;
 constexpr float FlagWidth = 300;
 constexpr float FlagHeight = 200;
 constexpr float FlagGap = 36;
 constexpr int FlagColumns = 2;
-
-Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color)
-{
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(style);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 struct Frame
 {

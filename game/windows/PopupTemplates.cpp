@@ -9,6 +9,7 @@
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/ScaleAnimation.h"
 #include "game/ui/UiArt.h"
+#include "game/windows/WindowBuilding.h"
 #include "game/windows/ConfirmationWindow.h"
 #include "game/windows/InfoPopup.h"
 
@@ -20,8 +21,7 @@ namespace
 
 using GlobalEnums::WindowType;
 
-constexpr Engine::Color TextColor{0.96f, 0.92f, 0.84f, 1};
-constexpr Engine::Color TitleColor{1.0f, 0.95f, 0.82f, 1};
+using namespace WindowBuilding;
 constexpr float FrameWidth = 900;
 constexpr float FrameHeight = 700;
 
@@ -33,17 +33,6 @@ struct PopupParts
     Engine::Text* TitleText = nullptr;
     Engine::Text* DescriptionText = nullptr;
 };
-
-Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color)
-{
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(style);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 // The parts every popup shares. The dimmer takes the touches meant for the table underneath.
 template <typename Window>

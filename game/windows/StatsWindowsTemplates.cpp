@@ -1,4 +1,5 @@
 #include "game/windows/StatsWindowsTemplates.h"
+#include "game/windows/WindowBuilding.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
@@ -26,46 +27,11 @@ namespace
 using GlobalEnums::WindowType;
 using T = StatsWindowsTemplates;
 
-constexpr Engine::Color TextColor{0.96f, 0.92f, 0.84f, 1};
-constexpr Engine::Color MutedColor{0.78f, 0.70f, 0.58f, 1};
-constexpr Engine::Color GoldColor{1.0f, 0.84f, 0.42f, 1};
+using namespace WindowBuilding;
 constexpr Engine::Color NextColor{0.62f, 0.92f, 0.52f, 1};
 constexpr float FrameWidth = 1010;
 constexpr float FrameHeight = 1760;
 constexpr float RowHeight = 150;
-
-Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor,
-                          Engine::Vec2 pivot, Engine::Vec2 size, Engine::Vec2 position)
-{
-    Engine::GameObject& object = parent.CreateChild(name);
-    object.Transform().SetAnchors(anchor, anchor);
-    object.Transform().SetPivot(pivot);
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color,
-                      Engine::TextAlignment alignment = Engine::TextAlignment::Center)
-{
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(style);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    text.SetAutoSize(true, size * 0.55f, size);
-    return text;
-}
-
-Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const char* key,
-                        Engine::Color fallback, bool raycast = false)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(raycast);
-    return image;
-}
 
 Engine::Button& IconButton(Engine::GameObject& parent, const char* name, Engine::AssetCatalog* catalog,
                            const char* back, const char* icon, Engine::Vec2 anchor, Engine::Vec2 position,
@@ -98,33 +64,33 @@ PlayerStatItem& BuildStatRow(Engine::GameObject& content, Engine::AssetCatalog* 
     view.StatImage->SetPreserveAspect(true);
     view.StatIconDefaultSize = {112, 112};
 
-    view.StatName = &AddText(Place(row, "StatName", {0, 0.5f}, {0, 1}, {250, 62}, {160, 2}), 44,
+    view.StatName = &AddFittingText(Place(row, "StatName", {0, 0.5f}, {0, 1}, {250, 62}, {160, 2}), 44,
                              Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
-    view.StatLevelValue = &AddText(Place(row, "StatLevel", {0, 0.5f}, {0, 0}, {250, 48}, {160, 6}), 34,
+    view.StatLevelValue = &AddFittingText(Place(row, "StatLevel", {0, 0.5f}, {0, 0}, {250, 48}, {160, 6}), 34,
                                    Engine::FontStyle::Regular, MutedColor, Engine::TextAlignment::Left);
 
-    view.StatCurValue = &AddText(Place(row, "StatCurValue", {0, 0.5f}, {0.5f, 0.5f}, {170, 64}, {500, 0}), 44,
+    view.StatCurValue = &AddFittingText(Place(row, "StatCurValue", {0, 0.5f}, {0.5f, 0.5f}, {170, 64}, {500, 0}), 44,
                                  Engine::FontStyle::Bold, GoldColor);
     Engine::GameObject& arrow = Place(row, "Arrow", {0, 0.5f}, {0.5f, 0.5f}, {44, 44}, {600, 0});
     AddImage(arrow, catalog, T::ArrowSprite, GoldColor);
     arrow.Transform().SetRotation(90);
     view.Arrow = &arrow;
-    view.StatNextValue = &AddText(Place(row, "StatNextValue", {0, 0.5f}, {0.5f, 0.5f}, {150, 64}, {690, -18}),
+    view.StatNextValue = &AddFittingText(Place(row, "StatNextValue", {0, 0.5f}, {0.5f, 0.5f}, {150, 64}, {690, -18}),
                                   44, Engine::FontStyle::Bold, NextColor);
 
     // The price of the next level sits under it as a small badge; hiding the badge hides the price.
     Engine::GameObject& price =
         Place(row, "RequiredPointsBadge", {0, 0.5f}, {0.5f, 0.5f}, {120, 46}, {690, 38});
-    view.RequiredPointsLabel = &AddText(price, 26, Engine::FontStyle::Bold, GoldColor);
+    view.RequiredPointsLabel = &AddFittingText(price, 26, Engine::FontStyle::Bold, GoldColor);
     Engine::GameObject& badge = price.CreateChild("Back");
     badge.Transform().Stretch();
     AddImage(badge, catalog, T::PriceBadgeSprite, {0.10f, 0.08f, 0.07f, 1});
     AddImage(Place(price, "Icon", {0, 0.5f}, {0.5f, 0.5f}, {40, 40}, {26, 0}), catalog, T::LevelIcon,
              GoldColor);
-    view.RequiredPoints = &AddText(Place(price, "Value", {0, 0.5f}, {0, 0.5f}, {66, 46}, {48, 0}), 32,
+    view.RequiredPoints = &AddFittingText(Place(price, "Value", {0, 0.5f}, {0, 0.5f}, {66, 46}, {48, 0}), 32,
                                    Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
 
-    view.MaxLevelLabel = &AddText(Place(row, "MaxLevel", {0, 0.5f}, {0.5f, 0.5f}, {190, 64}, {680, 0}), 40,
+    view.MaxLevelLabel = &AddFittingText(Place(row, "MaxLevel", {0, 0.5f}, {0.5f, 0.5f}, {190, 64}, {680, 0}), 40,
                                   Engine::FontStyle::Bold, GoldColor);
     view.MaxLevelLabel->SetText("MAX");
     view.MaxLevelLabel->Object().AddComponent<LocalizedTextLabel>(T::MaxLevelKey);
@@ -175,7 +141,7 @@ Utils::ObjectTemplate StatsWindowsTemplates::PlayerStatsWindow(Engine::AssetCata
         Engine::GameObject& pointsIcon = Place(points, "Icon", {0, 0.5f}, {0.5f, 0.5f}, {72, 72}, {56, 0});
         AddImage(pointsIcon, catalog, LevelIcon, GoldColor);
         Engine::Text& pointsText =
-            AddText(Place(points, "Value", {0, 0.5f}, {0, 0.5f}, {190, 90}, {100, 0}), 60,
+            AddFittingText(Place(points, "Value", {0, 0.5f}, {0, 0.5f}, {190, 90}, {100, 0}), 60,
                     Engine::FontStyle::Bold, GoldColor, Engine::TextAlignment::Left);
 
         Engine::GameObject& scrollObject = frame.CreateChild("Scroll");
