@@ -9,7 +9,8 @@
 // also write back and read again: a graph it hands out is one the writer can lay out.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = [] {
+    static const bool quiet = []
+    {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
         return true;
     }();
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!Cindervault::SaveLoadLogic::DeserializeProfile(Cindervault::SaveLoadLogic::Serialize(*profile)))
             std::abort();
     if (auto cards = Cindervault::SaveLoadLogic::DeserializePlayerCards(bytes))
-        if (!Cindervault::SaveLoadLogic::DeserializePlayerCards(Cindervault::SaveLoadLogic::Serialize(*cards)))
+        if (!Cindervault::SaveLoadLogic::DeserializePlayerCards(
+                Cindervault::SaveLoadLogic::Serialize(*cards)))
             std::abort();
     return 0;
 }

@@ -9,6 +9,7 @@ packages=(
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-cjk
+  clang-format
 )
 if [[ "${CV_WITH_CLANG:-1}" == 1 ]]; then
   packages+=(clang)

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
+bash scripts/check_format.sh
 
 cmake --preset default -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCH=ON
 cmake --build --preset default -j "$jobs"

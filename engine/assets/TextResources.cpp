@@ -14,12 +14,21 @@ std::filesystem::path& RootPath()
     return root;
 }
 
-std::filesystem::path PathOf(const std::string& name) { return RootPath() / (name + ".json"); }
+std::filesystem::path PathOf(const std::string& name)
+{
+    return RootPath() / (name + ".json");
+}
 } // namespace
 
-void TextResources::SetRoot(std::filesystem::path assetsRoot) { RootPath() = std::move(assetsRoot); }
+void TextResources::SetRoot(std::filesystem::path assetsRoot)
+{
+    RootPath() = std::move(assetsRoot);
+}
 
-const std::filesystem::path& TextResources::Root() { return RootPath(); }
+const std::filesystem::path& TextResources::Root()
+{
+    return RootPath();
+}
 
 std::string TextResources::Load(const std::string& name)
 {

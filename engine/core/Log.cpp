@@ -47,9 +47,18 @@ spdlog::level::level_enum ToSpd(LogLevel level)
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message)
+{
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message)
 {
@@ -62,7 +71,10 @@ void Log::Write(LogLevel level, std::string_view message)
     state.Console->log(ToSpd(level), "{}", message);
 }
 
-void Log::SetConsoleLevel(LogLevel minimum) { State().Console->set_level(ToSpd(minimum)); }
+void Log::SetConsoleLevel(LogLevel minimum)
+{
+    State().Console->set_level(ToSpd(minimum));
+}
 
 LogCapture::LogCapture()
 {
@@ -110,7 +122,8 @@ bool LogCapture::Contains(std::string_view text) const
 bool LogCapture::Contains(LogLevel level, std::string_view text) const
 {
     std::lock_guard lock(_mutex);
-    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e)
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const LogEntry& e)
                        { return e.Level == level && e.Message.find(text) != std::string::npos; });
 }
 

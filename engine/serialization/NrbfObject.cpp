@@ -15,7 +15,10 @@ NrbfPrimitive NrbfPrimitive::Int64(std::int64_t value)
     return {NrbfPrimitiveType::Int64, static_cast<std::uint64_t>(value), {}};
 }
 
-NrbfPrimitive NrbfPrimitive::Boolean(bool value) { return {NrbfPrimitiveType::Boolean, value ? 1u : 0u, {}}; }
+NrbfPrimitive NrbfPrimitive::Boolean(bool value)
+{
+    return {NrbfPrimitiveType::Boolean, value ? 1u : 0u, {}};
+}
 
 NrbfPrimitive NrbfPrimitive::Double(double value)
 {

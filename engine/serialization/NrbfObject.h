@@ -51,10 +51,13 @@ struct NrbfMemberType
 {
     NrbfBinaryType Binary = NrbfBinaryType::Object;
     NrbfPrimitiveType Primitive = NrbfPrimitiveType::None; // Primitive and PrimitiveArray
-    std::string ClassName;                                  // SystemClass and Class
-    std::string LibraryName;                                // Class
+    std::string ClassName;                                 // SystemClass and Class
+    std::string LibraryName;                               // Class
 
-    static NrbfMemberType OfPrimitive(NrbfPrimitiveType type) { return {NrbfBinaryType::Primitive, type, {}, {}}; }
+    static NrbfMemberType OfPrimitive(NrbfPrimitiveType type)
+    {
+        return {NrbfBinaryType::Primitive, type, {}, {}};
+    }
     static NrbfMemberType OfString() { return {NrbfBinaryType::String, NrbfPrimitiveType::None, {}, {}}; }
     static NrbfMemberType OfPrimitiveArray(NrbfPrimitiveType type)
     {

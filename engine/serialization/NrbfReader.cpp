@@ -31,7 +31,9 @@ struct ClassMetadata
 class Reader
 {
 public:
-    Reader(std::span<const std::uint8_t> bytes, const NrbfReadLimits& limits) : _bytes(bytes), _limits(limits) {}
+    Reader(std::span<const std::uint8_t> bytes, const NrbfReadLimits& limits) : _bytes(bytes), _limits(limits)
+    {
+    }
 
     ~Reader()
     {
@@ -45,7 +47,8 @@ public:
     NrbfObjectPtr Run()
     {
         if (_bytes.size() > _limits.MaxBytes)
-            throw FormatError(fmt::format("file of {} bytes exceeds the limit of {}", _bytes.size(), _limits.MaxBytes));
+            throw FormatError(
+                fmt::format("file of {} bytes exceeds the limit of {}", _bytes.size(), _limits.MaxBytes));
         if (ReadRecordType() != NrbfRecordType::SerializedStreamHeader)
             Fail("the file does not start with a serialisation header");
         _rootId = ReadInt32();
@@ -68,7 +71,8 @@ public:
             }
             NrbfValue ignored;
             if (!ReadObjectRecord(type, ignored, 0))
-                FailAt(start, fmt::format("record type {} cannot stand at the top level", static_cast<int>(type)));
+                FailAt(start,
+                       fmt::format("record type {} cannot stand at the top level", static_cast<int>(type)));
         }
 
         ResolveReferences();
@@ -114,7 +118,10 @@ private:
         return value;
     }
 
-    std::int32_t ReadInt32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4))); }
+    std::int32_t ReadInt32()
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4)));
+    }
 
     std::size_t ReadCount(std::size_t limit, const char* what)
     {
@@ -187,10 +194,7 @@ private:
         return found->second;
     }
 
-    static bool IsValidPrimitive(std::uint8_t type)
-    {
-        return type >= 1 && type <= 16 && type != 4;
-    }
+    static bool IsValidPrimitive(std::uint8_t type) { return type >= 1 && type <= 16 && type != 4; }
 
     NrbfPrimitiveType ReadPrimitiveType()
     {
@@ -203,7 +207,11 @@ private:
     std::uint64_t ReadCharUtf8()
     {
         std::uint8_t lead = ReadByte();
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = lead < 0x80             ? 0
+                    : (lead & 0xE0) == 0xC0 ? 1
+                    : (lead & 0xF0) == 0xE0 ? 2
+                    : (lead & 0xF8) == 0xF0 ? 3
+                                            : -1;
         if (extra < 0)
             Fail("malformed char");
         std::uint64_t code = extra == 0 ? lead : lead & (0x3F >> extra);
@@ -393,7 +401,8 @@ private:
                 return 1;
             default:
                 if (!ReadObjectRecord(type, slot, depth))
-                    FailAt(start, fmt::format("record type {} cannot stand for a value", static_cast<int>(type)));
+                    FailAt(start,
+                           fmt::format("record type {} cannot stand for a value", static_cast<int>(type)));
                 return 1;
             }
         }
@@ -545,8 +554,9 @@ private:
                 continue;
             }
             std::size_t index = frame.Next++;
-            const NrbfValue& value = index < object.Members.size() ? object.Members[index].Value
-                                                                   : object.Elements[index - object.Members.size()];
+            const NrbfValue& value = index < object.Members.size()
+                                         ? object.Members[index].Value
+                                         : object.Elements[index - object.Members.size()];
             const auto* child = std::get_if<NrbfObjectPtr>(&value);
             if (!child || !*child)
                 continue;

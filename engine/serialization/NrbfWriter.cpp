@@ -382,7 +382,10 @@ private:
     {
         const std::string* Library;
         const std::string* Class;
-        bool operator==(const TypeKey& other) const { return *Library == *other.Library && *Class == *other.Class; }
+        bool operator==(const TypeKey& other) const
+        {
+            return *Library == *other.Library && *Class == *other.Class;
+        }
     };
     struct TypeKeyHash
     {
@@ -391,7 +394,8 @@ private:
             return std::hash<std::string>()(*key.Class) ^ (std::hash<std::string>()(*key.Library) << 1);
         }
     };
-    std::unordered_map<TypeKey, std::vector<std::pair<const NrbfObject*, std::int32_t>>, TypeKeyHash> _metadata;
+    std::unordered_map<TypeKey, std::vector<std::pair<const NrbfObject*, std::int32_t>>, TypeKeyHash>
+        _metadata;
     std::deque<const NrbfObject*> _queue;
 };
 

@@ -11,19 +11,19 @@ namespace Engine
 // One rasterised glyph in a glyph atlas page (a texture of the TextureRegistry).
 struct Glyph
 {
-    bool Found = false;       // false when no face of the fallback chain has the code point
-    TextureId Atlas = 0;      // 0 for glyphs without pixels (space)
-    Vec2 UvMin, UvMax;        // the glyph's place in the atlas
+    bool Found = false;          // false when no face of the fallback chain has the code point
+    TextureId Atlas = 0;         // 0 for glyphs without pixels (space)
+    Vec2 UvMin, UvMax;           // the glyph's place in the atlas
     float Width = 0, Height = 0; // bitmap size in pixels
-    float BearingX = 0;       // from the pen position to the bitmap's left edge
-    float BearingY = 0;       // from the baseline up to the bitmap's top edge
-    float Advance = 0;        // pen movement after this glyph
+    float BearingX = 0;          // from the pen position to the bitmap's left edge
+    float BearingY = 0;          // from the baseline up to the bitmap's top edge
+    float Advance = 0;           // pen movement after this glyph
 };
 
 struct FontMetrics
 {
-    float Ascent = 0;   // baseline to the top of the line (positive)
-    float Descent = 0;  // baseline to the bottom of the line (positive)
+    float Ascent = 0;  // baseline to the top of the line (positive)
+    float Descent = 0; // baseline to the bottom of the line (positive)
     float LineHeight = 0;
 };
 

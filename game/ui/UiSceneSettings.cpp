@@ -148,7 +148,8 @@ UiSceneSettings UiSceneSettings::Parse(std::string_view json, const std::string&
     ReadString(root, "questPanelTemplate", settings.QuestPanelTemplate, sourceName);
     for (const char* section : {"floatingMessage", "animations"})
         if (auto it = root.find(section); it != root.end() && !it->is_object())
-            Engine::Log::Error("[UiSceneSettings] {}: \"{}\" must be an object of numbers", sourceName, section);
+            Engine::Log::Error("[UiSceneSettings] {}: \"{}\" must be an object of numbers", sourceName,
+                               section);
 
     if (auto it = root.find("floatingMessage"); it != root.end() && it->is_object())
     {

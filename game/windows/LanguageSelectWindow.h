@@ -45,7 +45,10 @@ public:
 
     void SetView(Engine::GameObject& itemsParent, ItemFactory itemFactory, Engine::Button& btnHelp,
                  Engine::Button& btnClose);
-    void SetSupportedLanguageCodes(std::vector<std::string> codes) { _supportedLanguageCodes = std::move(codes); }
+    void SetSupportedLanguageCodes(std::vector<std::string> codes)
+    {
+        _supportedLanguageCodes = std::move(codes);
+    }
     void SetLocalizationHelpUrl(std::string url) { _localizationHelpUrl = std::move(url); }
     void SetUrlOpener(CreditsWindow::UrlOpener opener) { _urlOpener = std::move(opener); }
 

@@ -32,8 +32,8 @@ constexpr float RowWidth = 820;
 constexpr float RowHeight = 150;
 
 // This window places its parts pivot last, centred unless told otherwise, and writes every label in bold.
-Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor, Engine::Vec2 size,
-                          Engine::Vec2 position, Engine::Vec2 pivot = {0.5f, 0.5f})
+Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor,
+                          Engine::Vec2 size, Engine::Vec2 position, Engine::Vec2 pivot = {0.5f, 0.5f})
 {
     return WindowBuilding::Place(parent, name, anchor, pivot, size, position);
 }
@@ -73,9 +73,8 @@ LevelUpWindowReward& BuildReward(Engine::GameObject& content, Engine::AssetCatal
     view.ResourceImage = &AddImage(Place(resourceContent, "Image", {0, 0.5f}, {112, 112}, {90, 0}), catalog,
                                    "particle_resource_Gold", GoldColor);
     view.ResourceImage->SetPreserveAspect(true);
-    view.ResourceCount =
-        &AddText(Place(resourceContent, "Count", {1, 0.5f}, {500, 90}, {-40, 0}, {1, 0.5f}), 64, GoldColor,
-                 Engine::TextAlignment::Right);
+    view.ResourceCount = &AddText(Place(resourceContent, "Count", {1, 0.5f}, {500, 90}, {-40, 0}, {1, 0.5f}),
+                                  64, GoldColor, Engine::TextAlignment::Right);
 
     auto& reward = row.AddComponent<LevelUpWindowReward>();
     reward.SetView(view);
@@ -102,24 +101,29 @@ Utils::ObjectTemplate LevelUpTemplates::LevelUpWindow(Engine::AssetCatalog* cata
 
         Engine::GameObject& glow = Place(root, "EffectGlow", {0.5f, 0}, {900, 900}, {0, 560});
         // Warm like the badge: the cold ring read as a spell, not as a reward.
-        AddImage(glow, catalog, "effect_sprite_ring", {0.9f, 0.6f, 0.2f, 0.5f}).SetColor({1, 0.78f, 0.36f, 0.8f});
+        AddImage(glow, catalog, "effect_sprite_ring", {0.9f, 0.6f, 0.2f, 0.5f})
+            .SetColor({1, 0.78f, 0.36f, 0.8f});
         Engine::GameObject& sparks = Place(root, "EffectSparks", {0.5f, 0}, {700, 700}, {0, 560});
         AddImage(sparks, catalog, "effect_sprite_sparkle_gold", {1, 0.85f, 0.4f, 0.6f});
 
         Engine::GameObject& level = Place(root, "LevelContainer", {0.5f, 0}, {380, 380}, {0, 560});
-        Engine::GameObject& wingLeft = Place(level, "WingLeft", {0.5f, 0.5f}, {230, 120}, {-190, 30}, {1, 0.5f});
+        Engine::GameObject& wingLeft =
+            Place(level, "WingLeft", {0.5f, 0.5f}, {230, 120}, {-190, 30}, {1, 0.5f});
         AddImage(wingLeft, catalog, "ui_ribbon", {0.62f, 0.16f, 0.12f, 1});
-        Engine::GameObject& wingRight = Place(level, "WingRight", {0.5f, 0.5f}, {230, 120}, {190, 30}, {0, 0.5f});
+        Engine::GameObject& wingRight =
+            Place(level, "WingRight", {0.5f, 0.5f}, {230, 120}, {190, 30}, {0, 0.5f});
         AddImage(wingRight, catalog, "ui_ribbon", {0.62f, 0.16f, 0.12f, 1});
         AddImage(Place(level, "Badge", {0.5f, 0.5f}, {380, 380}, {0, 0}), catalog, "ui_badge_level",
                  {0.45f, 0.30f, 0.14f, 1});
-        Engine::Text& levelText = AddText(Place(level, "NewLevel", {0.5f, 0.5f}, {300, 200}, {0, 0}), 170, TextColor);
+        Engine::Text& levelText =
+            AddText(Place(level, "NewLevel", {0.5f, 0.5f}, {300, 200}, {0, 0}), 170, TextColor);
 
         Engine::GameObject& title = Place(root, "Title", {0.5f, 0}, {800, 160}, {0, 880});
         AddImage(title, catalog, "ui_ribbon", {0.62f, 0.16f, 0.12f, 1});
         AddText(Place(title, "Text", {0.5f, 0.5f}, {640, 110}, {0, -10}), 84, GoldColor).SetText(TitleText);
 
-        Engine::GameObject& rewards = Place(root, "Rewards", {0.5f, 0}, {RowWidth, 600}, {0, 1000}, {0.5f, 0});
+        Engine::GameObject& rewards =
+            Place(root, "Rewards", {0.5f, 0}, {RowWidth, 600}, {0, 1000}, {0.5f, 0});
         auto& rewardsGroup = rewards.AddComponent<Engine::CanvasGroup>();
         auto& layout = rewards.AddComponent<Engine::VerticalLayoutGroup>();
         layout.SetSpacing(18);
@@ -146,8 +150,10 @@ Utils::ObjectTemplate LevelUpTemplates::LevelUpWindow(Engine::AssetCatalog* cata
         parts.EffectGlow = &glow;
         parts.EffectSparks = &sparks;
         parts.Tip = &tip;
-        window.SetAnimation(&root.AddComponent<LevelUpWindowAnimation>(parts, LevelUpWindowAnimation::Timings{}));
-        window.SetView(levelText, rewards, close, [catalog](Engine::GameObject& list) -> LevelUpWindowReward&
+        window.SetAnimation(
+            &root.AddComponent<LevelUpWindowAnimation>(parts, LevelUpWindowAnimation::Timings{}));
+        window.SetView(levelText, rewards, close,
+                       [catalog](Engine::GameObject& list) -> LevelUpWindowReward&
                        { return BuildReward(list, catalog); });
         return root;
     };

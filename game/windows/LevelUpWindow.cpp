@@ -47,7 +47,8 @@ Engine::Task<void> LevelUpWindow::Show(UIWindowArgsPtr args)
         Engine::Log::Error(WrongArgsMessage);
         co_return;
     }
-    const auto* levelConfig = _playerProfileConfig ? _playerProfileConfig->GetLevelConfig(levelUp->NewLevel) : nullptr;
+    const auto* levelConfig =
+        _playerProfileConfig ? _playerProfileConfig->GetLevelConfig(levelUp->NewLevel) : nullptr;
     if (!levelConfig)
     {
         // Without the level's row there is nothing true to announce; the window stays hidden.

@@ -12,7 +12,7 @@ namespace Cindervault::Storages
 {
 class PlayerProfileConfigStorage;
 class DropConfigStorage;
-}
+} // namespace Cindervault::Storages
 
 namespace Cindervault::UI
 {

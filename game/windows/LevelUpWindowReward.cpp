@@ -82,9 +82,10 @@ void LevelUpWindowReward::ConfigureResource(const DropConfigResourceDetails& det
 {
     _resource = details;
     // Drawn once here so the amount shown is the amount claimed.
-    _resourceValue = details.resource_value.empty()
-                         ? std::string("0")
-                         : Utils::RandomizationExtensions::GetRandomValue(details.resource_value.front().resource_value);
+    _resourceValue =
+        details.resource_value.empty()
+            ? std::string("0")
+            : Utils::RandomizationExtensions::GetRandomValue(details.resource_value.front().resource_value);
     if (_view.ResourceImage && _icons)
         if (auto sprite = _icons->ResourceParticleIcons.Get(details.resource_type))
             _view.ResourceImage->SetSprite(*sprite);

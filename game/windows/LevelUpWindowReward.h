@@ -15,7 +15,7 @@ namespace Engine
 {
 class Container;
 class SignalBus;
-}
+} // namespace Engine
 
 namespace Cindervault
 {
@@ -35,7 +35,7 @@ namespace GameLogic::Player
 {
 class PlayerProfile;
 class PlayerCards;
-}
+} // namespace GameLogic::Player
 } // namespace Cindervault
 
 namespace Cindervault::UI

@@ -9,12 +9,12 @@
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/ScaleAnimation.h"
+#include "game/ui/TwoStateButton.h"
 #include "game/ui/UiArt.h"
-#include "game/windows/WindowBuilding.h"
 #include "game/windows/LanguageSelectWindow.h"
 #include "game/windows/LanguageSelectWindowItem.h"
 #include "game/windows/SettingsWindow.h"
-#include "game/ui/TwoStateButton.h"
+#include "game/windows/WindowBuilding.h"
 
 namespace Cindervault::UI
 {
@@ -157,8 +157,8 @@ Engine::Button& BuildWideButton(Engine::GameObject& parent, const char* name, co
     return button;
 }
 
-TwoStateButton& BuildSwitch(Engine::GameObject& parent, const char* name, float x, float y, const char* onIcon,
-                            const char* offIcon, Engine::AssetCatalog* catalog)
+TwoStateButton& BuildSwitch(Engine::GameObject& parent, const char* name, float x, float y,
+                            const char* onIcon, const char* offIcon, Engine::AssetCatalog* catalog)
 {
     Engine::GameObject& object = parent.CreateChild(name);
     object.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -189,7 +189,8 @@ TwoStateButton& BuildSwitch(Engine::GameObject& parent, const char* name, float 
     return object.AddComponent<TwoStateButton>(on, off, views);
 }
 
-Engine::Text& BuildLabel(Engine::GameObject& parent, const char* name, float y, float size, Engine::Color color)
+Engine::Text& BuildLabel(Engine::GameObject& parent, const char* name, float y, float size,
+                         Engine::Color color)
 {
     Engine::GameObject& object = parent.CreateChild(name);
     object.Transform().SetAnchors({0, 0}, {1, 0});
@@ -202,7 +203,8 @@ Engine::Text& BuildLabel(Engine::GameObject& parent, const char* name, float y, 
 } // namespace
 
 Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog* catalog,
-                                                           const UiAnimationSettings& animations, Options options)
+                                                           const UiAnimationSettings& animations,
+                                                           Options options)
 {
     return [catalog, animations, options](Engine::GameObject& parent) -> Engine::GameObject&
     {
@@ -210,7 +212,8 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
                                                            "Settings", catalog, animations);
         Engine::GameObject& body = *frame.Body;
         UI::SettingsWindow::View view;
-        view.BtnSound = &BuildSwitch(body, "BtnSound", -220, 150, "icon_ui_sound_on", "icon_ui_sound_off", catalog);
+        view.BtnSound =
+            &BuildSwitch(body, "BtnSound", -220, 150, "icon_ui_sound_on", "icon_ui_sound_off", catalog);
         view.BtnMusic = &BuildSwitch(body, "BtnMusic", 0, 150, "icon_ui_music", "icon_ui_music", catalog);
 
         Engine::GameObject& language = body.CreateChild("BtnLanguage");
@@ -229,12 +232,14 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
         view.LanguageIcon->SetRaycastTarget(false);
         UiArt::Apply(*view.LanguageIcon, catalog, "flag_en_US", Engine::Color::White());
 
-        view.BtnRate = &BuildWideButton(body, "BtnRate", "ui_button_gold_normal", 380, "Rate the game", catalog);
+        view.BtnRate =
+            &BuildWideButton(body, "BtnRate", "ui_button_gold_normal", 380, "Rate the game", catalog);
         Engine::GameObject& reward = view.BtnRate->Object().CreateChild("Reward");
         reward.Transform().SetAnchors({1, 0.5f}, {1, 0.5f});
         reward.Transform().SetSizeDelta({200, 64});
         reward.Transform().SetAnchoredPosition({-110, 0});
-        UiArt::Apply(reward.AddComponent<Engine::Image>(), catalog, "ui_price_badge", {0.1f, 0.08f, 0.06f, 1});
+        UiArt::Apply(reward.AddComponent<Engine::Image>(), catalog, "ui_price_badge",
+                     {0.1f, 0.08f, 0.06f, 1});
         Engine::GameObject& rewardLabel = reward.CreateChild("Text");
         rewardLabel.Transform().Stretch();
         rewardLabel.Transform().SetOffsetMin({64, 4});
@@ -250,10 +255,12 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
         dot.Transform().SetAnchors({1, 0}, {1, 0});
         dot.Transform().SetSizeDelta({48, 48});
         dot.Transform().SetAnchoredPosition({-6, 6});
-        UiArt::Apply(dot.AddComponent<Engine::Image>(), catalog, "ui_notification_dot", {0.9f, 0.2f, 0.15f, 1});
+        UiArt::Apply(dot.AddComponent<Engine::Image>(), catalog, "ui_notification_dot",
+                     {0.9f, 0.2f, 0.15f, 1});
         view.BtnRateNotification = &dot;
 
-        view.BtnCredits = &BuildWideButton(body, "BtnCredits", SecondaryButtonSprite, 516, "Credits", catalog);
+        view.BtnCredits =
+            &BuildWideButton(body, "BtnCredits", SecondaryButtonSprite, 516, "Credits", catalog);
         view.BtnOtherGames =
             &BuildWideButton(body, "BtnOtherGames", SecondaryButtonSprite, 652, "More games", catalog);
         view.BtnDiscord =
@@ -262,8 +269,8 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
             &BuildWideButton(body, "BtnInstagram", SecondaryButtonSprite, 788, "Pictures", catalog, 340, 180);
         view.BtnPrivacyPolicy =
             &BuildWideButton(body, "BtnPrivacyPolicy", SecondaryButtonSprite, 924, "Privacy policy", catalog);
-        view.BtnFundraising =
-            &BuildWideButton(body, "BtnFundraising", SecondaryButtonSprite, 1060, "Support a good cause", catalog);
+        view.BtnFundraising = &BuildWideButton(body, "BtnFundraising", SecondaryButtonSprite, 1060,
+                                               "Support a good cause", catalog);
 
         Engine::GameObject& userId = body.CreateChild("UserId");
         userId.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -299,8 +306,8 @@ Utils::ObjectTemplate MenuWindowsTemplates::LanguageSelectWindow(Engine::AssetCa
 {
     return [catalog, animations, options](Engine::GameObject& parent) -> Engine::GameObject&
     {
-        const Frame frame = BuildFrame<UI::LanguageSelectWindow>(parent, WindowType::LanguageSelectWindow,
-                                                                 {900, 1400}, "Language", catalog, animations);
+        const Frame frame = BuildFrame<UI::LanguageSelectWindow>(
+            parent, WindowType::LanguageSelectWindow, {900, 1400}, "Language", catalog, animations);
         Engine::GameObject& flags = frame.Body->CreateChild("Languages");
         flags.Transform().Stretch();
         flags.Transform().SetOffsetMin({60, 200});
@@ -311,11 +318,12 @@ Utils::ObjectTemplate MenuWindowsTemplates::LanguageSelectWindow(Engine::AssetCa
             BuildButton(*frame.Body, "BtnClose", PrimaryButtonSprite, 190, "Close", CloseTextKey, catalog);
         auto* window = frame.Root->GetComponent<UI::LanguageSelectWindow>();
         window->SetView(
-            flags, [catalog](Engine::GameObject& itemsParent) -> LanguageSelectWindowItem&
+            flags,
+            [catalog](Engine::GameObject& itemsParent) -> LanguageSelectWindowItem&
             { return BuildFlag(itemsParent, catalog); },
             help, close);
-        window->SetSupportedLanguageCodes(options.SupportedLanguageCodes.empty() ? DefaultLanguageCodes()
-                                                                                 : options.SupportedLanguageCodes);
+        window->SetSupportedLanguageCodes(
+            options.SupportedLanguageCodes.empty() ? DefaultLanguageCodes() : options.SupportedLanguageCodes);
         window->SetLocalizationHelpUrl(options.Links.LocalizationHelpUrl);
         window->SetUrlOpener(options.UrlOpener);
         return *frame.Root;
@@ -323,7 +331,8 @@ Utils::ObjectTemplate MenuWindowsTemplates::LanguageSelectWindow(Engine::AssetCa
 }
 
 Utils::ObjectTemplate MenuWindowsTemplates::CreditsWindow(Engine::AssetCatalog* catalog,
-                                                          const UiAnimationSettings& animations, Options options)
+                                                          const UiAnimationSettings& animations,
+                                                          Options options)
 {
     return [catalog, animations, options](Engine::GameObject& parent) -> Engine::GameObject&
     {
@@ -357,7 +366,8 @@ Utils::ObjectTemplate MenuWindowsTemplates::CreditsWindow(Engine::AssetCatalog* 
     };
 }
 
-void MenuWindowsTemplates::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings, Options options)
+void MenuWindowsTemplates::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings,
+                                    Options options)
 {
     auto add = [&](WindowType type, Utils::ObjectTemplate builder)
     {

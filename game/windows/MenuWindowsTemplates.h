@@ -50,8 +50,8 @@ public:
                                                       const UiAnimationSettings& animations, Options options);
     static Utils::ObjectTemplate SettingsWindow(Engine::AssetCatalog* catalog,
                                                 const UiAnimationSettings& animations, Options options);
-    static Utils::ObjectTemplate CreditsWindow(Engine::AssetCatalog* catalog, const UiAnimationSettings& animations,
-                                               Options options);
+    static Utils::ObjectTemplate CreditsWindow(Engine::AssetCatalog* catalog,
+                                               const UiAnimationSettings& animations, Options options);
 
     // Under the keys the scene data gives the window types; keys the catalog already holds are kept.
     static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings, Options options);

@@ -41,8 +41,14 @@ public:
     bool IsReplacing() const { return _isPerkReplacement; }
     int ReplaceItemIndex() const { return _replaceItemIndex; }
     GlobalEnums::PlayerPerkType ReplaceToPerk() const { return _replaceToPerk; }
-    bool IsChooseShown() const { return _isPerkReplacement && _replaceToPerk != GlobalEnums::PlayerPerkType::None; }
-    bool IsBackShown() const { return _isPerkReplacement && _replaceToPerk == GlobalEnums::PlayerPerkType::None; }
+    bool IsChooseShown() const
+    {
+        return _isPerkReplacement && _replaceToPerk != GlobalEnums::PlayerPerkType::None;
+    }
+    bool IsBackShown() const
+    {
+        return _isPerkReplacement && _replaceToPerk == GlobalEnums::PlayerPerkType::None;
+    }
     bool IsInfoShown() const { return !_isPerkReplacement; }
 
 private:

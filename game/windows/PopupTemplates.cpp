@@ -9,9 +9,9 @@
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/ScaleAnimation.h"
 #include "game/ui/UiArt.h"
-#include "game/windows/WindowBuilding.h"
 #include "game/windows/ConfirmationWindow.h"
 #include "game/windows/InfoPopup.h"
+#include "game/windows/WindowBuilding.h"
 
 namespace Cindervault::UI
 {

@@ -44,8 +44,9 @@ SettingsLinks SettingsLinks::Parse(std::string_view json, const std::string& sou
             return;
         }
         const std::string value = it->get<std::string>();
-        const bool isValid = isMail ? IsPlainMailbox(value)
-                                    : value.rfind("mailto:", 0) != 0 && CreditsWindow::IsOpenableAddress(value);
+        const bool isValid = isMail
+                                 ? IsPlainMailbox(value)
+                                 : value.rfind("mailto:", 0) != 0 && CreditsWindow::IsOpenableAddress(value);
         if (!isValid)
         {
             Engine::Log::Error("[SettingsLinks] {}: \"{}\" = \"{}\" is not a valid address and is ignored",

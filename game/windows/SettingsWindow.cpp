@@ -235,7 +235,8 @@ void SettingsWindow::OnUserIdClick()
     if (_clipboard)
         _clipboard(_playerProfile->GetProfileSaveData()->UserID);
     if (_overlayManager)
-        _overlayManager->ShowFloatingMessage(_localization ? _localization->GetText(IdCopiedKey) : IdCopiedKey);
+        _overlayManager->ShowFloatingMessage(_localization ? _localization->GetText(IdCopiedKey)
+                                                           : IdCopiedKey);
 }
 
 void SettingsWindow::OpenUrl(const std::string& url) const

@@ -65,18 +65,21 @@ PlayerStatItem& BuildStatRow(Engine::GameObject& content, Engine::AssetCatalog* 
     view.StatIconDefaultSize = {112, 112};
 
     view.StatName = &AddFittingText(Place(row, "StatName", {0, 0.5f}, {0, 1}, {250, 62}, {160, 2}), 44,
-                             Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
-    view.StatLevelValue = &AddFittingText(Place(row, "StatLevel", {0, 0.5f}, {0, 0}, {250, 48}, {160, 6}), 34,
-                                   Engine::FontStyle::Regular, MutedColor, Engine::TextAlignment::Left);
+                                    Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
+    view.StatLevelValue =
+        &AddFittingText(Place(row, "StatLevel", {0, 0.5f}, {0, 0}, {250, 48}, {160, 6}), 34,
+                        Engine::FontStyle::Regular, MutedColor, Engine::TextAlignment::Left);
 
-    view.StatCurValue = &AddFittingText(Place(row, "StatCurValue", {0, 0.5f}, {0.5f, 0.5f}, {170, 64}, {500, 0}), 44,
-                                 Engine::FontStyle::Bold, GoldColor);
+    view.StatCurValue =
+        &AddFittingText(Place(row, "StatCurValue", {0, 0.5f}, {0.5f, 0.5f}, {170, 64}, {500, 0}), 44,
+                        Engine::FontStyle::Bold, GoldColor);
     Engine::GameObject& arrow = Place(row, "Arrow", {0, 0.5f}, {0.5f, 0.5f}, {44, 44}, {600, 0});
     AddImage(arrow, catalog, T::ArrowSprite, GoldColor);
     arrow.Transform().SetRotation(90);
     view.Arrow = &arrow;
-    view.StatNextValue = &AddFittingText(Place(row, "StatNextValue", {0, 0.5f}, {0.5f, 0.5f}, {150, 64}, {690, -18}),
-                                  44, Engine::FontStyle::Bold, NextColor);
+    view.StatNextValue =
+        &AddFittingText(Place(row, "StatNextValue", {0, 0.5f}, {0.5f, 0.5f}, {150, 64}, {690, -18}), 44,
+                        Engine::FontStyle::Bold, NextColor);
 
     // The price of the next level sits under it as a small badge; hiding the badge hides the price.
     Engine::GameObject& price =
@@ -88,10 +91,10 @@ PlayerStatItem& BuildStatRow(Engine::GameObject& content, Engine::AssetCatalog* 
     AddImage(Place(price, "Icon", {0, 0.5f}, {0.5f, 0.5f}, {40, 40}, {26, 0}), catalog, T::LevelIcon,
              GoldColor);
     view.RequiredPoints = &AddFittingText(Place(price, "Value", {0, 0.5f}, {0, 0.5f}, {66, 46}, {48, 0}), 32,
-                                   Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
+                                          Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
 
-    view.MaxLevelLabel = &AddFittingText(Place(row, "MaxLevel", {0, 0.5f}, {0.5f, 0.5f}, {190, 64}, {680, 0}), 40,
-                                  Engine::FontStyle::Bold, GoldColor);
+    view.MaxLevelLabel = &AddFittingText(Place(row, "MaxLevel", {0, 0.5f}, {0.5f, 0.5f}, {190, 64}, {680, 0}),
+                                         40, Engine::FontStyle::Bold, GoldColor);
     view.MaxLevelLabel->SetText("MAX");
     view.MaxLevelLabel->Object().AddComponent<LocalizedTextLabel>(T::MaxLevelKey);
     // The mark reads as finished in every language, whatever the label's text.
@@ -142,7 +145,7 @@ Utils::ObjectTemplate StatsWindowsTemplates::PlayerStatsWindow(Engine::AssetCata
         AddImage(pointsIcon, catalog, LevelIcon, GoldColor);
         Engine::Text& pointsText =
             AddFittingText(Place(points, "Value", {0, 0.5f}, {0, 0.5f}, {190, 90}, {100, 0}), 60,
-                    Engine::FontStyle::Bold, GoldColor, Engine::TextAlignment::Left);
+                           Engine::FontStyle::Bold, GoldColor, Engine::TextAlignment::Left);
 
         Engine::GameObject& scrollObject = frame.CreateChild("Scroll");
         scrollObject.Transform().Stretch();

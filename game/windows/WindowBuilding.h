@@ -27,7 +27,8 @@ inline Engine::GameObject& Place(Engine::GameObject& parent, const char* name, E
     return object;
 }
 
-inline Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color,
+inline Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style,
+                             Engine::Color color,
                              Engine::TextAlignment alignment = Engine::TextAlignment::Center)
 {
     auto& text = object.AddComponent<Engine::Text>();

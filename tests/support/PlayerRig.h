@@ -101,7 +101,8 @@ public:
 
     void Settle()
     {
-        TickUntil([this] { return System->ProfileWriter().IsIdle() && System->PlayerCardsWriter().IsIdle(); });
+        TickUntil([this]
+                  { return System->ProfileWriter().IsIdle() && System->PlayerCardsWriter().IsIdle(); });
     }
 
     // Lets the given seconds of game time pass, frame by frame.

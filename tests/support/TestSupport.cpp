@@ -7,7 +7,10 @@
 namespace TestSupport
 {
 
-std::filesystem::path SourceDir() { return std::filesystem::path(CV_SOURCE_DIR); }
+std::filesystem::path SourceDir()
+{
+    return std::filesystem::path(CV_SOURCE_DIR);
+}
 
 TempDir::TempDir()
 {

@@ -13,7 +13,10 @@ using Cindervault::Tutorial::TutorialType;
 namespace
 {
 
-template <typename E> std::string EnumText(E value) { return Enums::ToString(value); }
+template <typename E> std::string EnumText(E value)
+{
+    return Enums::ToString(value);
+}
 
 template <typename E> E EnumFrom(const nlohmann::json& json, const char* key)
 {
@@ -36,7 +39,10 @@ template <typename T> T ValueOr(const nlohmann::json& json, const char* key, T f
     return json.at(key).get<T>();
 }
 
-bool Has(const nlohmann::json& json, const char* key) { return json.contains(key) && !json.at(key).is_null(); }
+bool Has(const nlohmann::json& json, const char* key)
+{
+    return json.contains(key) && !json.at(key).is_null();
+}
 
 Json PerkItemJson(const PlayerPerkSaveItem& item)
 {
@@ -144,7 +150,8 @@ Json ToJson(const ProfileSaveData& profile)
     {
         json["StatsSaveDatas"] = Json::array();
         for (const auto& entry : *profile.StatsSaveDatas)
-            json["StatsSaveDatas"].push_back({{"StatType", EnumText(entry.StatType)}, {"Level", entry.Level}});
+            json["StatsSaveDatas"].push_back(
+                {{"StatType", EnumText(entry.StatType)}, {"Level", entry.Level}});
     }
     json["NextPerkUnlockLevel"] = profile.NextPerkUnlockLevel;
     json["PerkSaveData"] = nullptr;
@@ -152,7 +159,9 @@ Json ToJson(const ProfileSaveData& profile)
     {
         Json perkJson;
         const std::pair<const char*, const std::shared_ptr<PlayerPerkSaveItem>*> slots[] = {
-            {"FirstPerk", &perks->FirstPerk}, {"SecondPerk", &perks->SecondPerk}, {"ThirdPerk", &perks->ThirdPerk}};
+            {"FirstPerk", &perks->FirstPerk},
+            {"SecondPerk", &perks->SecondPerk},
+            {"ThirdPerk", &perks->ThirdPerk}};
         for (const auto& [name, slot] : slots)
             perkJson[name] = *slot ? PerkItemJson(**slot) : Json(nullptr);
         perkJson["AllPerks"] = Json::array();
@@ -184,14 +193,16 @@ Json ToJson(const ProfileSaveData& profile)
                                     {"IsRateRewardReceived", settings->IsRateRewardReceived}};
     json["ActiveQuestSaveData"] = nullptr;
     if (const auto& quest = profile.ActiveQuestSaveData)
-        json["ActiveQuestSaveData"] = {{"QuestId", quest->QuestId}, {"CurrentProgress", quest->CurrentProgress}};
+        json["ActiveQuestSaveData"] = {{"QuestId", quest->QuestId},
+                                       {"CurrentProgress", quest->CurrentProgress}};
     json["UserID"] = profile.UserID;
     json["AttributeUpgradeSaves"] = nullptr;
     if (const auto& upgrades = profile.AttributeUpgradeSaves())
     {
         json["AttributeUpgradeSaves"] = Json::array();
         for (const auto& entry : *upgrades)
-            json["AttributeUpgradeSaves"].push_back({{"Type", EnumText(entry.Type())}, {"Value", entry.Value()}});
+            json["AttributeUpgradeSaves"].push_back(
+                {{"Type", EnumText(entry.Type())}, {"Value", entry.Value()}});
     }
     return json;
 }
@@ -224,7 +235,8 @@ ProfileSaveData ProfileFromJson(const nlohmann::json& json)
     {
         const auto& perkJson = json.at("PerkSaveData");
         auto& perks = *(profile.PerkSaveData = std::make_shared<PlayerPerkSaveData>());
-        auto slot = [&](const char* name) { return Has(perkJson, name) ? PerkItemFrom(perkJson.at(name)) : nullptr; };
+        auto slot = [&](const char* name)
+        { return Has(perkJson, name) ? PerkItemFrom(perkJson.at(name)) : nullptr; };
         perks.FirstPerk = slot("FirstPerk");
         perks.SecondPerk = slot("SecondPerk");
         perks.ThirdPerk = slot("ThirdPerk");
@@ -235,10 +247,11 @@ ProfileSaveData ProfileFromJson(const nlohmann::json& json)
                 if (entry.is_string())
                 {
                     auto name = entry.get<std::string>();
-                    item = name == "FirstPerk" ? perks.FirstPerk
-                         : name == "SecondPerk" ? perks.SecondPerk
-                         : name == "ThirdPerk" ? perks.ThirdPerk
-                                               : throw std::invalid_argument("AllPerks names no slot \"" + name + "\"");
+                    item = name == "FirstPerk"    ? perks.FirstPerk
+                           : name == "SecondPerk" ? perks.SecondPerk
+                           : name == "ThirdPerk"
+                               ? perks.ThirdPerk
+                               : throw std::invalid_argument("AllPerks names no slot \"" + name + "\"");
                 }
                 else
                     item = PerkItemFrom(entry);
@@ -306,8 +319,9 @@ Json ToJson(const PlayerCardsSaveData& cards)
         Json left = equipment->LeftHandWeapon && equipment->LeftHandWeapon == equipment->RightHandWeapon
                         ? Json("RightHandWeapon")
                         : CardJson(equipment->LeftHandWeapon);
-        json["EquipmentSaveData"] = {
-            {"RightHandWeapon", CardJson(equipment->RightHandWeapon)}, {"LeftHandWeapon", left}, {"ArmorSaveDatas", armor}};
+        json["EquipmentSaveData"] = {{"RightHandWeapon", CardJson(equipment->RightHandWeapon)},
+                                     {"LeftHandWeapon", left},
+                                     {"ArmorSaveDatas", armor}};
     }
     json["DeckCardsId"] = cards.DeckCardsId;
     return json;
@@ -339,7 +353,8 @@ PlayerCardsSaveData CardsFromJson(const nlohmann::json& json)
         auto& equipment = *(cards.EquipmentSaveData = std::make_shared<EquipmentSaveData>());
         const auto& source = json.at("EquipmentSaveData");
         if (Has(source, "RightHandWeapon"))
-            equipment.RightHandWeapon = CardAs<WeaponCardSaveData>(source.at("RightHandWeapon"), "RightHandWeapon");
+            equipment.RightHandWeapon =
+                CardAs<WeaponCardSaveData>(source.at("RightHandWeapon"), "RightHandWeapon");
         if (Has(source, "LeftHandWeapon"))
         {
             const auto& left = source.at("LeftHandWeapon");

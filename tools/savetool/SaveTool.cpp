@@ -88,8 +88,10 @@ int FromJsonCommand(const std::string& jsonPath, const std::string& outPath, con
     {
         auto json = nlohmann::json::parse(in);
         if (json.contains("kind") && json.at("kind") != kind)
-            throw std::invalid_argument("the document is of kind " + json.at("kind").dump() + ", not \"" + kind + "\"");
-        bytes = kind == "profile" ? Serialize(SaveTool::ProfileFromJson(json)) : Serialize(SaveTool::CardsFromJson(json));
+            throw std::invalid_argument("the document is of kind " + json.at("kind").dump() + ", not \"" +
+                                        kind + "\"");
+        bytes = kind == "profile" ? Serialize(SaveTool::ProfileFromJson(json))
+                                  : Serialize(SaveTool::CardsFromJson(json));
     }
     catch (const std::exception& error)
     {
@@ -124,7 +126,9 @@ int main(int argc, char** argv)
     auto* fromJson = app.add_subcommand("from-json", "write a save file from JSON");
     fromJson->add_option("JSON", jsonPath, "JSON document as to-json prints it")->required();
     fromJson->add_option("OUT", outPath, "save file to write")->required();
-    fromJson->add_option("--kind", kind, "record kind")->required()->check(CLI::IsMember({"profile", "cards"}));
+    fromJson->add_option("--kind", kind, "record kind")
+        ->required()
+        ->check(CLI::IsMember({"profile", "cards"}));
 
     CLI11_PARSE(app, argc, argv);
     if (toJson->parsed())

@@ -992,8 +992,8 @@ private:
     void RequireExplicitEntries(std::string_view library, std::string_view mapName, const AssetKeyMap& map)
     {
         for (const auto& [key, catalogKeys] : map.Entries())
-            RequireCatalogKeys("scene/libraries.json", std::string(library) + "." + std::string(mapName),
-                               key, map.Kind(), catalogKeys);
+            RequireCatalogKeys("scene/libraries.json", std::string(library) + "." + std::string(mapName), key,
+                               map.Kind(), catalogKeys);
     }
 
     void CheckLibraries()

@@ -12,8 +12,8 @@ class PlayerAttributeManager;
 class PlayerDebuffBleeding final : public PlayerDebuffBase
 {
 public:
-    PlayerDebuffBleeding(const Storages::Datas::CardDebuffData& debuffData, PlayerAttributeManager* attributeManager,
-                         IDebuffEffects* effects)
+    PlayerDebuffBleeding(const Storages::Datas::CardDebuffData& debuffData,
+                         PlayerAttributeManager* attributeManager, IDebuffEffects* effects)
         : PlayerDebuffBase(debuffData), _attributeManager(attributeManager), _effects(effects)
     {
     }

@@ -36,7 +36,8 @@ void PlayerDebuffManager::Inject(Engine::Container& container)
 void PlayerDebuffManager::Start()
 {
     Unsubscribe();
-    _tokens.push_back(_signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { UpdateDebuffTurns(); }));
+    _tokens.push_back(
+        _signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { UpdateDebuffTurns(); }));
     _tokens.push_back(_signalBus->Subscribe<GameEvents::MonsterDeathSignal>([this] { RemoveAllDebuffs(); }));
     _tokens.push_back(_signalBus->Subscribe<GameEvents::PanelShowSignal>(
         [this](const GameEvents::PanelShowSignal& signal)
@@ -62,7 +63,8 @@ IDebuffPanelProvider* PlayerDebuffManager::PanelProvider()
     return _panelProvider;
 }
 
-std::shared_ptr<PlayerDebuffBase> PlayerDebuffManager::CreatePlayerDebuff(const Storages::Datas::CardDebuffData& debuffData)
+std::shared_ptr<PlayerDebuffBase>
+PlayerDebuffManager::CreatePlayerDebuff(const Storages::Datas::CardDebuffData& debuffData)
 {
     if (debuffData.debuff_type == DebuffType::Bleeding)
         return std::make_shared<PlayerDebuffBleeding>(debuffData, _attributeManager, _effects);
@@ -142,7 +144,8 @@ void PlayerDebuffManager::RemoveDebuff(DebuffType debuffType)
 
 void PlayerDebuffManager::RemoveDebuff(const PlayerDebuffBase& playerDebuff)
 {
-    auto found = std::ranges::find_if(_debuffs, [&](const auto& debuff) { return debuff.get() == &playerDebuff; });
+    auto found =
+        std::ranges::find_if(_debuffs, [&](const auto& debuff) { return debuff.get() == &playerDebuff; });
     if (found == _debuffs.end())
         found = std::ranges::find_if(_debuffs, [&](const auto& debuff)
                                      { return debuff->DebuffType() == playerDebuff.DebuffType(); });

@@ -29,7 +29,8 @@ Engine::Task<void> GameUpdateManager::ProcessGameUpdates()
     auto* storedPrefs = _diContainer.TryResolve<Engine::Prefs>();
     if (!storedPrefs)
     {
-        Engine::Log::Error("The data migrations need the preference store; none is bound, nothing is migrated");
+        Engine::Log::Error(
+            "The data migrations need the preference store; none is bound, nothing is migrated");
         co_return;
     }
     auto& prefs = *storedPrefs;

@@ -14,14 +14,16 @@ void GameUpdateResets::ClearDungeonPrefs(Engine::Prefs& prefs)
 {
     prefs.SetInt(PrefsNames::CurrentDungeonLevel, 0);
     prefs.SetInt(PrefsNames::CurrentRoomId, 0);
-    for (const char* key : {PrefsNames::LastShowedQuotesLevel, PrefsNames::PassedRoomsList, PrefsNames::VisitedNPCsList,
-                            PrefsNames::BossRootKeySave, PrefsNames::BossImpactKeySave})
+    for (const char* key :
+         {PrefsNames::LastShowedQuotesLevel, PrefsNames::PassedRoomsList, PrefsNames::VisitedNPCsList,
+          PrefsNames::BossRootKeySave, PrefsNames::BossImpactKeySave})
         prefs.DeleteKey(key);
 }
 
 void GameUpdateResets::ClearQuestPrefs(Engine::Prefs& prefs)
 {
-    for (const char* key : {PrefsNames::CompletedQuestsList, PrefsNames::ClaimedQuestsList, PrefsNames::QueuedQuestsList})
+    for (const char* key :
+         {PrefsNames::CompletedQuestsList, PrefsNames::ClaimedQuestsList, PrefsNames::QueuedQuestsList})
         prefs.DeleteKey(key);
 }
 

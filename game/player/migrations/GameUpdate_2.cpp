@@ -44,7 +44,8 @@ Engine::Task<void> GameUpdate_2::Process()
     if (std::ranges::find(tutorials, TutorialType::OnboardingTutorial) != tutorials.end())
         co_return;
     const auto index = std::min<std::size_t>(OnboardingTutorialIndex, tutorials.size());
-    tutorials.insert(tutorials.begin() + static_cast<std::ptrdiff_t>(index), TutorialType::OnboardingTutorial);
+    tutorials.insert(tutorials.begin() + static_cast<std::ptrdiff_t>(index),
+                     TutorialType::OnboardingTutorial);
     _saveLoadManager->SavePlayer(false);
     if (_tutorialRunConditionController)
         _tutorialRunConditionController->Reset();

@@ -72,11 +72,14 @@ void GameUpdate_3::ClearPlayerProfile()
     profile.ActiveQuestSaveData = nullptr;
 
     _playerProfile->RefreshPlayerConfig();
-    _playerProfile->ChangeResource(GlobalEnums::ResourceType::Exp, "-" + std::to_string(profile.ExpAmount), false);
+    _playerProfile->ChangeResource(GlobalEnums::ResourceType::Exp, "-" + std::to_string(profile.ExpAmount),
+                                   false);
 
     auto& inventory = _playerCards->GetInventorySaveData();
-    SaveLoadLogic::InventorySaveDataExtensions::SetContainerMaxCards(inventory, DropZoneType::Backpack, BackpackMaxCards);
-    SaveLoadLogic::InventorySaveDataExtensions::SetContainerMaxCards(inventory, DropZoneType::Pouch, PouchMaxCards);
+    SaveLoadLogic::InventorySaveDataExtensions::SetContainerMaxCards(inventory, DropZoneType::Backpack,
+                                                                     BackpackMaxCards);
+    SaveLoadLogic::InventorySaveDataExtensions::SetContainerMaxCards(inventory, DropZoneType::Pouch,
+                                                                     PouchMaxCards);
     GameUpdateResets::ClearInventoryContainers(inventory);
 
     auto& equipment = _playerCards->GetEquipmentSaveData();

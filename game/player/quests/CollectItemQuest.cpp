@@ -12,11 +12,12 @@ namespace Cindervault::GameLogic::Player
 
 using GlobalEnums::DropZoneType;
 
-void CollectItemQuest::Initialize(const Storages::Datas::QuestConfigData& questData, CompleteAction onQuestComplete,
-                                  UpdateAction onQuestUpdate)
+void CollectItemQuest::Initialize(const Storages::Datas::QuestConfigData& questData,
+                                  CompleteAction onQuestComplete, UpdateAction onQuestUpdate)
 {
     QuestBase::Initialize(questData, std::move(onQuestComplete), std::move(onQuestUpdate));
-    if (const auto* details = dynamic_cast<const Storages::Datas::CollectItemDetails*>(questData.details.get()))
+    if (const auto* details =
+            dynamic_cast<const Storages::Datas::CollectItemDetails*>(questData.details.get()))
     {
         _targetType = details->item_type;
         _targetDropZones = details->target_drop_zones;
@@ -30,8 +31,8 @@ void CollectItemQuest::Activate()
     Listen<GameEvents::CardChangedZoneSignal>(
         [this](const GameEvents::CardChangedZoneSignal& signal)
         {
-            const bool isTakenFromShopOrLoot =
-                signal.InitialZoneType == DropZoneType::Drop || signal.InitialZoneType == DropZoneType::MerchantShopBuy;
+            const bool isTakenFromShopOrLoot = signal.InitialZoneType == DropZoneType::Drop ||
+                                               signal.InitialZoneType == DropZoneType::MerchantShopBuy;
             if (signal.InitialZoneType == signal.DropZoneType || !isTakenFromShopOrLoot ||
                 std::ranges::find(_targetDropZones, signal.DropZoneType) == _targetDropZones.end())
                 return;

@@ -37,7 +37,8 @@ int InitialQuestRunCondition::CurrentDungeonLevel() const
 
 bool InitialQuestRunCondition::IsValid()
 {
-    const auto completed = PlayerPrefsExtensions::LoadIntListPlayerPrefs(*_prefs, PrefsNames::CompletedQuestsList);
+    const auto completed =
+        PlayerPrefsExtensions::LoadIntListPlayerPrefs(*_prefs, PrefsNames::CompletedQuestsList);
     return std::ranges::find(completed, InitialQuestId) == completed.end();
 }
 

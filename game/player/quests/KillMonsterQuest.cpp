@@ -14,8 +14,8 @@
 namespace Cindervault::GameLogic::Player
 {
 
-void KillMonsterQuest::Initialize(const Storages::Datas::QuestConfigData& questData, CompleteAction onQuestComplete,
-                                  UpdateAction onQuestUpdate)
+void KillMonsterQuest::Initialize(const Storages::Datas::QuestConfigData& questData,
+                                  CompleteAction onQuestComplete, UpdateAction onQuestUpdate)
 {
     QuestBase::Initialize(questData, std::move(onQuestComplete), std::move(onQuestUpdate));
     const auto* details = dynamic_cast<const Storages::Datas::KillMonsterDetails*>(questData.details.get());
@@ -32,7 +32,8 @@ void KillMonsterQuest::Initialize(const Storages::Datas::QuestConfigData& questD
     const int level = prefs->GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
     if (level <= 0)
         return;
-    const auto passed = Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(*prefs, Utils::PrefsNames::PassedRoomsList);
+    const auto passed =
+        Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(*prefs, Utils::PrefsNames::PassedRoomsList);
     const auto rooms = levels->GetLevelRooms(level);
     if (!rooms.empty() && passed.size() >= rooms.size())
         PresetProgress(NeededProgress());
@@ -48,10 +49,12 @@ void KillMonsterQuest::Activate()
             if (!monster || monster->IsAlive)
                 return;
             const auto* cards = _container->TryResolve<Storages::CardsConfigStorage>();
-            const auto* row = cards ? cards->GetCardConfigById(GlobalEnums::CardType::Monster, monster->CardId) : nullptr;
+            const auto* row =
+                cards ? cards->GetCardConfigById(GlobalEnums::CardType::Monster, monster->CardId) : nullptr;
             if (!row)
                 return;
-            if (_targetChainIds.empty() || std::ranges::find(_targetChainIds, row->chain_id) != _targetChainIds.end())
+            if (_targetChainIds.empty() ||
+                std::ranges::find(_targetChainIds, row->chain_id) != _targetChainIds.end())
                 AddProgress(1, true);
         });
 }

@@ -7,8 +7,8 @@
 namespace Cindervault::GameLogic::Player
 {
 
-void LevelUpQuest::Initialize(const Storages::Datas::QuestConfigData& questData, CompleteAction onQuestComplete,
-                              UpdateAction onQuestUpdate)
+void LevelUpQuest::Initialize(const Storages::Datas::QuestConfigData& questData,
+                              CompleteAction onQuestComplete, UpdateAction onQuestUpdate)
 {
     QuestBase::Initialize(questData, std::move(onQuestComplete), std::move(onQuestUpdate));
     const auto* details = dynamic_cast<const Storages::Datas::LevelUpDetails*>(questData.details.get());

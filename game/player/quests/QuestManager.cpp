@@ -93,7 +93,8 @@ void QuestManager::Initialize()
     {
         // The saved progress is the quest's whole progress at save time, which may also be what the preset
         // reads from the current state: the larger of the two stands, never their sum.
-        const int restored = std::min(quest->NeededProgress(), std::max(quest->CurrentProgress(), saved.CurrentProgress));
+        const int restored =
+            std::min(quest->NeededProgress(), std::max(quest->CurrentProgress(), saved.CurrentProgress));
         quest->AddProgress(std::max(restored - quest->CurrentProgress(), 0), false);
     }
     if (_levelLoadedToken.IsValid())
@@ -208,7 +209,8 @@ void QuestManager::OnQuestComplete(QuestBase& quest)
         return;
     if (_completionDepth >= MaxChainedCompletions)
     {
-        Engine::Log::Error("Quest {} completes a chain that loops without end; the chain stops here", quest.Id());
+        Engine::Log::Error("Quest {} completes a chain that loops without end; the chain stops here",
+                           quest.Id());
         return;
     }
     struct DepthScope

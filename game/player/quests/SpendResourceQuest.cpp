@@ -9,12 +9,13 @@
 namespace Cindervault::GameLogic::Player
 {
 
-void SpendResourceQuest::Initialize(const Storages::Datas::QuestConfigData& questData, CompleteAction onQuestComplete,
-                                    UpdateAction onQuestUpdate)
+void SpendResourceQuest::Initialize(const Storages::Datas::QuestConfigData& questData,
+                                    CompleteAction onQuestComplete, UpdateAction onQuestUpdate)
 {
     QuestBase::Initialize(questData, std::move(onQuestComplete), std::move(onQuestUpdate));
     SetNeededProgress(FullProgress);
-    if (const auto* details = dynamic_cast<const Storages::Datas::SpendResourceDetails*>(questData.details.get()))
+    if (const auto* details =
+            dynamic_cast<const Storages::Datas::SpendResourceDetails*>(questData.details.get()))
     {
         _targetResource = details->resource_type;
         _targetAmount = details->spend_amount;
@@ -30,7 +31,8 @@ int SpendResourceQuest::SpendingProgress(const std::string& targetAmount, const 
     // not 8.
     const double tenths = std::round(10.0 * percent * 1e6) / 1e6;
     const double progress = -std::floor(tenths);
-    return progress >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(progress);
+    return progress >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                       : static_cast<int>(progress);
 }
 
 void SpendResourceQuest::Activate()
@@ -38,7 +40,8 @@ void SpendResourceQuest::Activate()
     Listen<GameEvents::ResourceChangedSignal>(
         [this](const GameEvents::ResourceChangedSignal& signal)
         {
-            if (signal.Resource != _targetResource || !Utils::BalanceConverterExtensions::IsNegative(signal.Amount))
+            if (signal.Resource != _targetResource ||
+                !Utils::BalanceConverterExtensions::IsNegative(signal.Amount))
                 return;
             const int progress = SpendingProgress(_targetAmount, signal.Amount);
             if (progress > 0)

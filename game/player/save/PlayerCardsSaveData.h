@@ -24,8 +24,8 @@ struct CardSaveData
 struct WeaponCardSaveData : CardSaveData
 {
     WeaponCardSaveData() = default;
-    WeaponCardSaveData(GlobalEnums::DirectionType handArrangement, GlobalEnums::CardType cardType, std::int32_t cardId,
-                       GlobalEnums::CardHandType handType)
+    WeaponCardSaveData(GlobalEnums::DirectionType handArrangement, GlobalEnums::CardType cardType,
+                       std::int32_t cardId, GlobalEnums::CardHandType handType)
         : CardSaveData(cardType, cardId), HandArrangement(handArrangement), CardHandType(handType)
     {
     }
@@ -50,7 +50,8 @@ struct InventorySaveData
     struct InventoryContainerSaveData
     {
         InventoryContainerSaveData() = default;
-        InventoryContainerSaveData(GlobalEnums::DropZoneType zone, std::vector<std::shared_ptr<CardSaveData>> cards,
+        InventoryContainerSaveData(GlobalEnums::DropZoneType zone,
+                                   std::vector<std::shared_ptr<CardSaveData>> cards,
                                    std::int32_t maxCardsAmount)
             : InventoryZoneType(zone), Cards(std::move(cards)), MaxCardsAmount(maxCardsAmount)
         {

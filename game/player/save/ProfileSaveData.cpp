@@ -53,8 +53,9 @@ void ProfileSaveData::Initialize()
         PerkSaveData->Initialize();
     }
     if (!AttributeSaveDatas)
-        AttributeSaveDatas = std::vector<PlayerAttributeSaveData>{
-            {PlayerAttributeType::Health, "100"}, {PlayerAttributeType::Mana, "10"}, {PlayerAttributeType::Energy, "10"}};
+        AttributeSaveDatas = std::vector<PlayerAttributeSaveData>{{PlayerAttributeType::Health, "100"},
+                                                                  {PlayerAttributeType::Mana, "10"},
+                                                                  {PlayerAttributeType::Energy, "10"}};
     if (!_attributeUpgradeSaves)
         _attributeUpgradeSaves = std::vector<PlayerAttributeUpgradeSaveData>{
             PlayerAttributeUpgradeSaveData(PlayerAttributeType::Health),

@@ -87,7 +87,10 @@ public:
     std::string GetAttributeUpgradeSaveValue(GlobalEnums::PlayerAttributeType type);
     void SaveActiveQuestData(std::int32_t questId, std::int32_t currentProgress);
 
-    std::optional<std::vector<PlayerAttributeUpgradeSaveData>>& AttributeUpgradeSaves() { return _attributeUpgradeSaves; }
+    std::optional<std::vector<PlayerAttributeUpgradeSaveData>>& AttributeUpgradeSaves()
+    {
+        return _attributeUpgradeSaves;
+    }
     const std::optional<std::vector<PlayerAttributeUpgradeSaveData>>& AttributeUpgradeSaves() const
     {
         return _attributeUpgradeSaves;

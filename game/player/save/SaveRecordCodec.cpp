@@ -27,7 +27,10 @@ constexpr std::string_view Int32TypeName = "System.Int32";
 constexpr std::string_view SystemLibraryName =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string RecordName(std::string_view name) { return std::string(RecordPrefix) + std::string(name); }
+std::string RecordName(std::string_view name)
+{
+    return std::string(RecordPrefix) + std::string(name);
+}
 
 template <GlobalEnums::ReflectedEnum E> std::string EnumTypeName()
 {
@@ -91,7 +94,8 @@ public:
 
     template <typename E> void Enum(NrbfObject& owner, std::string name, E value)
     {
-        owner.AddMember(std::move(name), NrbfMemberType::OfClass(EnumTypeName<E>(), Library()), EnumValue(value));
+        owner.AddMember(std::move(name), NrbfMemberType::OfClass(EnumTypeName<E>(), Library()),
+                        EnumValue(value));
     }
 
     void Child(NrbfObject& owner, std::string name, std::string_view recordName, NrbfObjectPtr child)
@@ -99,7 +103,8 @@ public:
         NrbfValue value = std::monostate{};
         if (child)
             value = std::move(child);
-        owner.AddMember(std::move(name), NrbfMemberType::OfClass(RecordName(recordName), Library()), std::move(value));
+        owner.AddMember(std::move(name), NrbfMemberType::OfClass(RecordName(recordName), Library()),
+                        std::move(value));
     }
 
     // A generic list: the array holds the list's capacity, grown the way the runtime grows it, with the
@@ -127,8 +132,10 @@ public:
         }
         auto list = NrbfObject::MakeClass(ListTypeName(elementType, elementLibrary), "");
         list->AddMember("_items", itemsType, items);
-        list->AddMember("_size", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), NrbfPrimitive::Int32(size));
-        list->AddMember("_version", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), NrbfPrimitive::Int32(size));
+        list->AddMember("_size", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
+                        NrbfPrimitive::Int32(size));
+        list->AddMember("_version", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
+                        NrbfPrimitive::Int32(size));
         return list;
     }
 
@@ -212,48 +219,52 @@ NrbfObjectPtr BuildProfile(GraphBuilder& b, const ProfileSaveData& profile)
     b.Text(*root, "GoldAmount", profile.GoldAmount);
     b.Int(*root, "CrystalsAmount", profile.CrystalsAmount);
 
-    auto optionalList = [&](const auto& list, auto build) -> NrbfObjectPtr {
-        return list ? build(*list) : nullptr;
-    };
-    auto nullableList = [&](NrbfObject& owner, std::string name, std::string listName, NrbfObjectPtr list) {
-        owner.AddMember(std::move(name), NrbfMemberType::OfSystemClass(std::move(listName)), OrNull(std::move(list)));
+    auto optionalList = [&](const auto& list, auto build) -> NrbfObjectPtr
+    { return list ? build(*list) : nullptr; };
+    auto nullableList = [&](NrbfObject& owner, std::string name, std::string listName, NrbfObjectPtr list)
+    {
+        owner.AddMember(std::move(name), NrbfMemberType::OfSystemClass(std::move(listName)),
+                        OrNull(std::move(list)));
     };
 
     nullableList(*root, "AttributeSaveDatas",
                  ListTypeName(RecordName("PlayerAttributeSaveData"), SaveLibraryName),
-                 optionalList(profile.AttributeSaveDatas, [&](const auto& list) {
-                     std::vector<NrbfValue> elements;
-                     for (const auto& entry : list)
-                     {
-                         auto object = b.Record("PlayerAttributeSaveData");
-                         b.Enum(*object, "AttributeType", entry.AttributeType);
-                         b.Text(*object, "AttributeValue", entry.AttributeValue);
-                         elements.emplace_back(object);
-                     }
-                     return b.RecordList("PlayerAttributeSaveData", std::move(elements));
-                 }));
+                 optionalList(profile.AttributeSaveDatas,
+                              [&](const auto& list)
+                              {
+                                  std::vector<NrbfValue> elements;
+                                  for (const auto& entry : list)
+                                  {
+                                      auto object = b.Record("PlayerAttributeSaveData");
+                                      b.Enum(*object, "AttributeType", entry.AttributeType);
+                                      b.Text(*object, "AttributeValue", entry.AttributeValue);
+                                      elements.emplace_back(object);
+                                  }
+                                  return b.RecordList("PlayerAttributeSaveData", std::move(elements));
+                              }));
     b.Int(*root, "LevelPoints", profile.LevelPoints);
     nullableList(*root, "StatsSaveDatas", ListTypeName(RecordName("PlayerStatSaveData"), SaveLibraryName),
-                 optionalList(profile.StatsSaveDatas, [&](const auto& list) {
-                     std::vector<NrbfValue> elements;
-                     for (const auto& entry : list)
-                     {
-                         auto object = b.Record("PlayerStatSaveData");
-                         b.Enum(*object, "StatType", entry.StatType);
-                         b.Int(*object, "Level", entry.Level);
-                         elements.emplace_back(object);
-                     }
-                     return b.RecordList("PlayerStatSaveData", std::move(elements));
-                 }));
+                 optionalList(profile.StatsSaveDatas,
+                              [&](const auto& list)
+                              {
+                                  std::vector<NrbfValue> elements;
+                                  for (const auto& entry : list)
+                                  {
+                                      auto object = b.Record("PlayerStatSaveData");
+                                      b.Enum(*object, "StatType", entry.StatType);
+                                      b.Int(*object, "Level", entry.Level);
+                                      elements.emplace_back(object);
+                                  }
+                                  return b.RecordList("PlayerStatSaveData", std::move(elements));
+                              }));
     b.Int(*root, "NextPerkUnlockLevel", profile.NextPerkUnlockLevel);
 
     NrbfObjectPtr perks;
     if (profile.PerkSaveData)
     {
         const auto& source = *profile.PerkSaveData;
-        auto item = [&](const std::shared_ptr<PlayerPerkSaveItem>& slot) {
-            return b.Shared(slot, [&](const PlayerPerkSaveItem& value) { return BuildPerkItem(b, value); });
-        };
+        auto item = [&](const std::shared_ptr<PlayerPerkSaveItem>& slot)
+        { return b.Shared(slot, [&](const PlayerPerkSaveItem& value) { return BuildPerkItem(b, value); }); };
         perks = b.Record("PlayerPerkSaveData");
         b.Child(*perks, "FirstPerk", "PlayerPerkSaveItem", item(source.FirstPerk));
         b.Child(*perks, "SecondPerk", "PlayerPerkSaveItem", item(source.SecondPerk));
@@ -265,8 +276,9 @@ NrbfObjectPtr BuildProfile(GraphBuilder& b, const ProfileSaveData& profile)
     }
     b.Child(*root, "PerkSaveData", "PlayerPerkSaveData", perks);
 
-    nullableList(*root, "CompletedTutorials", ListTypeName(EnumTypeName<Tutorial::TutorialType>(), SaveLibraryName),
-                 optionalList(profile.CompletedTutorials, [&](const auto& list) { return b.EnumList(list); }));
+    nullableList(
+        *root, "CompletedTutorials", ListTypeName(EnumTypeName<Tutorial::TutorialType>(), SaveLibraryName),
+        optionalList(profile.CompletedTutorials, [&](const auto& list) { return b.EnumList(list); }));
 
     NrbfObjectPtr settings;
     if (const auto& source = profile.SettingsSaveData)
@@ -291,17 +303,19 @@ NrbfObjectPtr BuildProfile(GraphBuilder& b, const ProfileSaveData& profile)
     b.Text(*root, "<UserID>k__BackingField", profile.UserID);
     nullableList(*root, "_attributeUpgradeSaves",
                  ListTypeName(RecordName("PlayerAttributeUpgradeSaveData"), SaveLibraryName),
-                 optionalList(profile.AttributeUpgradeSaves(), [&](const auto& list) {
-                     std::vector<NrbfValue> elements;
-                     for (const auto& entry : list)
-                     {
-                         auto object = b.Record("PlayerAttributeUpgradeSaveData");
-                         b.Enum(*object, "<Type>k__BackingField", entry.Type());
-                         b.Text(*object, "<Value>k__BackingField", entry.Value());
-                         elements.emplace_back(object);
-                     }
-                     return b.RecordList("PlayerAttributeUpgradeSaveData", std::move(elements));
-                 }));
+                 optionalList(profile.AttributeUpgradeSaves(),
+                              [&](const auto& list)
+                              {
+                                  std::vector<NrbfValue> elements;
+                                  for (const auto& entry : list)
+                                  {
+                                      auto object = b.Record("PlayerAttributeUpgradeSaveData");
+                                      b.Enum(*object, "<Type>k__BackingField", entry.Type());
+                                      b.Text(*object, "<Value>k__BackingField", entry.Value());
+                                      elements.emplace_back(object);
+                                  }
+                                  return b.RecordList("PlayerAttributeUpgradeSaveData", std::move(elements));
+                              }));
     return root;
 }
 
@@ -332,9 +346,8 @@ NrbfObjectPtr BuildCard(GraphBuilder& b, const CardSaveData& card)
 
 NrbfObjectPtr BuildCards(GraphBuilder& b, const PlayerCardsSaveData& cards)
 {
-    auto card = [&](const auto& source) {
-        return b.Shared(source, [&](const CardSaveData& value) { return BuildCard(b, value); });
-    };
+    auto card = [&](const auto& source)
+    { return b.Shared(source, [&](const CardSaveData& value) { return BuildCard(b, value); }); };
     auto root = b.Record("PlayerCardsSaveData");
 
     NrbfObjectPtr inventory;
@@ -344,17 +357,21 @@ NrbfObjectPtr BuildCards(GraphBuilder& b, const PlayerCardsSaveData& cards)
         std::vector<NrbfValue> containers;
         for (const auto& source : cards.inventorySaveData->ContainerSaveDatas)
         {
-            containers.push_back(OrNull(b.Shared(source, [&](const InventorySaveData::InventoryContainerSaveData& c) {
-                auto container = b.Record("InventorySaveData+InventoryContainerSaveData");
-                b.Enum(*container, "<InventoryZoneType>k__BackingField", c.InventoryZoneType);
-                std::vector<NrbfValue> entries;
-                for (const auto& entry : c.Cards)
-                    entries.push_back(OrNull(card(entry)));
-                b.ListMember(*container, "<Cards>k__BackingField", b.RecordList("CardSaveData", std::move(entries)));
-                b.Int(*container, "<MaxCardsAmount>k__BackingField", c.MaxCardsAmount);
-                b.Int(*container, "<AdditionalCardsAmount>k__BackingField", c.AdditionalCardsAmount);
-                return container;
-            })));
+            containers.push_back(OrNull(b.Shared(
+                source,
+                [&](const InventorySaveData::InventoryContainerSaveData& c)
+                {
+                    auto container = b.Record("InventorySaveData+InventoryContainerSaveData");
+                    b.Enum(*container, "<InventoryZoneType>k__BackingField", c.InventoryZoneType);
+                    std::vector<NrbfValue> entries;
+                    for (const auto& entry : c.Cards)
+                        entries.push_back(OrNull(card(entry)));
+                    b.ListMember(*container, "<Cards>k__BackingField",
+                                 b.RecordList("CardSaveData", std::move(entries)));
+                    b.Int(*container, "<MaxCardsAmount>k__BackingField", c.MaxCardsAmount);
+                    b.Int(*container, "<AdditionalCardsAmount>k__BackingField", c.AdditionalCardsAmount);
+                    return container;
+                })));
         }
         b.ListMember(*inventory, "<ContainerSaveDatas>k__BackingField",
                      b.RecordList("InventorySaveData+InventoryContainerSaveData", std::move(containers)));
@@ -365,8 +382,10 @@ NrbfObjectPtr BuildCards(GraphBuilder& b, const PlayerCardsSaveData& cards)
     if (const auto& source = cards.EquipmentSaveData)
     {
         equipment = b.Record("EquipmentSaveData");
-        b.Child(*equipment, "<RightHandWeapon>k__BackingField", "WeaponCardSaveData", card(source->RightHandWeapon));
-        b.Child(*equipment, "<LeftHandWeapon>k__BackingField", "WeaponCardSaveData", card(source->LeftHandWeapon));
+        b.Child(*equipment, "<RightHandWeapon>k__BackingField", "WeaponCardSaveData",
+                card(source->RightHandWeapon));
+        b.Child(*equipment, "<LeftHandWeapon>k__BackingField", "WeaponCardSaveData",
+                card(source->LeftHandWeapon));
         std::vector<NrbfValue> armor;
         for (const auto& entry : source->ArmorSaveDatas)
             armor.push_back(OrNull(card(entry)));
@@ -479,7 +498,8 @@ public:
         return object->Text;
     }
 
-    template <typename E> static E EnumOf(const NrbfObject& owner, std::string_view name, const NrbfValue* value)
+    template <typename E>
+    static E EnumOf(const NrbfObject& owner, std::string_view name, const NrbfValue* value)
     {
         if (IsNull(value))
             return E{};
@@ -521,14 +541,15 @@ public:
         if (!items || items->Kind != NrbfObjectKind::Array)
             Fail(owner, name, "has no element array");
         if (size < 0 || static_cast<std::size_t>(size) > items->Elements.size())
-            Fail(owner, name, fmt::format("counts {} elements in an array of {}", size, items->Elements.size()));
+            Fail(owner, name,
+                 fmt::format("counts {} elements in an array of {}", size, items->Elements.size()));
         return std::span(items->Elements).first(static_cast<std::size_t>(size));
     }
 
     // Shared records read back as one shared object.
     template <typename T, typename Build>
-    std::shared_ptr<T> Shared(const NrbfObject* object, std::unordered_map<const NrbfObject*, std::shared_ptr<T>>& memo,
-                              Build build)
+    std::shared_ptr<T> Shared(const NrbfObject* object,
+                              std::unordered_map<const NrbfObject*, std::shared_ptr<T>>& memo, Build build)
     {
         if (!object)
             return nullptr;
@@ -542,12 +563,13 @@ public:
     PlayerCardsSaveData Cards(const NrbfObject& root);
 
 private:
-    std::shared_ptr<CardSaveData> Card(const NrbfValue* value, std::initializer_list<std::string_view> allowed,
-                                       std::string_view place);
+    std::shared_ptr<CardSaveData>
+    Card(const NrbfValue* value, std::initializer_list<std::string_view> allowed, std::string_view place);
 
     std::unordered_map<const NrbfObject*, std::shared_ptr<PlayerPerkSaveItem>> _perkItems;
     std::unordered_map<const NrbfObject*, std::shared_ptr<CardSaveData>> _cards;
-    std::unordered_map<const NrbfObject*, std::shared_ptr<InventorySaveData::InventoryContainerSaveData>> _containers;
+    std::unordered_map<const NrbfObject*, std::shared_ptr<InventorySaveData::InventoryContainerSaveData>>
+        _containers;
 };
 
 ProfileSaveData GraphReader::Profile(const NrbfObject& root)
@@ -578,19 +600,24 @@ ProfileSaveData GraphReader::Profile(const NrbfObject& root)
         auto& entries = profile.StatsSaveDatas.emplace();
         for (const auto& element : *list)
             if (const auto* object = Record(&element, {statName}, "StatsSaveDatas"))
-                entries.emplace_back(Enum<GlobalEnums::PlayerStatType>(*object, "StatType"), Int(*object, "Level"));
+                entries.emplace_back(Enum<GlobalEnums::PlayerStatType>(*object, "StatType"),
+                                     Int(*object, "Level"));
     }
     const std::string perkItemName = RecordName("PlayerPerkSaveItem");
-    if (const auto* perks = Record(Member(root, "PerkSaveData"), {RecordName("PlayerPerkSaveData")}, "PerkSaveData"))
+    if (const auto* perks =
+            Record(Member(root, "PerkSaveData"), {RecordName("PlayerPerkSaveData")}, "PerkSaveData"))
     {
-        auto item = [&](const NrbfValue* value) {
-            return Shared(Record(value, {perkItemName}, "a perk slot"), _perkItems, [&](const NrbfObject& object) {
-                auto record = std::make_shared<PlayerPerkSaveItem>();
-                record->PerkType = Enum<GlobalEnums::PlayerPerkType>(object, "PerkType");
-                record->UnlockLevel = Int(object, "UnlockLevel");
-                record->IsNeedShowTransition = Bool(object, "IsNeedShowTransition");
-                return record;
-            });
+        auto item = [&](const NrbfValue* value)
+        {
+            return Shared(Record(value, {perkItemName}, "a perk slot"), _perkItems,
+                          [&](const NrbfObject& object)
+                          {
+                              auto record = std::make_shared<PlayerPerkSaveItem>();
+                              record->PerkType = Enum<GlobalEnums::PlayerPerkType>(object, "PerkType");
+                              record->UnlockLevel = Int(object, "UnlockLevel");
+                              record->IsNeedShowTransition = Bool(object, "IsNeedShowTransition");
+                              return record;
+                          });
         };
         auto& target = *(profile.PerkSaveData = std::make_shared<PlayerPerkSaveData>());
         target.FirstPerk = item(Member(*perks, "FirstPerk"));
@@ -608,8 +635,8 @@ ProfileSaveData GraphReader::Profile(const NrbfObject& root)
         for (const auto& element : *list)
             entries.push_back(EnumOf<Tutorial::TutorialType>(root, "CompletedTutorials", &element));
     }
-    if (const auto* settings =
-            Record(Member(root, "SettingsSaveData"), {RecordName("PlayerSettingsSaveData")}, "SettingsSaveData"))
+    if (const auto* settings = Record(Member(root, "SettingsSaveData"),
+                                      {RecordName("PlayerSettingsSaveData")}, "SettingsSaveData"))
     {
         auto& target = *(profile.SettingsSaveData = std::make_shared<PlayerSettingsSaveData>());
         target.IsSoundOn = Bool(*settings, "IsSoundOn");
@@ -617,8 +644,8 @@ ProfileSaveData GraphReader::Profile(const NrbfObject& root)
         target.Language = String(*settings, "Language");
         target.IsRateRewardReceived = Bool(*settings, "IsRateRewardReceived");
     }
-    if (const auto* quest = Record(Member(root, "ActiveQuestSaveData"), {RecordName("PlayerActiveQuestSaveData")},
-                                   "ActiveQuestSaveData"))
+    if (const auto* quest = Record(Member(root, "ActiveQuestSaveData"),
+                                   {RecordName("PlayerActiveQuestSaveData")}, "ActiveQuestSaveData"))
     {
         auto& target = *(profile.ActiveQuestSaveData = std::make_shared<PlayerActiveQuestSaveData>());
         target.QuestId = Int(*quest, "<QuestId>k__BackingField");
@@ -636,36 +663,42 @@ ProfileSaveData GraphReader::Profile(const NrbfObject& root)
     return profile;
 }
 
-std::shared_ptr<CardSaveData> GraphReader::Card(const NrbfValue* value, std::initializer_list<std::string_view> allowed,
+std::shared_ptr<CardSaveData> GraphReader::Card(const NrbfValue* value,
+                                                std::initializer_list<std::string_view> allowed,
                                                 std::string_view place)
 {
     const NrbfObject* object = Record(value, allowed, place);
-    auto card = Shared(object, _cards, [&](const NrbfObject& source) -> std::shared_ptr<CardSaveData> {
-        std::shared_ptr<CardSaveData> record;
-        if (source.ClassName == WeaponCardSaveDataName)
-        {
-            auto weapon = std::make_shared<WeaponCardSaveData>();
-            weapon->HandArrangement = Enum<GlobalEnums::DirectionType>(source, "HandArrangement");
-            weapon->CardHandType = Enum<GlobalEnums::CardHandType>(source, "CardHandType");
-            record = weapon;
-        }
-        else if (source.ClassName == ArmorCardSaveDataName)
-        {
-            auto armor = std::make_shared<ArmorCardSaveData>();
-            armor->CardBodyType = Enum<GlobalEnums::CardBodyType>(source, "CardBodyType");
-            record = armor;
-        }
-        else
-            record = std::make_shared<CardSaveData>();
-        // Kinds prefix the base members with the base type's name; a plain card does not.
-        auto baseMember = [&](std::string_view name) {
-            std::string prefixed = "CardSaveData+" + std::string(name);
-            return source.FindMember(prefixed) ? prefixed : std::string(name);
-        };
-        record->CardType = Enum<GlobalEnums::CardType>(source, baseMember("<CardType>k__BackingField"));
-        record->CardId = Int(source, baseMember("<CardId>k__BackingField"));
-        return record;
-    });
+    auto card = Shared(object, _cards,
+                       [&](const NrbfObject& source) -> std::shared_ptr<CardSaveData>
+                       {
+                           std::shared_ptr<CardSaveData> record;
+                           if (source.ClassName == WeaponCardSaveDataName)
+                           {
+                               auto weapon = std::make_shared<WeaponCardSaveData>();
+                               weapon->HandArrangement =
+                                   Enum<GlobalEnums::DirectionType>(source, "HandArrangement");
+                               weapon->CardHandType = Enum<GlobalEnums::CardHandType>(source, "CardHandType");
+                               record = weapon;
+                           }
+                           else if (source.ClassName == ArmorCardSaveDataName)
+                           {
+                               auto armor = std::make_shared<ArmorCardSaveData>();
+                               armor->CardBodyType = Enum<GlobalEnums::CardBodyType>(source, "CardBodyType");
+                               record = armor;
+                           }
+                           else
+                               record = std::make_shared<CardSaveData>();
+                           // Kinds prefix the base members with the base type's name; a plain card does not.
+                           auto baseMember = [&](std::string_view name)
+                           {
+                               std::string prefixed = "CardSaveData+" + std::string(name);
+                               return source.FindMember(prefixed) ? prefixed : std::string(name);
+                           };
+                           record->CardType =
+                               Enum<GlobalEnums::CardType>(source, baseMember("<CardType>k__BackingField"));
+                           record->CardId = Int(source, baseMember("<CardId>k__BackingField"));
+                           return record;
+                       });
     return card;
 }
 
@@ -680,21 +713,24 @@ PlayerCardsSaveData GraphReader::Cards(const NrbfObject& root)
         {
             for (const auto& element : *list)
             {
-                auto container = Shared(Record(&element, {ContainerName}, "ContainerSaveDatas"), _containers,
-                                        [&](const NrbfObject& source) {
-                    auto record = std::make_shared<InventorySaveData::InventoryContainerSaveData>();
-                    record->InventoryZoneType =
-                        Enum<GlobalEnums::DropZoneType>(source, "<InventoryZoneType>k__BackingField");
-                    if (auto entries = List(source, "<Cards>k__BackingField", CardSaveDataName))
-                        for (const auto& entry : *entries)
-                            if (auto card = Card(&entry,
-                                                 {CardSaveDataName, WeaponCardSaveDataName, ArmorCardSaveDataName},
-                                                 "a container's cards"))
-                                record->Cards.push_back(std::move(card));
-                    record->MaxCardsAmount = Int(source, "<MaxCardsAmount>k__BackingField");
-                    record->AdditionalCardsAmount = Int(source, "<AdditionalCardsAmount>k__BackingField");
-                    return record;
-                });
+                auto container = Shared(
+                    Record(&element, {ContainerName}, "ContainerSaveDatas"), _containers,
+                    [&](const NrbfObject& source)
+                    {
+                        auto record = std::make_shared<InventorySaveData::InventoryContainerSaveData>();
+                        record->InventoryZoneType =
+                            Enum<GlobalEnums::DropZoneType>(source, "<InventoryZoneType>k__BackingField");
+                        if (auto entries = List(source, "<Cards>k__BackingField", CardSaveDataName))
+                            for (const auto& entry : *entries)
+                                if (auto card = Card(
+                                        &entry,
+                                        {CardSaveDataName, WeaponCardSaveDataName, ArmorCardSaveDataName},
+                                        "a container's cards"))
+                                    record->Cards.push_back(std::move(card));
+                        record->MaxCardsAmount = Int(source, "<MaxCardsAmount>k__BackingField");
+                        record->AdditionalCardsAmount = Int(source, "<AdditionalCardsAmount>k__BackingField");
+                        return record;
+                    });
                 if (container)
                     target.ContainerSaveDatas.push_back(std::move(container));
             }
@@ -704,7 +740,8 @@ PlayerCardsSaveData GraphReader::Cards(const NrbfObject& root)
             Record(Member(root, "EquipmentSaveData"), {RecordName("EquipmentSaveData")}, "EquipmentSaveData"))
     {
         auto& target = *(cards.EquipmentSaveData = std::make_shared<EquipmentSaveData>());
-        auto weapon = [&](std::string_view name) {
+        auto weapon = [&](std::string_view name)
+        {
             return std::static_pointer_cast<WeaponCardSaveData>(
                 Card(Member(*equipment, name), {WeaponCardSaveDataName}, name));
         };
@@ -763,13 +800,15 @@ std::vector<std::uint8_t> Serialize(const PlayerCardsSaveData& cards)
 std::optional<ProfileSaveData> DeserializeProfile(std::span<const std::uint8_t> bytes)
 {
     return ReadFile<ProfileSaveData>(bytes, "ProfileSaveData",
-                                     [](GraphReader& reader, const NrbfObject& root) { return reader.Profile(root); });
+                                     [](GraphReader& reader, const NrbfObject& root)
+                                     { return reader.Profile(root); });
 }
 
 std::optional<PlayerCardsSaveData> DeserializePlayerCards(std::span<const std::uint8_t> bytes)
 {
     return ReadFile<PlayerCardsSaveData>(bytes, "PlayerCardsSaveData",
-                                         [](GraphReader& reader, const NrbfObject& root) { return reader.Cards(root); });
+                                         [](GraphReader& reader, const NrbfObject& root)
+                                         { return reader.Cards(root); });
 }
 
 } // namespace Cindervault::SaveLoadLogic

@@ -13,7 +13,8 @@ namespace Cindervault::SaveLoadLogic
 {
 
 // The library every save record type is stored under.
-inline constexpr std::string_view SaveLibraryName = "Cindervault, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view SaveLibraryName =
+    "Cindervault, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Both file kinds are one serialised record graph each. Reading instantiates only the save record types,
 // whatever the file names; a file that is damaged, foreign or hostile yields nothing, with one error line

@@ -33,7 +33,8 @@ void PlayerAttributeBase::InitializeBase(PlayerAttributeManager& attributeManage
 {
     _attributeManager = &attributeManager;
     // The stored value is kept even above a maximum that has since fallen: the next change clamps it.
-    _attributeValue = _playerProfile->GetProfileSaveData()->GetAttributeSave(_attributeType, _attributeMaxValue);
+    _attributeValue =
+        _playerProfile->GetProfileSaveData()->GetAttributeSave(_attributeType, _attributeMaxValue);
     SaveAttribute();
     if (_maxChangedToken.IsValid())
         _signalBus->TryUnsubscribe(_maxChangedToken);
@@ -51,8 +52,8 @@ float PlayerAttributeBase::GetProgressValue() const
     std::string maxPrefix;
     double current = 0;
     double max = 0;
-    BalanceConverterExtensions::GetValueToMaxValueRelation(_attributeValue, _attributeMaxValue, maxPrefix, current,
-                                                           max);
+    BalanceConverterExtensions::GetValueToMaxValueRelation(_attributeValue, _attributeMaxValue, maxPrefix,
+                                                           current, max);
     // A maximum of nothing (a damaged level row) counts as full rather than dividing by zero.
     if (max <= 0)
         return 1.0f;
@@ -64,15 +65,15 @@ void PlayerAttributeBase::ChangeAttribute(const std::string& value)
     std::string maxPrefix;
     double current = 0;
     double max = 0;
-    BalanceConverterExtensions::GetValueToMaxValueRelation(_attributeValue, _attributeMaxValue, maxPrefix, current,
-                                                           max);
+    BalanceConverterExtensions::GetValueToMaxValueRelation(_attributeValue, _attributeMaxValue, maxPrefix,
+                                                           current, max);
     const double change = BalanceConverterExtensions::GetNumberToPrefix(value, maxPrefix);
     const double sum = current + change;
     if (sum > max)
         _attributeValue = _attributeMaxValue;
     else
-        _attributeValue = BalanceConverterExtensions::CheckPrefix(BalanceConverterExtensions::FormatNumber(sum) +
-                                                                  maxPrefix);
+        _attributeValue = BalanceConverterExtensions::CheckPrefix(
+            BalanceConverterExtensions::FormatNumber(sum) + maxPrefix);
     FireAttributeChanged();
     SaveAttribute();
 }
@@ -82,8 +83,8 @@ bool PlayerAttributeBase::IsEnoughAttribute(const std::string& value) const
     const std::string current = BalanceConverterExtensions::RoundNumberWithPrefix(_attributeValue, "0.##");
     std::string asked = value;
     std::erase(asked, '-');
-    const double askedInUnit =
-        BalanceConverterExtensions::GetNumberToPrefix(asked, BalanceConverterExtensions::GetNumberPrefix(current));
+    const double askedInUnit = BalanceConverterExtensions::GetNumberToPrefix(
+        asked, BalanceConverterExtensions::GetNumberPrefix(current));
     return BalanceConverterExtensions::GetNumberValue(current) >= askedInUnit;
 }
 
@@ -99,8 +100,8 @@ Engine::Task<void> PlayerAttributeBase::RestoreAttribute(float timeToFullRestore
     std::string maxPrefix;
     double current = 0;
     double max = 0;
-    BalanceConverterExtensions::GetValueToMaxValueRelation(_attributeValue, _attributeMaxValue, maxPrefix, current,
-                                                           max);
+    BalanceConverterExtensions::GetValueToMaxValueRelation(_attributeValue, _attributeMaxValue, maxPrefix,
+                                                           current, max);
     const double stepAmount = (max - current) / target * AttributeRestoreStep;
     const std::string stepText = BalanceConverterExtensions::FormatNumber(stepAmount) + maxPrefix;
     _restoreTimeLeft = target;
@@ -120,7 +121,8 @@ std::string PlayerAttributeBase::WithoutFloatNoise(const std::string& amount)
 {
     const double value = BalanceConverterExtensions::GetNumberValue(amount);
     const double kept = std::round(value * 1e4) / 1e4;
-    return BalanceConverterExtensions::FormatNumber(kept) + BalanceConverterExtensions::GetNumberPrefix(amount);
+    return BalanceConverterExtensions::FormatNumber(kept) +
+           BalanceConverterExtensions::GetNumberPrefix(amount);
 }
 
 void PlayerAttributeBase::SaveAttribute()

@@ -78,14 +78,16 @@ void PlayerAttributeHealth::ChangeAttribute(const std::string& value)
     _signalBus->Fire(GameEvents::PlayerDeathSignal());
 
     if (CanShowDeathDialogue())
-        DeathDialogueServices()->ShowDialogueWindow(
-            DeathDialogueGroupId, [this](const std::optional<std::string>& actionKey) { HandleDialogueReply(actionKey); });
+        DeathDialogueServices()->ShowDialogueWindow(DeathDialogueGroupId,
+                                                    [this](const std::optional<std::string>& actionKey)
+                                                    { HandleDialogueReply(actionKey); });
 }
 
 bool PlayerAttributeHealth::CanShowDeathDialogue()
 {
     const auto& completed = _playerProfile->GetProfileSaveData()->CompletedTutorials;
-    if (!completed || std::ranges::find(*completed, Tutorial::TutorialType::FirstDeathTutorial) == completed->end())
+    if (!completed ||
+        std::ranges::find(*completed, Tutorial::TutorialType::FirstDeathTutorial) == completed->end())
         return false;
     auto* services = DeathDialogueServices();
     if (!services)
@@ -127,12 +129,14 @@ void PlayerAttributeHealth::OnAdShown(bool isSuccess)
     services->ChangeBlockerState(false);
     if (isSuccess)
     {
-        for (auto type : {PlayerAttributeType::Health, PlayerAttributeType::Mana, PlayerAttributeType::Energy})
+        for (auto type :
+             {PlayerAttributeType::Health, PlayerAttributeType::Mana, PlayerAttributeType::Energy})
             AttributeManager()->ChangeAttribute(type, 100.0f);
         services->HideDialogueWindow();
         return;
     }
-    services->ShowFloatingMessage(_localization ? _localization->GetText(AdFailedMessageKey) : AdFailedMessageKey);
+    services->ShowFloatingMessage(_localization ? _localization->GetText(AdFailedMessageKey)
+                                                : AdFailedMessageKey);
 }
 
 } // namespace Cindervault::GameLogic::Player

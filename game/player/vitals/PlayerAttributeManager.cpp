@@ -65,7 +65,8 @@ void PlayerAttributeManager::Initialize()
     _turnEpRefillPercent = GeneralFloat(TurnEpRefillPercentValueKey);
     _monsterTurnEndedToken =
         _signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { OnMonsterTurnEnded(); });
-    _levelChangedToken = _signalBus->Subscribe<GameEvents::PlayerLevelChangedSignal>([this] { OnPlayerLevelChanged(); });
+    _levelChangedToken =
+        _signalBus->Subscribe<GameEvents::PlayerLevelChangedSignal>([this] { OnPlayerLevelChanged(); });
 }
 
 float PlayerAttributeManager::GeneralFloat(const char* key) const
@@ -79,7 +80,8 @@ float PlayerAttributeManager::GeneralFloat(const char* key) const
     }
     catch (const Storages::ConfigError& error)
     {
-        Engine::Log::Error("General value \"{}\" is not a number ({}); no refill is applied", key, error.what());
+        Engine::Log::Error("General value \"{}\" is not a number ({}); no refill is applied", key,
+                           error.what());
         return 0.0f;
     }
 }
@@ -115,13 +117,13 @@ void PlayerAttributeManager::ChangeAttribute(PlayerAttributeType attributeType, 
     auto* attribute = GetAttribute(attributeType);
     if (!attribute || attribute->GetProgressValue() >= 1.0f)
         return;
-    const std::string missing =
-        BalanceConverterExtensions::ChangeNumberWithPrefix(attribute->AttributeMaxValue(), "-" + attribute->AttributeValue());
+    const std::string missing = BalanceConverterExtensions::ChangeNumberWithPrefix(
+        attribute->AttributeMaxValue(), "-" + attribute->AttributeValue());
     const std::string suffix = BalanceConverterExtensions::GetNumberPrefix(missing);
     const double amount = BalanceConverterExtensions::GetNumberValue(missing) * (percentToChange / 100.0f);
     const std::string text = BalanceConverterExtensions::RoundNumberWithPrefix(
-        PlayerAttributeBase::WithoutFloatNoise(
-            BalanceConverterExtensions::CheckPrefix(BalanceConverterExtensions::FormatNumber(amount) + suffix)),
+        PlayerAttributeBase::WithoutFloatNoise(BalanceConverterExtensions::CheckPrefix(
+            BalanceConverterExtensions::FormatNumber(amount) + suffix)),
         "0.##");
     attribute->ChangeAttribute(text);
 }
@@ -131,12 +133,14 @@ float PlayerAttributeManager::GetAttributeProgress(PlayerAttributeType attribute
     return GetAttribute(attributeType)->GetProgressValue();
 }
 
-std::pair<std::string, std::string> PlayerAttributeManager::GetAttributeCurMax(PlayerAttributeType attributeType) const
+std::pair<std::string, std::string>
+PlayerAttributeManager::GetAttributeCurMax(PlayerAttributeType attributeType) const
 {
     return GetAttribute(attributeType)->GetCurMax();
 }
 
-bool PlayerAttributeManager::IsEnoughAttribute(PlayerAttributeType attributeType, const std::string& value) const
+bool PlayerAttributeManager::IsEnoughAttribute(PlayerAttributeType attributeType,
+                                               const std::string& value) const
 {
     return GetAttribute(attributeType)->IsEnoughAttribute(value);
 }
@@ -146,7 +150,8 @@ int PlayerAttributeManager::GetAttributeRestoreTimeLeft(PlayerAttributeType attr
     return GetAttribute(attributeType)->RestoreTimeLeft();
 }
 
-void PlayerAttributeManager::RestoreAllAttributes(float timeToFullRestore, Engine::CancellationToken cancellationToken)
+void PlayerAttributeManager::RestoreAllAttributes(float timeToFullRestore,
+                                                  Engine::CancellationToken cancellationToken)
 {
     for (const auto& attribute : _attributes)
         Engine::Forget(attribute->RestoreAttribute(timeToFullRestore, cancellationToken));

@@ -47,7 +47,8 @@ public:
     void ChangeAttribute(GlobalEnums::PlayerAttributeType attributeType, float percentToChange);
     // The getters below expect the vital to exist: they are asked only after Initialize.
     float GetAttributeProgress(GlobalEnums::PlayerAttributeType attributeType) const;
-    std::pair<std::string, std::string> GetAttributeCurMax(GlobalEnums::PlayerAttributeType attributeType) const;
+    std::pair<std::string, std::string>
+    GetAttributeCurMax(GlobalEnums::PlayerAttributeType attributeType) const;
     bool IsEnoughAttribute(GlobalEnums::PlayerAttributeType attributeType, const std::string& value) const;
     int GetAttributeRestoreTimeLeft(GlobalEnums::PlayerAttributeType attributeType) const;
     // Not awaited: the restore runs on the frame loop until full or until the token is cancelled.

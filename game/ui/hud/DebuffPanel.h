@@ -19,8 +19,8 @@ class DebuffPanel : public UIPanel, public GameLogic::Player::IDebuffPanel
 public:
     using RowFactory = std::function<DebuffPanelItem&(Engine::GameObject& content)>;
 
-    void SetView(Engine::GameObject& content, Engine::GameObject& scrollShower, float viewHeight, float rowHeight,
-                 RowFactory rowFactory);
+    void SetView(Engine::GameObject& content, Engine::GameObject& scrollShower, float viewHeight,
+                 float rowHeight, RowFactory rowFactory);
     void Inject(Engine::Container& container) override;
 
     void AddDebuff(const Storages::Datas::CardDebuffData& debuffData) override;

@@ -15,7 +15,6 @@
 #include "game/ui/hud/DebuffPanel.h"
 #include "game/windows/InfoPopupArgs.h"
 
-
 namespace Cindervault::UI
 {
 
@@ -63,8 +62,8 @@ void DebuffPanelItem::OnEnable()
             if (_debuffData && _debuffData->debuff_type == signal.DebuffType)
                 OnExpired();
         }));
-    _subscriptions.push_back(
-        _signalBus->Subscribe<GameEvents::LanguageChangedSignal>([this] { SetTimerText(_currentTurnsCount); }));
+    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::LanguageChangedSignal>(
+        [this] { SetTimerText(_currentTurnsCount); }));
 }
 
 void DebuffPanelItem::OnDisable()

@@ -49,8 +49,8 @@ Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalo
     return image;
 }
 
-Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor, Engine::Vec2 size,
-                          Engine::Vec2 position)
+Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor,
+                          Engine::Vec2 size, Engine::Vec2 position)
 {
     Engine::GameObject& object = parent.CreateChild(name);
     object.Transform().SetAnchors(anchor, anchor);
@@ -60,8 +60,7 @@ Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::
     return object;
 }
 
-template <typename Panel>
-Panel& MakeRoot(Engine::GameObject& root, PanelType type)
+template <typename Panel> Panel& MakeRoot(Engine::GameObject& root, PanelType type)
 {
     auto& group = root.AddComponent<Engine::CanvasGroup>();
     auto& panel = root.AddComponent<Panel>();
@@ -72,8 +71,8 @@ Panel& MakeRoot(Engine::GameObject& root, PanelType type)
 }
 
 // One gain line: the attribute's glyph, then the running "+N unit" total.
-Engine::Text& GainLine(Engine::GameObject& parent, Engine::AssetCatalog* catalog, const char* name, const char* icon,
-                       Engine::Color color, float y)
+Engine::Text& GainLine(Engine::GameObject& parent, Engine::AssetCatalog* catalog, const char* name,
+                       const char* icon, Engine::Color color, float y)
 {
     Engine::GameObject& line = Place(parent, name, {0, 0}, {320, 84}, {18, y});
     Place(line, "Icon", {0, 0.5f}, {76, 76}, {0, 0}).AddComponent<Engine::Image>();
@@ -114,8 +113,8 @@ Utils::ObjectTemplate HudTemplates::NextMovePanel(Engine::AssetCatalog* catalog)
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
     {
         // Right edge under the hero's strip, out of the way of the monster card in the middle.
-        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::NextMovePanel).c_str(), {1, 0},
-                                         {360, 220}, {-24, 430});
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::NextMovePanel).c_str(),
+                                         {1, 0}, {360, 220}, {-24, 430});
         AddImage(root, catalog, PanelSprite, {0.12f, 0.09f, 0.08f, 0.9f});
         Engine::Text& mana = GainLine(root, catalog, "Mana", ManaIcon, ManaColor, 18);
         Engine::Text& energy = GainLine(root, catalog, "Energy", EnergyIcon, EnergyColor, 114);
@@ -129,8 +128,8 @@ Utils::ObjectTemplate HudTemplates::DebuffPanel(Engine::AssetCatalog* catalog)
 {
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
     {
-        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::DebuffPanel).c_str(), {0, 0},
-                                         {324, DebuffViewHeight + 60}, {20, 430});
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::DebuffPanel).c_str(),
+                                         {0, 0}, {324, DebuffViewHeight + 60}, {20, 430});
         Engine::GameObject& content = Place(root, "Content", {0, 0}, {300, DebuffViewHeight}, {12, 12});
         Engine::GameObject& more = Place(root, "MoreBelow", {0.5f, 1}, {64, 40}, {0, -6});
         AddImage(more, catalog, "ui_arrow_normal", {0.9f, 0.75f, 0.4f, 1});
@@ -149,12 +148,13 @@ Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog)
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
     {
         // Above the cards on the right, where the thumb rests.
-        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::UltimatePanel).c_str(), {1, 1},
-                                         {240, 300}, {-24, -760});
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::UltimatePanel).c_str(),
+                                         {1, 1}, {240, 300}, {-24, -760});
         Engine::GameObject& glow = Place(root, "Glow", {0.5f, 0}, {240, 240}, {0, 0});
         AddImage(glow, catalog, "ui_slot_highlight", {1.0f, 0.7f, 0.2f, 0.6f});
         Engine::GameObject& buttonObject = Place(root, "UltimateButton", {0.5f, 0}, {200, 200}, {0, 20});
-        auto& buttonImage = AddImage(buttonObject, catalog, "ui_button_round_normal", {0.3f, 0.12f, 0.1f, 1}, true);
+        auto& buttonImage =
+            AddImage(buttonObject, catalog, "ui_button_round_normal", {0.3f, 0.12f, 0.1f, 1}, true);
         auto& button = buttonObject.AddComponent<Engine::Button>();
         button.SetTargetGraphic(&buttonImage);
         Engine::GameObject& icon = Place(buttonObject, "Icon", {0.5f, 0.5f}, {120, 120}, {0, 0});

@@ -33,7 +33,8 @@ void NextMovePanel::Inject(Engine::Container& container)
     _uiManager = container.TryResolve<UIManager>();
     _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
     if (auto* gains = container.TryResolve<INextMoveGains>())
-        _applyGain = [gains](PlayerAttributeType type, const std::string& amount) { gains->ApplyGain(type, amount); };
+        _applyGain = [gains](PlayerAttributeType type, const std::string& amount)
+        { gains->ApplyGain(type, amount); };
     else if (auto* vitals = container.TryResolve<GameLogic::Player::PlayerAttributeManager>())
         _applyGain = [vitals](PlayerAttributeType type, const std::string& amount)
         { vitals->ChangeAttribute(type, amount); };
@@ -49,7 +50,8 @@ Engine::Task<void> NextMovePanel::Initialize()
         { OnNextMoveAttributeChanged(signal.AttributeType, signal.Value); }));
     _subscriptions.push_back(
         _signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { ResetAndHide(); }));
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::MonsterDeathSignal>([this] { ResetAndHide(); }));
+    _subscriptions.push_back(
+        _signalBus->Subscribe<GameEvents::MonsterDeathSignal>([this] { ResetAndHide(); }));
     co_return;
 }
 
@@ -98,13 +100,15 @@ void NextMovePanel::Count(Counter& counter, const std::string& total, const std:
     Engine::Text* label = counter.Label.Get();
     auto write = [label, suffix, unit](double shown)
     {
-        label->SetText("+" +
-                       BalanceConverterExtensions::RoundNumberWithPrefix(fmt::format("{}{}", shown, suffix), "0.##") +
-                       " " + unit);
+        label->SetText(
+            "+" +
+            BalanceConverterExtensions::RoundNumberWithPrefix(fmt::format("{}{}", shown, suffix), "0.##") +
+            " " + unit);
     };
     write(0);
-    counter.Running =
-        Engine::TweenManager::Current().Count<double>(0.0, target, _animDuration, write).SetEase(Engine::Ease::OutSine);
+    counter.Running = Engine::TweenManager::Current()
+                          .Count<double>(0.0, target, _animDuration, write)
+                          .SetEase(Engine::Ease::OutSine);
 }
 
 std::string NextMovePanel::Unit(const char* key) const

@@ -43,7 +43,10 @@ public:
     Engine::Task<void> Initialize() override;
     void OnDestroy() override;
 
-    const std::map<GlobalEnums::PlayerAttributeType, std::string>& Totals() const { return _attributeChanges; }
+    const std::map<GlobalEnums::PlayerAttributeType, std::string>& Totals() const
+    {
+        return _attributeChanges;
+    }
     bool IsShowed() const { return _isShowed; }
     Engine::Text* ManaText() const { return _mp.Label.Get(); }
     Engine::Text* EnergyText() const { return _ep.Label.Get(); }

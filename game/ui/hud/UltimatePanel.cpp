@@ -109,7 +109,7 @@ void UltimatePanel::AnimateTo(float progress)
 {
     _fill.Complete();
     _fill = Engine::TweenManager::Current().Count<float>(_shownFill, progress, _progressFillTime,
-                                                        [this](float fill) { SetFill(fill); });
+                                                         [this](float fill) { SetFill(fill); });
 }
 
 void UltimatePanel::SetFill(float fill)

@@ -1,6 +1,6 @@
 #include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
 #include "engine/serialization/NrbfTestBytes.h"
+#include "engine/serialization/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ std::int64_t MemberInt(const NrbfObject& owner, std::string_view name)
 NrbfObjectPtr MakeEnum(std::string name, std::int32_t value)
 {
     auto object = NrbfObject::MakeClass(std::move(name), Lib, true);
-    object->AddMember("value__", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), NrbfPrimitive::Int32(value));
+    object->AddMember("value__", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
+                      NrbfPrimitive::Int32(value));
     return object;
 }
 
@@ -49,7 +50,8 @@ NrbfObjectPtr MakeItem(std::int32_t level)
 {
     auto item = NrbfObject::MakeClass("Game.Item", Lib);
     item->AddMember("Kind", NrbfMemberType::OfClass("Game.Kind", Lib), MakeEnum("Game.Kind", level * 10));
-    item->AddMember("Level", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), NrbfPrimitive::Int32(level));
+    item->AddMember("Level", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
+                    NrbfPrimitive::Int32(level));
     return item;
 }
 
@@ -71,7 +73,15 @@ TEST(NrbfWriter, LaysOutHeaderLibraryRootInlineEnumsAndReusedMetadata)
 
     Bytes expected;
     expected.FileHeader(1).Lib(2, Lib);
-    expected.U8(ClassWithMembersAndTypes).I32(1).Str("Game.Root").I32(5).Str("A").Str("B").Str("E").Str("F").Str("N");
+    expected.U8(ClassWithMembersAndTypes)
+        .I32(1)
+        .Str("Game.Root")
+        .I32(5)
+        .Str("A")
+        .Str("B")
+        .Str("E")
+        .Str("F")
+        .Str("N");
     expected.U8(TString).U8(TString).U8(TClass).U8(TClass).U8(TString);
     expected.Str("Game.Kind").I32(2).Str("Game.Kind").I32(2).I32(2);
     expected.String(3, "hi").Ref(3).Enum(4, "Game.Kind", 2, 7).U8(ClassWithId).I32(5).I32(4).I32(-1).U8(Null);
@@ -95,7 +105,16 @@ TEST(NrbfWriter, WritesReferencedObjectsBreadthFirst)
     expected.FileHeader(1).Lib(2, Lib);
     expected.U8(ClassWithMembersAndTypes).I32(1).Str("R").I32(2).Str("A").Str("B").U8(TClass).U8(TClass);
     expected.Str("X").I32(2).Str("Y").I32(2).I32(2).Ref(3).Ref(4);
-    expected.U8(ClassWithMembersAndTypes).I32(3).Str("X").I32(1).Str("C").U8(TClass).Str("Z").I32(2).I32(2).Ref(5);
+    expected.U8(ClassWithMembersAndTypes)
+        .I32(3)
+        .Str("X")
+        .I32(1)
+        .Str("C")
+        .U8(TClass)
+        .Str("Z")
+        .I32(2)
+        .I32(2)
+        .Ref(5);
     expected.U8(ClassWithMembersAndTypes).I32(4).Str("Y").I32(0).I32(2);
     expected.U8(ClassWithMembersAndTypes).I32(5).Str("Z").I32(0).I32(2);
     expected.Finish();
@@ -135,7 +154,8 @@ TEST(NrbfWriter, WritesASharedObjectOnceAndReadsItBackAsOne)
 TEST(NrbfWriter, PrimitiveArraysAndEveryPrimitiveRoundTrip)
 {
     auto root = NrbfObject::MakeClass("System.Collections.Generic.List`1[[System.Int32]]", "");
-    std::vector<NrbfValue> numbers{NrbfPrimitive::Int32(5), NrbfPrimitive::Int32(-7), NrbfPrimitive::Int32(0)};
+    std::vector<NrbfValue> numbers{NrbfPrimitive::Int32(5), NrbfPrimitive::Int32(-7),
+                                   NrbfPrimitive::Int32(0)};
     root->AddMember("_items", NrbfMemberType::OfPrimitiveArray(NrbfPrimitiveType::Int32),
                     NrbfObject::MakeArray(NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), numbers));
     std::vector<NrbfPrimitive> primitives{
@@ -155,7 +175,8 @@ TEST(NrbfWriter, PrimitiveArraysAndEveryPrimitiveRoundTrip)
         {NrbfPrimitiveType::TimeSpan, 10000000, {}},
     };
     for (std::size_t i = 0; i < primitives.size(); ++i)
-        root->AddMember("p" + std::to_string(i), NrbfMemberType::OfPrimitive(primitives[i].Type), primitives[i]);
+        root->AddMember("p" + std::to_string(i), NrbfMemberType::OfPrimitive(primitives[i].Type),
+                        primitives[i]);
     root->AddMember("boxed", {NrbfBinaryType::Object, {}, {}, {}}, NrbfPrimitive::Int32(42));
 
     auto written = NrbfWriter::Write(*root);
@@ -164,14 +185,17 @@ TEST(NrbfWriter, PrimitiveArraysAndEveryPrimitiveRoundTrip)
     ASSERT_TRUE(read.Ok()) << read.Error;
     EXPECT_EQ(ObjectOf(read.Root->FindMember("_items")->Value).Elements, numbers);
     for (std::size_t i = 0; i < primitives.size(); ++i)
-        EXPECT_EQ(std::get<NrbfPrimitive>(read.Root->FindMember("p" + std::to_string(i))->Value), primitives[i]) << i;
+        EXPECT_EQ(std::get<NrbfPrimitive>(read.Root->FindMember("p" + std::to_string(i))->Value),
+                  primitives[i])
+            << i;
     EXPECT_EQ(MemberInt(*read.Root, "boxed"), 42);
 }
 
 TEST(NrbfWriter, RefusesAMemberThatDoesNotHoldItsDeclaredPrimitive)
 {
     auto root = NrbfObject::MakeClass("Game.Root", Lib);
-    root->AddMember("Level", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), NrbfPrimitive::Boolean(true));
+    root->AddMember("Level", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
+                    NrbfPrimitive::Boolean(true));
     auto written = NrbfWriter::Write(*root);
     EXPECT_FALSE(written.Ok());
     EXPECT_NE(written.Error.find("Level"), std::string::npos);
@@ -183,7 +207,13 @@ TEST(NrbfReader, AcceptsLayoutsBeyondItsOwnWriter)
 {
     Bytes file;
     file.FileHeader(10);
-    file.U8(SystemClassWithMembersAndTypes).I32(10).Str("Holder").I32(3).Str("Inner").Str("Later").Str("Items");
+    file.U8(SystemClassWithMembersAndTypes)
+        .I32(10)
+        .Str("Holder")
+        .I32(3)
+        .Str("Inner")
+        .Str("Later")
+        .Str("Items");
     file.U8(TObject).U8(TObject).U8(TObject);
     file.Lib(40, Lib); // declared in a member's place, just before the record that needs it
     file.Enum(-5, "Game.Kind", 40, 3);
@@ -355,7 +385,12 @@ std::vector<HostileCase> HostileCases()
     {
         // Small on disk, but every reuse of the type would copy its 100 KB member name.
         Bytes b;
-        b.FileHeader(1).U8(SystemClassWithMembersAndTypes).I32(1).Str("R").I32(1).Str(std::string(100000, 'm'));
+        b.FileHeader(1)
+            .U8(SystemClassWithMembersAndTypes)
+            .I32(1)
+            .Str("R")
+            .I32(1)
+            .Str(std::string(100000, 'm'));
         b.U8(TPrimitive).U8(PBoolean).U8(1);
         for (int i = 2; i < 800; ++i)
             b.U8(ClassWithId).I32(i).I32(1).U8(0);
@@ -373,7 +408,8 @@ TEST(NrbfReader, RefusesHostileFilesWithAReason)
     {
         auto read = NrbfReader::Read(testCase.Bytes);
         EXPECT_FALSE(read.Ok()) << testCase.Name;
-        EXPECT_NE(read.Error.find(testCase.ErrorPart), std::string::npos) << testCase.Name << ": " << read.Error;
+        EXPECT_NE(read.Error.find(testCase.ErrorPart), std::string::npos)
+            << testCase.Name << ": " << read.Error;
     }
 }
 
@@ -381,8 +417,9 @@ TEST(NrbfReader, EveryTruncationOfAValidFileFails)
 {
     auto shared = MakeItem(1);
     auto root = NrbfObject::MakeClass("Game.Root", Lib);
-    root->AddMember("Items", NrbfMemberType::OfClass("Game.Item[]", Lib),
-                    NrbfObject::MakeArray(NrbfMemberType::OfClass("Game.Item", Lib), {shared, shared, MakeItem(4)}));
+    root->AddMember(
+        "Items", NrbfMemberType::OfClass("Game.Item[]", Lib),
+        NrbfObject::MakeArray(NrbfMemberType::OfClass("Game.Item", Lib), {shared, shared, MakeItem(4)}));
     root->AddMember("Name", NrbfMemberType::OfString(), NrbfObject::MakeString("abc"));
     auto written = NrbfWriter::Write(*root);
     ASSERT_TRUE(written.Ok());

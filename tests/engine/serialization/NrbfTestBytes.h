@@ -77,8 +77,15 @@ public:
     // An inline enum record of the single Int32 member value__.
     Bytes& Enum(std::int32_t id, std::string_view name, std::int32_t libraryId, std::int32_t value)
     {
-        return U8(ClassWithMembersAndTypes).I32(id).Str(name).I32(1).Str("value__").U8(TPrimitive).U8(PInt32)
-            .I32(libraryId).I32(value);
+        return U8(ClassWithMembersAndTypes)
+            .I32(id)
+            .Str(name)
+            .I32(1)
+            .Str("value__")
+            .U8(TPrimitive)
+            .U8(PInt32)
+            .I32(libraryId)
+            .I32(value);
     }
     Bytes& Finish() { return U8(End); }
 

@@ -38,7 +38,10 @@ using Cindervault::Storages::Datas::CardDebuffData;
 class RecordingGains : public UI::INextMoveGains
 {
 public:
-    void ApplyGain(PlayerAttributeType type, const std::string& amount) override { Applied.emplace_back(type, amount); }
+    void ApplyGain(PlayerAttributeType type, const std::string& amount) override
+    {
+        Applied.emplace_back(type, amount);
+    }
     std::vector<std::pair<PlayerAttributeType, std::string>> Applied;
 };
 
@@ -137,13 +140,25 @@ struct GainCase
 TEST_F(HudPanelsTest, NextMoveGainsAddUpShowAndReachTheHeroAfterTheMonster)
 {
     const std::vector<GainCase> cases = {
-        {"two mana cards", {{PlayerAttributeType::Mana, "10"}, {PlayerAttributeType::Mana, "15"}}, false,
-         {{PlayerAttributeType::Mana, "25"}}, "+25 MP", nullptr},
-        {"energy alone", {{PlayerAttributeType::Energy, "1.5K"}}, false, {{PlayerAttributeType::Energy, "1.5K"}},
-         nullptr, "+1.5K EP"},
+        {"two mana cards",
+         {{PlayerAttributeType::Mana, "10"}, {PlayerAttributeType::Mana, "15"}},
+         false,
+         {{PlayerAttributeType::Mana, "25"}},
+         "+25 MP",
+         nullptr},
+        {"energy alone",
+         {{PlayerAttributeType::Energy, "1.5K"}},
+         false,
+         {{PlayerAttributeType::Energy, "1.5K"}},
+         nullptr,
+         "+1.5K EP"},
         {"health is not gathered", {{PlayerAttributeType::Health, "40"}}, false, {}, nullptr, nullptr},
-        {"monster dies first", {{PlayerAttributeType::Mana, "7"}, {PlayerAttributeType::Energy, "3"}}, true,
-         {{PlayerAttributeType::Mana, "7"}, {PlayerAttributeType::Energy, "3"}}, "+7 MP", "+3 EP"},
+        {"monster dies first",
+         {{PlayerAttributeType::Mana, "7"}, {PlayerAttributeType::Energy, "3"}},
+         true,
+         {{PlayerAttributeType::Mana, "7"}, {PlayerAttributeType::Energy, "3"}},
+         "+7 MP",
+         "+3 EP"},
     };
     Boot();
     auto* panel = Manager->GetPanel<UI::NextMovePanel>();
@@ -253,8 +268,8 @@ TEST_F(HudPanelsTest, DebuffPanelShownAgainStartsEmptyAndMarksAnOverlongList)
     ASSERT_TRUE(*hide);
     ASSERT_FALSE(panel->IsShowed());
 
-    const DebuffType types[] = {DebuffType::Dizziness, DebuffType::Bleeding, DebuffType::Dizziness, DebuffType::Bleeding,
-                                DebuffType::Dizziness};
+    const DebuffType types[] = {DebuffType::Dizziness, DebuffType::Bleeding, DebuffType::Dizziness,
+                                DebuffType::Bleeding, DebuffType::Dizziness};
     for (size_t i = 0; i < std::size(types); ++i)
     {
         panel->AddDebuff(CardDebuffData(types[i], "1", 2, 1, 1));
@@ -274,7 +289,8 @@ TEST_F(HudPanelsTest, UltimateBarFillsUntilFullAndEmptiesOnlyWhenStarted)
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->IsShown());
 
-    const std::vector<std::pair<float, float>> charges = {{0.4f, 0.4f}, {0.8f, 0.8f}, {1.f, 1.f}, {0.5f, 1.f}};
+    const std::vector<std::pair<float, float>> charges = {
+        {0.4f, 0.4f}, {0.8f, 0.8f}, {1.f, 1.f}, {0.5f, 1.f}};
     for (const auto& [signal, shown] : charges)
     {
         Bus.Fire(Events::UltimateProgressUpdateSignal(signal));

@@ -164,17 +164,18 @@ TEST(SaveRecordCodec, StoresTheRecordTypeAndMemberNames)
     EXPECT_EQ(profile.LibraryName, Lib);
     EXPECT_EQ(MemberNames(profile),
               (std::vector<std::string>{"PlayerName", "PlayerLevel", "PlayerClass", "ExpAmount", "GoldAmount",
-                                        "CrystalsAmount", "AttributeSaveDatas", "LevelPoints", "StatsSaveDatas",
-                                        "NextPerkUnlockLevel", "PerkSaveData", "CompletedTutorials",
-                                        "SettingsSaveData", "ActiveQuestSaveData", "<UserID>k__BackingField",
-                                        "_attributeUpgradeSaves"}));
+                                        "CrystalsAmount", "AttributeSaveDatas", "LevelPoints",
+                                        "StatsSaveDatas", "NextPerkUnlockLevel", "PerkSaveData",
+                                        "CompletedTutorials", "SettingsSaveData", "ActiveQuestSaveData",
+                                        "<UserID>k__BackingField", "_attributeUpgradeSaves"}));
     EXPECT_EQ(Child(profile, "PlayerClass").ClassName, "Cindervault.GlobalEnums.PlayerClassType");
     EXPECT_EQ(MemberNames(Child(profile, "PlayerClass")), std::vector<std::string>{"value__"});
     const NrbfObject& perks = Child(profile, "PerkSaveData");
-    EXPECT_EQ(MemberNames(perks),
-              (std::vector<std::string>{"FirstPerk", "SecondPerk", "ThirdPerk", "<AllPerks>k__BackingField"}));
+    EXPECT_EQ(MemberNames(perks), (std::vector<std::string>{"FirstPerk", "SecondPerk", "ThirdPerk",
+                                                            "<AllPerks>k__BackingField"}));
     const NrbfObject& tutorials = Child(profile, "CompletedTutorials");
-    EXPECT_EQ(tutorials.ClassName, "System.Collections.Generic.List`1[[Cindervault.Tutorial.TutorialType, " + Lib + "]]");
+    EXPECT_EQ(tutorials.ClassName,
+              "System.Collections.Generic.List`1[[Cindervault.Tutorial.TutorialType, " + Lib + "]]");
     EXPECT_EQ(MemberNames(tutorials), (std::vector<std::string>{"_items", "_size", "_version"}));
     // The same text reached twice is one string object.
     const auto& vitals = Child(Child(profile, "AttributeSaveDatas"), "_items").Elements;
@@ -184,23 +185,26 @@ TEST(SaveRecordCodec, StoresTheRecordTypeAndMemberNames)
     auto cardGraph = Engine::NrbfReader::Read(Serialize(FullCards()));
     ASSERT_TRUE(cardGraph.Ok()) << cardGraph.Error;
     const NrbfObject& cards = *cardGraph.Root;
-    EXPECT_EQ(MemberNames(cards), (std::vector<std::string>{"inventorySaveData", "EquipmentSaveData", "DeckCardsId"}));
+    EXPECT_EQ(MemberNames(cards),
+              (std::vector<std::string>{"inventorySaveData", "EquipmentSaveData", "DeckCardsId"}));
     EXPECT_EQ(Child(cards, "DeckCardsId").ClassName,
               "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
               "PublicKeyToken=b77a5c561934e089]]");
-    const NrbfObject& containers = Child(Child(cards, "inventorySaveData"), "<ContainerSaveDatas>k__BackingField");
+    const NrbfObject& containers =
+        Child(Child(cards, "inventorySaveData"), "<ContainerSaveDatas>k__BackingField");
     const NrbfObject& container = *std::get<NrbfObjectPtr>(Child(containers, "_items").Elements[0]);
     EXPECT_EQ(container.ClassName, "Cindervault.SaveLoadLogic.InventorySaveData+InventoryContainerSaveData");
     EXPECT_EQ(MemberNames(container),
               (std::vector<std::string>{"<InventoryZoneType>k__BackingField", "<Cards>k__BackingField",
-                                        "<MaxCardsAmount>k__BackingField", "<AdditionalCardsAmount>k__BackingField"}));
+                                        "<MaxCardsAmount>k__BackingField",
+                                        "<AdditionalCardsAmount>k__BackingField"}));
     const NrbfObject& cardList = Child(container, "<Cards>k__BackingField");
     EXPECT_EQ(Child(cardList, "_items").Elements.size(), 4u); // capacity 4 for 3 cards
     const NrbfObject& weapon = *std::get<NrbfObjectPtr>(Child(cardList, "_items").Elements[1]);
     EXPECT_EQ(weapon.ClassName, "Cindervault.SaveLoadLogic.WeaponCardSaveData");
-    EXPECT_EQ(MemberNames(weapon),
-              (std::vector<std::string>{"HandArrangement", "CardHandType", "CardSaveData+<CardType>k__BackingField",
-                                        "CardSaveData+<CardId>k__BackingField"}));
+    EXPECT_EQ(MemberNames(weapon), (std::vector<std::string>{"HandArrangement", "CardHandType",
+                                                             "CardSaveData+<CardType>k__BackingField",
+                                                             "CardSaveData+<CardId>k__BackingField"}));
     const NrbfObject& plain = *std::get<NrbfObjectPtr>(Child(cardList, "_items").Elements[0]);
     EXPECT_EQ(MemberNames(plain),
               (std::vector<std::string>{"<CardType>k__BackingField", "<CardId>k__BackingField"}));
@@ -228,12 +232,15 @@ void RemoveMember(NrbfObject& object, std::string_view name)
 
 TEST(SaveRecordCodec, AnOlderProfileLacksMembersAndGetsItsListsFilled)
 {
-    auto file = Edited(Serialize(FullProfile()), [](NrbfObject& root) {
-        RemoveMember(root, "_attributeUpgradeSaves");
-        RemoveMember(root, "CrystalsAmount");
-        RemoveMember(root, "ActiveQuestSaveData");
-        root.AddMember("MemberOfANewerBuild", Engine::NrbfMemberType::OfString(), NrbfObject::MakeString("x"));
-    });
+    auto file = Edited(Serialize(FullProfile()),
+                       [](NrbfObject& root)
+                       {
+                           RemoveMember(root, "_attributeUpgradeSaves");
+                           RemoveMember(root, "CrystalsAmount");
+                           RemoveMember(root, "ActiveQuestSaveData");
+                           root.AddMember("MemberOfANewerBuild", Engine::NrbfMemberType::OfString(),
+                                          NrbfObject::MakeString("x"));
+                       });
     Engine::LogCapture log;
     auto loaded = DeserializeProfile(file);
     ASSERT_TRUE(loaded);
@@ -262,7 +269,11 @@ TEST(SaveRecordCodec, ReadsAHandMadeCardFile)
     file.U8(ClassWithMembersAndTypes).I32(1).Str(ns + "PlayerCardsSaveData").I32(3);
     file.Str("DeckCardsId").Str("EquipmentSaveData").Str("inventorySaveData");
     file.U8(TSystemClass).U8(TClass).U8(TClass);
-    file.Str(listOf + "System.Int32, mscorlib]]").Str(ns + "EquipmentSaveData").I32(2).Str(ns + "InventorySaveData").I32(2);
+    file.Str(listOf + "System.Int32, mscorlib]]")
+        .Str(ns + "EquipmentSaveData")
+        .I32(2)
+        .Str(ns + "InventorySaveData")
+        .I32(2);
     file.I32(2);
     file.Ref(20).Ref(30).Ref(40);
     // DeckCardsId: _size 2 of a 4-slot array.
@@ -278,18 +289,33 @@ TEST(SaveRecordCodec, ReadsAHandMadeCardFile)
     // Inventory with one container holding an armour card, plus a stale card past _size.
     file.U8(ClassWithMembersAndTypes).I32(40).Str(ns + "InventorySaveData").I32(1);
     file.Str("<ContainerSaveDatas>k__BackingField").U8(TObject).I32(2).Ref(41);
-    file.U8(SystemClassWithMembersAndTypes).I32(41).Str(listOf + ns + "InventorySaveData+InventoryContainerSaveData, X]]");
+    file.U8(SystemClassWithMembersAndTypes)
+        .I32(41)
+        .Str(listOf + ns + "InventorySaveData+InventoryContainerSaveData, X]]");
     file.I32(2).Str("_items").Str("_size").U8(TObject).U8(TPrimitive).U8(PInt32).Ref(42).I32(1);
     file.U8(ArraySingleObject).I32(42).I32(1).Ref(43);
     file.U8(ClassWithMembersAndTypes).I32(43).Str(ns + "InventorySaveData+InventoryContainerSaveData").I32(3);
-    file.Str("<MaxCardsAmount>k__BackingField").Str("<InventoryZoneType>k__BackingField").Str("<Cards>k__BackingField");
+    file.Str("<MaxCardsAmount>k__BackingField")
+        .Str("<InventoryZoneType>k__BackingField")
+        .Str("<Cards>k__BackingField");
     file.U8(TPrimitive).U8(TPrimitive).U8(TObject).U8(PInt32).U8(PInt32).I32(2).I32(12).I32(3).Ref(44);
     file.U8(SystemClassWithMembersAndTypes).I32(44).Str(listOf + ns + "CardSaveData, X]]").I32(2);
     file.Str("_items").Str("_size").U8(TObject).U8(TPrimitive).U8(PInt32).Ref(45).I32(1);
     file.U8(ArraySingleObject).I32(45).I32(2).Ref(46).Ref(47);
     file.U8(ClassWithMembersAndTypes).I32(46).Str(ns + "ArmorCardSaveData").I32(3);
-    file.Str("CardSaveData+<CardId>k__BackingField").Str("CardBodyType").Str("CardSaveData+<CardType>k__BackingField");
-    file.U8(TPrimitive).U8(TPrimitive).U8(TPrimitive).U8(PInt32).U8(PInt32).U8(PInt32).I32(2).I32(330).I32(8).I32(3);
+    file.Str("CardSaveData+<CardId>k__BackingField")
+        .Str("CardBodyType")
+        .Str("CardSaveData+<CardType>k__BackingField");
+    file.U8(TPrimitive)
+        .U8(TPrimitive)
+        .U8(TPrimitive)
+        .U8(PInt32)
+        .U8(PInt32)
+        .U8(PInt32)
+        .I32(2)
+        .I32(330)
+        .I32(8)
+        .I32(3);
     file.U8(ClassWithId).I32(47).I32(46).I32(331).I32(1).I32(3);
     file.Finish();
 
@@ -316,10 +342,10 @@ TEST(SaveRecordCodec, DamagedForeignAndHostileFilesYieldNoRecordAndOneError)
 {
     auto profileFile = Serialize(FullProfile());
     auto cardFile = Serialize(FullCards());
-    auto retype = [&](std::string_view member, std::string name) {
-        return Edited(profileFile, [&](NrbfObject& root) {
-            std::get<NrbfObjectPtr>(root.FindMember(member)->Value)->ClassName = name;
-        });
+    auto retype = [&](std::string_view member, std::string name)
+    {
+        return Edited(profileFile, [&](NrbfObject& root)
+                      { std::get<NrbfObjectPtr>(root.FindMember(member)->Value)->ClassName = name; });
     };
     struct Case
     {
@@ -336,8 +362,13 @@ TEST(SaveRecordCodec, DamagedForeignAndHostileFilesYieldNoRecordAndOneError)
     NrbfTest::Bytes deep;
     deep.FileHeader(1).Lib(2, Lib);
     for (int i = 1; i <= 100; ++i)
-        deep.U8(NrbfTest::ClassWithMembersAndTypes).I32(i).Str(profileType).I32(1).Str("PerkSaveData")
-            .U8(NrbfTest::TObject).I32(2);
+        deep.U8(NrbfTest::ClassWithMembersAndTypes)
+            .I32(i)
+            .Str(profileType)
+            .I32(1)
+            .Str("PerkSaveData")
+            .U8(NrbfTest::TObject)
+            .I32(2);
     deep.U8(NrbfTest::Null).Finish();
     std::vector<Case> cases{
         {"empty", {}},
@@ -346,21 +377,29 @@ TEST(SaveRecordCodec, DamagedForeignAndHostileFilesYieldNoRecordAndOneError)
         {"garbage", garbage},
         {"truncated", std::vector(profileFile.begin(), profileFile.begin() + profileFile.size() / 2)},
         {"card file read as a profile", cardFile},
-        {"foreign root type", Edited(profileFile, [](NrbfObject& root) { root.ClassName = "System.IO.FileInfo"; })},
+        {"foreign root type",
+         Edited(profileFile, [](NrbfObject& root) { root.ClassName = "System.IO.FileInfo"; })},
         {"foreign record in a member", retype("SettingsSaveData", "System.Diagnostics.Process")},
         {"foreign enum type", retype("PlayerClass", "Cindervault.GlobalEnums.CardType")},
         {"list of another element type",
          retype("StatsSaveDatas", "System.Collections.Generic.List`1[[System.String, mscorlib]]")},
-        {"string where a number belongs", Edited(profileFile, [](NrbfObject& root) {
-             auto* member = const_cast<Engine::NrbfMember*>(root.FindMember("PlayerLevel"));
-             member->Type = Engine::NrbfMemberType::OfString();
-             member->Value = NrbfObject::MakeString("seven");
-         })},
-        {"size past its array", Edited(profileFile, [](NrbfObject& root) {
-             auto& list = *std::get<NrbfObjectPtr>(root.FindMember("StatsSaveDatas")->Value);
-             std::get<Engine::NrbfPrimitive>(const_cast<Engine::NrbfMember*>(list.FindMember("_size"))->Value) =
-                 Engine::NrbfPrimitive::Int32(1000);
-         })},
+        {"string where a number belongs", Edited(profileFile,
+                                                 [](NrbfObject& root)
+                                                 {
+                                                     auto* member = const_cast<Engine::NrbfMember*>(
+                                                         root.FindMember("PlayerLevel"));
+                                                     member->Type = Engine::NrbfMemberType::OfString();
+                                                     member->Value = NrbfObject::MakeString("seven");
+                                                 })},
+        {"size past its array",
+         Edited(profileFile,
+                [](NrbfObject& root)
+                {
+                    auto& list = *std::get<NrbfObjectPtr>(root.FindMember("StatsSaveDatas")->Value);
+                    std::get<Engine::NrbfPrimitive>(
+                        const_cast<Engine::NrbfMember*>(list.FindMember("_size"))->Value) =
+                        Engine::NrbfPrimitive::Int32(1000);
+                })},
     };
     for (const auto& testCase : cases)
     {

@@ -36,7 +36,8 @@ TEST(SaveFixture, StoredProfileLoadsAndWritesBackByteForByte)
     EXPECT_FALSE(profile->StatsSaveDatas);
     EXPECT_FALSE(profile->SettingsSaveData);
     // A tutorial value this build does not know is kept, not dropped.
-    EXPECT_EQ(*profile->CompletedTutorials, (std::vector{TutorialType::ShopTutorial, static_cast<TutorialType>(42)}));
+    EXPECT_EQ(*profile->CompletedTutorials,
+              (std::vector{TutorialType::ShopTutorial, static_cast<TutorialType>(42)}));
     ASSERT_EQ(profile->PerkSaveData->AllPerks.size(), 2u);
     EXPECT_EQ(profile->PerkSaveData->AllPerks[0], profile->PerkSaveData->FirstPerk);
     EXPECT_EQ(profile->PerkSaveData->FirstPerk->PerkType, PlayerPerkType::Genius);

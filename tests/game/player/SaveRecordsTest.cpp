@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace Cindervault::SaveLoadLogic;
 using namespace Cindervault::GlobalEnums;
 using Cindervault::Tutorial::TutorialType;
@@ -40,8 +39,9 @@ TEST(ProfileSaveData, NewProfileStartsAsAFreshHero)
     EXPECT_EQ(profile.ActiveQuestSaveData, nullptr);
     ASSERT_TRUE(profile.AttributeSaveDatas);
     ASSERT_EQ(profile.AttributeSaveDatas->size(), 3u);
-    const std::pair<PlayerAttributeType, const char*> vitals[] = {
-        {PlayerAttributeType::Health, "100"}, {PlayerAttributeType::Mana, "10"}, {PlayerAttributeType::Energy, "10"}};
+    const std::pair<PlayerAttributeType, const char*> vitals[] = {{PlayerAttributeType::Health, "100"},
+                                                                  {PlayerAttributeType::Mana, "10"},
+                                                                  {PlayerAttributeType::Energy, "10"}};
     for (std::size_t i = 0; i < 3; ++i)
     {
         EXPECT_EQ((*profile.AttributeSaveDatas)[i].AttributeType, vitals[i].first);
@@ -141,8 +141,8 @@ TEST(ProfileSaveData, LookupsMatchTheFirstEntryOfATypeAndAppendWhenMissing)
 TEST(ProfileSaveData, CompletedTutorialsKeepCompletionOrderWithoutRepeats)
 {
     auto profile = ProfileSaveData::CreateNew("en_US");
-    for (auto type : {TutorialType::ShopTutorial, TutorialType::PrologueStartTutorial, TutorialType::ShopTutorial,
-                      TutorialType::FirstBattleTutorial})
+    for (auto type : {TutorialType::ShopTutorial, TutorialType::PrologueStartTutorial,
+                      TutorialType::ShopTutorial, TutorialType::FirstBattleTutorial})
         profile.CompleteTutorial(type);
     profile.UnCompleteTutorial(TutorialType::PrologueStartTutorial);
     profile.UnCompleteTutorial(TutorialType::BossMeetTutorial);

@@ -44,13 +44,13 @@ struct DebuffSignals
     std::vector<std::string> Log;
     void Subscribe(Engine::SignalBus& bus)
     {
-        bus.Subscribe<GameEvents::DebuffAddedSignal>(
-            [this](const GameEvents::DebuffAddedSignal& s) { Log.push_back("+" + ToString(s.DebuffType)); });
+        bus.Subscribe<GameEvents::DebuffAddedSignal>([this](const GameEvents::DebuffAddedSignal& s)
+                                                     { Log.push_back("+" + ToString(s.DebuffType)); });
         bus.Subscribe<GameEvents::DebuffChangedSignal>(
             [this](const GameEvents::DebuffChangedSignal& s)
             { Log.push_back("~" + ToString(s.DebuffType) + ":" + std::to_string(s.TurnsLeft)); });
-        bus.Subscribe<GameEvents::DebuffExpiredSignal>(
-            [this](const GameEvents::DebuffExpiredSignal& s) { Log.push_back("-" + ToString(s.DebuffType)); });
+        bus.Subscribe<GameEvents::DebuffExpiredSignal>([this](const GameEvents::DebuffExpiredSignal& s)
+                                                       { Log.push_back("-" + ToString(s.DebuffType)); });
     }
 };
 
@@ -72,7 +72,8 @@ protected:
     TempDir Dir;
     FakePanel Panel;
     FakeEffects Effects;
-    PlayerBRig Rig{Dir.Path(), {},
+    PlayerBRig Rig{Dir.Path(),
+                   {},
                    [this](Engine::Container& c)
                    {
                        c.BindInstance<IDebuffPanelProvider>(Panel);
@@ -90,7 +91,8 @@ TEST_F(DebuffsTest, DefenceAndBuffStackTheirTurnsOtherTypesIgnoreASecondOne)
     Debuffs().AddDebuff(CardDebuffData(DebuffType::Buff, "10", 1, 0, 1));
     Debuffs().AddDebuff(CardDebuffData(DebuffType::Buff, "15", 1, 0, 1));
 
-    EXPECT_EQ(Signals.Log, (std::vector<std::string>{"+Defence", "~Defence:5", "+Bleeding", "+Buff", "~Buff:2"}));
+    EXPECT_EQ(Signals.Log,
+              (std::vector<std::string>{"+Defence", "~Defence:5", "+Bleeding", "+Buff", "~Buff:2"}));
     EXPECT_EQ(Debuffs().GetDebuffValue(DebuffType::Defence), "20");
     EXPECT_EQ(Debuffs().GetDebuffValue(DebuffType::Bleeding), "5");
     const auto active = Debuffs().ActiveDebuffs();
@@ -123,7 +125,8 @@ TEST_F(DebuffsTest, TurnsCountDownByFrequencyAndExpire)
             const int expected = c.TurnsAfterEachCount[count];
             if (expected == 0)
             {
-                EXPECT_EQ(Signals.Log, std::vector<std::string>{"-Dizziness"}) << c.Duration << "/" << c.Frequency;
+                EXPECT_EQ(Signals.Log, std::vector<std::string>{"-Dizziness"})
+                    << c.Duration << "/" << c.Frequency;
                 EXPECT_FALSE(Debuffs().HasDebuff(DebuffType::Dizziness));
             }
             else

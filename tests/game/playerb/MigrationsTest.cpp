@@ -80,10 +80,10 @@ void WriteVeteran(const std::filesystem::path& root, int storedVersion, bool isF
     InventorySaveDataExtensions::AddCard(inventory, DropZoneType::Backpack, CardType::Armor, 100);
     InventorySaveDataExtensions::AddCard(inventory, DropZoneType::Pouch, CardType::Potion, 1000);
     auto& equipment = cards.GetEquipmentSaveData();
-    equipment.RightHandWeapon =
-        std::make_shared<SaveLoadLogic::WeaponCardSaveData>(DirectionType::Right, CardType::Weapon, 1, CardHandType::OneHanded);
-    equipment.LeftHandWeapon =
-        std::make_shared<SaveLoadLogic::WeaponCardSaveData>(DirectionType::Left, CardType::Weapon, 2, CardHandType::OneHanded);
+    equipment.RightHandWeapon = std::make_shared<SaveLoadLogic::WeaponCardSaveData>(
+        DirectionType::Right, CardType::Weapon, 1, CardHandType::OneHanded);
+    equipment.LeftHandWeapon = std::make_shared<SaveLoadLogic::WeaponCardSaveData>(
+        DirectionType::Left, CardType::Weapon, 2, CardHandType::OneHanded);
     equipment.ArmorSaveDatas.push_back(
         std::make_shared<SaveLoadLogic::ArmorCardSaveData>(CardType::Armor, 100, CardBodyType::Head));
     cards.DeckCardsId() = {5, 6};
@@ -94,8 +94,10 @@ void WriteVeteran(const std::filesystem::path& root, int storedVersion, bool isF
     rig.Preferences.SetInt(PrefsNames::GameUpdateVersion, storedVersion);
     rig.Preferences.SetInt(GameUpdate_1::BoughtCrystalsKey, 50);
     rig.Preferences.SetInt(PrefsNames::CurrentDungeonLevel, 2);
-    PlayerPrefsExtensions::SaveToPlayerPrefs(rig.Preferences, std::vector<int>{0, 1}, PrefsNames::PassedRoomsList);
-    PlayerPrefsExtensions::SaveToPlayerPrefs(rig.Preferences, std::vector<int>{0}, PrefsNames::CompletedQuestsList);
+    PlayerPrefsExtensions::SaveToPlayerPrefs(rig.Preferences, std::vector<int>{0, 1},
+                                             PrefsNames::PassedRoomsList);
+    PlayerPrefsExtensions::SaveToPlayerPrefs(rig.Preferences, std::vector<int>{0},
+                                             PrefsNames::CompletedQuestsList);
 
     std::filesystem::create_directories(root / "PlayerSnapshot");
     for (const char* name : {"PlayerCards.save", "PlayerData.save", "notes.txt"})
@@ -125,7 +127,10 @@ public:
         Rig.Run(step->Process());
     }
     int Version() { return Rig.Preferences.GetInt(PrefsNames::GameUpdateVersion, -1); }
-    std::vector<int> List(const char* key) { return PlayerPrefsExtensions::LoadIntListPlayerPrefs(Rig.Preferences, key); }
+    std::vector<int> List(const char* key)
+    {
+        return PlayerPrefsExtensions::LoadIntListPlayerPrefs(Rig.Preferences, key);
+    }
 
     FakeTutorialConditions Conditions;
     FakeLoadingScreen LoadingScreen;
@@ -142,7 +147,7 @@ TEST(MigrationsTest, RunEveryStepNewerThanTheStoredVersionInOrder)
         bool Step1, Step2, Step3;
     };
     const Case cases[] = {
-        {0, true, true, true, true},    {1, true, false, true, true}, {2, true, false, false, true},
+        {0, true, true, true, true},    {1, true, false, true, true},    {2, true, false, false, true},
         {3, true, false, false, false}, {0, false, false, false, false},
     };
     for (const auto& c : cases)
@@ -179,7 +184,8 @@ TEST(MigrationsTest, SnapshotStepRemovesTheWholeFolderAndSavesTheCrystals)
     WriteVeteran(dir.Path(), 0, true);
     NextStart start(dir.Path());
     start.Run<GameUpdate_1>();
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "PlayerSnapshot")) << "an unexpected file does not keep it";
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "PlayerSnapshot"))
+        << "an unexpected file does not keep it";
     EXPECT_FALSE(start.Rig.Preferences.HasKey(GameUpdate_1::BoughtCrystalsKey));
     auto stored = start.Rig.ReadProfileFile();
     ASSERT_TRUE(stored);
@@ -231,9 +237,12 @@ TEST(MigrationsTest, ProgressResetStepDependsOnTheLastTutorial)
         auto cardsFile = start.Rig.ReadCardsFile();
         ASSERT_TRUE(cardsFile);
         for (auto zone : {DropZoneType::Backpack, DropZoneType::Pouch, DropZoneType::Memory})
-            EXPECT_EQ(InventorySaveDataExtensions::GetContainerCards(*cardsFile->inventorySaveData, zone)->size(), 0u);
+            EXPECT_EQ(
+                InventorySaveDataExtensions::GetContainerCards(*cardsFile->inventorySaveData, zone)->size(),
+                0u);
         EXPECT_TRUE(cardsFile->EquipmentSaveData->ArmorSaveDatas.empty());
-        ASSERT_TRUE(cardsFile->EquipmentSaveData->RightHandWeapon) << "of two one-handed weapons the right one stays";
+        ASSERT_TRUE(cardsFile->EquipmentSaveData->RightHandWeapon)
+            << "of two one-handed weapons the right one stays";
         EXPECT_EQ(cardsFile->EquipmentSaveData->RightHandWeapon->CardId, 1);
         EXPECT_FALSE(cardsFile->EquipmentSaveData->LeftHandWeapon);
     }

@@ -49,12 +49,9 @@ public:
         : PlayerRig(root, 0.05), Preferences(Folder)
     {
         TextTables texts = {
-            {"Configs/General", GeneralTable},
-            {"Configs/PlayerProfileLevel", LevelTable},
-            {"Configs/PlayerPerks", PerkTable},
-            {"Configs/PlayerStats", StatTable()},
-            {"Configs/Quests", "[]"},
-            {"Configs/LevelRooms", "[]"},
+            {"Configs/General", GeneralTable},  {"Configs/PlayerProfileLevel", LevelTable},
+            {"Configs/PlayerPerks", PerkTable}, {"Configs/PlayerStats", StatTable()},
+            {"Configs/Quests", "[]"},           {"Configs/LevelRooms", "[]"},
         };
         for (auto& [name, text] : extraTables)
             texts[name] = std::move(text);

@@ -82,15 +82,18 @@ struct QuestSignals
     void Subscribe(Engine::SignalBus& bus)
     {
         bus.Subscribe<GameEvents::QuestStartedSignal>(
-            [this](const GameEvents::QuestStartedSignal& s) { Log.push_back("started " + std::to_string(s.Quest->Id())); });
+            [this](const GameEvents::QuestStartedSignal& s)
+            { Log.push_back("started " + std::to_string(s.Quest->Id())); });
         bus.Subscribe<GameEvents::QuestInProgressSignal>(
             [this](const GameEvents::QuestInProgressSignal& s)
             {
-                Log.push_back("progress " + std::to_string(s.Quest->Id()) + ":" + std::to_string(s.PreviousProgress) +
-                              ">" + std::to_string(s.Quest->CurrentProgress()));
+                Log.push_back("progress " + std::to_string(s.Quest->Id()) + ":" +
+                              std::to_string(s.PreviousProgress) + ">" +
+                              std::to_string(s.Quest->CurrentProgress()));
             });
         bus.Subscribe<GameEvents::QuestCompletedSignal>(
-            [this](const GameEvents::QuestCompletedSignal& s) { Log.push_back("completed " + std::to_string(s.Quest->Id())); });
+            [this](const GameEvents::QuestCompletedSignal& s)
+            { Log.push_back("completed " + std::to_string(s.Quest->Id())); });
     }
 };
 
@@ -104,14 +107,21 @@ protected:
     }
 
     QuestManager& Quests() { return Rig.QuestsManager(); }
-    std::vector<int> List(const char* key) { return PlayerPrefsExtensions::LoadIntListPlayerPrefs(Rig.Preferences, key); }
-    void SetList(const char* key, std::vector<int> ids) { PlayerPrefsExtensions::SaveToPlayerPrefs(Rig.Preferences, ids, key); }
+    std::vector<int> List(const char* key)
+    {
+        return PlayerPrefsExtensions::LoadIntListPlayerPrefs(Rig.Preferences, key);
+    }
+    void SetList(const char* key, std::vector<int> ids)
+    {
+        PlayerPrefsExtensions::SaveToPlayerPrefs(Rig.Preferences, ids, key);
+    }
     int ActiveId() { return Quests().ActiveQuest() ? Quests().ActiveQuest()->Id() : -1; }
     void PassRoom(int room = 1) { Rig.Bus.Fire(GameEvents::RoomPassedSignal(room)); }
 
     TempDir Dir;
     FakeCardReader Reader;
-    PlayerBRig Rig{Dir.Path(), QuestTables(), [this](Engine::Container& c) { c.BindInstance<IQuestCardReader>(Reader); }};
+    PlayerBRig Rig{Dir.Path(), QuestTables(),
+                   [this](Engine::Container& c) { c.BindInstance<IQuestCardReader>(Reader); }};
     QuestSignals Signals;
 };
 
@@ -132,8 +142,8 @@ TEST_F(QuestsTest, ChainsFirstAndTakesTheQueueOnlyWhenAChainEnds)
     PassRoom();
     EXPECT_EQ(ActiveId(), -1);
     EXPECT_EQ(List(PrefsNames::CompletedQuestsList), (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(Signals.Log, (std::vector<std::string>{"started 3", "completed 3", "started 4", "completed 4", "started 5",
-                                                     "completed 5"}));
+    EXPECT_EQ(Signals.Log, (std::vector<std::string>{"started 3", "completed 3", "started 4", "completed 4",
+                                                     "started 5", "completed 5"}));
 }
 
 TEST_F(QuestsTest, TheActiveQuestIsKeptInTheProfileFileUntilTheChainEnds)
@@ -196,11 +206,12 @@ TEST_F(QuestsTest, SpendingCountsTenthsOfAPercentRoundedUp)
         int Progress;
     };
     const Case cases[] = {
-        {"1K", "-100", 100}, {"1K", "-7", 7},   {"1K", "-1.5", 2},  {"1K", "-1K", 1000},
-        {"1K", "50", 0},     {"2.5K", "-25", 10}, {"1M", "-3", 1},  {"0", "-5", 0},
+        {"1K", "-100", 100}, {"1K", "-7", 7},     {"1K", "-1.5", 2}, {"1K", "-1K", 1000},
+        {"1K", "50", 0},     {"2.5K", "-25", 10}, {"1M", "-3", 1},   {"0", "-5", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SpendResourceQuest::SpendingProgress(c.Target, c.Change), c.Progress) << c.Change << " of " << c.Target;
+        EXPECT_EQ(SpendResourceQuest::SpendingProgress(c.Target, c.Change), c.Progress)
+            << c.Change << " of " << c.Target;
 
     Quests().TryStartQuest(8);
     Rig.Bus.Fire(GameEvents::ResourceChangedSignal(ResourceType::Gold, "-100", false));
@@ -231,13 +242,14 @@ TEST_F(QuestsTest, CollectQuestCountsCardsTakenFromLootOrShopIntoItsZones)
     for (const auto& c : cases)
     {
         const int before = Quests().ActiveQuest()->CurrentProgress();
-        Rig.Bus.Fire(GameEvents::CardChangedZoneSignal(reinterpret_cast<GameLogic::DraggableCardController*>(c.Card),
-                                                       c.From, c.To));
+        Rig.Bus.Fire(GameEvents::CardChangedZoneSignal(
+            reinterpret_cast<GameLogic::DraggableCardController*>(c.Card), c.From, c.To));
         EXPECT_EQ(Quests().ActiveQuest()->CurrentProgress() - before, c.Counts ? 1 : 0)
             << static_cast<int>(c.From) << " -> " << static_cast<int>(c.To);
     }
-    Rig.Bus.Fire(GameEvents::CardChangedZoneSignal(reinterpret_cast<GameLogic::DraggableCardController*>(&potion),
-                                                   DropZoneType::MerchantShopBuy, DropZoneType::Pouch));
+    Rig.Bus.Fire(
+        GameEvents::CardChangedZoneSignal(reinterpret_cast<GameLogic::DraggableCardController*>(&potion),
+                                          DropZoneType::MerchantShopBuy, DropZoneType::Pouch));
     EXPECT_EQ(ActiveId(), -1) << "the second potion, bought, completes it";
 }
 
@@ -249,8 +261,10 @@ TEST_F(QuestsTest, ListsActiveThenUnclaimedThenClaimed)
     std::vector<std::pair<QuestStatus, int>> listed;
     for (const auto& [status, row] : Quests().GetAllQuestsWithStatus())
         listed.emplace_back(status, row ? row->quest_id : -100);
-    EXPECT_EQ(listed, (std::vector<std::pair<QuestStatus, int>>{
-                          {QuestStatus::Active, 3}, {QuestStatus::Completed, 4}, {QuestStatus::Completed, 5}, {QuestStatus::Claimed, 0}}));
+    EXPECT_EQ(listed, (std::vector<std::pair<QuestStatus, int>>{{QuestStatus::Active, 3},
+                                                                {QuestStatus::Completed, 4},
+                                                                {QuestStatus::Completed, 5},
+                                                                {QuestStatus::Claimed, 0}}));
 }
 
 TEST_F(QuestsTest, ACompletedIdIsRecordedOnce)
@@ -301,7 +315,8 @@ TEST_F(QuestsTest, TheFirstQuestStartsAtTheEntranceOfALevelAboveZero)
         rig.LoadPlayer(true);
         rig.Preferences.SetInt(PrefsNames::CurrentDungeonLevel, c.Level);
         if (c.EntrancePassed)
-            PlayerPrefsExtensions::SaveToPlayerPrefs(rig.Preferences, std::vector<int>{0}, PrefsNames::PassedRoomsList);
+            PlayerPrefsExtensions::SaveToPlayerPrefs(rig.Preferences, std::vector<int>{0},
+                                                     PrefsNames::PassedRoomsList);
         rig.QuestsManager().Initialize();
         if (c.LevelLoaded)
             rig.Bus.Fire(GameEvents::LevelLoadedSignal());
@@ -352,19 +367,19 @@ TEST_P(QuestRestoreTest, RestoredProgressIsTheLargerOfPresetAndSavedWithinTheGoa
     }
     if (c.ExpectedActive != c.QuestId)
     {
-        const auto completed = PlayerPrefsExtensions::LoadIntListPlayerPrefs(next.Preferences, PrefsNames::CompletedQuestsList);
+        const auto completed =
+            PlayerPrefsExtensions::LoadIntListPlayerPrefs(next.Preferences, PrefsNames::CompletedQuestsList);
         EXPECT_EQ(completed, std::vector<int>{c.QuestId});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuestRestoreTest,
-    ::testing::Values(RestoreCase{"SavedAboveThePreset", 7, 4, 3, {}, 7, 4},
-                      RestoreCase{"PresetAboveTheSaved", 7, 3, 4, {}, 7, 4},
-                      RestoreCase{"NoPreset", 0, 2, 1, {}, 0, 2},
-                      RestoreCase{"PresetCompletesAndChains", 10, 1, 1, {1, 2}, 5, 0},
-                      RestoreCase{"SavedBeyondTheGoal", 3, 9, 1, {}, 4, 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuestRestoreTest,
+                         ::testing::Values(RestoreCase{"SavedAboveThePreset", 7, 4, 3, {}, 7, 4},
+                                           RestoreCase{"PresetAboveTheSaved", 7, 3, 4, {}, 7, 4},
+                                           RestoreCase{"NoPreset", 0, 2, 1, {}, 0, 2},
+                                           RestoreCase{"PresetCompletesAndChains", 10, 1, 1, {1, 2}, 5, 0},
+                                           RestoreCase{"SavedBeyondTheGoal", 3, 9, 1, {}, 4, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(QuestsTest, ARestoredQuestIsAnnouncedOnceAfterTheLevelLoads)
 {

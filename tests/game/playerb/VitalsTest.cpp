@@ -63,18 +63,23 @@ protected:
         Changed.clear();
         Deaths = 0;
     }
-    int ChangesOf(PlayerAttributeType type) const { return static_cast<int>(std::ranges::count(Changed, type)); }
+    int ChangesOf(PlayerAttributeType type) const
+    {
+        return static_cast<int>(std::ranges::count(Changed, type));
+    }
 
     TempDir Dir;
     FakeDeathDialogue Dialogue;
-    PlayerBRig Rig{Dir.Path(), {}, [this](Engine::Container& c) { c.BindInstance<IDeathDialogueServices>(Dialogue); }};
+    PlayerBRig Rig{
+        Dir.Path(), {}, [this](Engine::Container& c) { c.BindInstance<IDeathDialogueServices>(Dialogue); }};
     std::vector<PlayerAttributeType> Changed;
     int Deaths = 0;
 };
 
 TEST_F(VitalsTest, StartAtTheirMaximaAndSaveThemInTheProfileFile)
 {
-    for (auto [type, max] : {std::pair{PlayerAttributeType::Health, "100"}, {PlayerAttributeType::Mana, "10"},
+    for (auto [type, max] : {std::pair{PlayerAttributeType::Health, "100"},
+                             {PlayerAttributeType::Mana, "10"},
                              {PlayerAttributeType::Energy, "10"}})
         EXPECT_EQ(Rig.Vitals().GetAttributeCurMax(type), std::make_pair(std::string(max), std::string(max)));
 
@@ -98,8 +103,8 @@ TEST_F(VitalsTest, SignedChangesClampToZeroAndToTheMaximumString)
         std::string Expected;
     };
     const Case cases[] = {
-        {PlayerAttributeType::Mana, "6", "-2", "4"},     {PlayerAttributeType::Mana, "6", "-50", "0"},
-        {PlayerAttributeType::Mana, "6", "3", "9"},      {PlayerAttributeType::Mana, "6", "2K", "10"},
+        {PlayerAttributeType::Mana, "6", "-2", "4"},      {PlayerAttributeType::Mana, "6", "-50", "0"},
+        {PlayerAttributeType::Mana, "6", "3", "9"},       {PlayerAttributeType::Mana, "6", "2K", "10"},
         {PlayerAttributeType::Energy, "5", "0.5", "5.5"}, {PlayerAttributeType::Health, "50", "-20", "30"},
         {PlayerAttributeType::Health, "50", "70", "100"},
     };
@@ -108,7 +113,8 @@ TEST_F(VitalsTest, SignedChangesClampToZeroAndToTheMaximumString)
         SetCurrent(c.Type, c.Start);
         Rig.Vitals().ChangeAttribute(c.Type, c.Amount);
         EXPECT_EQ(Current(c.Type), c.Expected) << c.Start << " + " << c.Amount;
-        EXPECT_EQ(Changed, std::vector<PlayerAttributeType>{c.Type}) << "one signal per change, clamped or not";
+        EXPECT_EQ(Changed, std::vector<PlayerAttributeType>{c.Type})
+            << "one signal per change, clamped or not";
     }
 }
 
@@ -144,7 +150,8 @@ TEST_F(VitalsTest, CostChecksRoundTheCurrentValueUpAndIgnoreTheSign)
         std::string Cost;
         bool Enough;
     };
-    const Case cases[] = {{"5", "-5", true}, {"4.2", "-5", true}, {"4", "-5", false}, {"4", "3", true}, {"0", "1", false}};
+    const Case cases[] = {
+        {"5", "-5", true}, {"4.2", "-5", true}, {"4", "-5", false}, {"4", "3", true}, {"0", "1", false}};
     for (const auto& c : cases)
     {
         SetCurrent(PlayerAttributeType::Mana, c.Current);
@@ -160,8 +167,8 @@ TEST_F(VitalsTest, MonsterTurnRefillsManaAndEnergyButNotHealth)
     SetCurrent(PlayerAttributeType::Energy, "4");
     Rig.Bus.Fire(GameEvents::MonsterTurnEndedSignal());
     EXPECT_EQ(Current(PlayerAttributeType::Health), "40");
-    EXPECT_EQ(Current(PlayerAttributeType::Mana), "6");    // half of the missing 8
-    EXPECT_EQ(Current(PlayerAttributeType::Energy), "6");  // a quarter of the missing 6, rounded up
+    EXPECT_EQ(Current(PlayerAttributeType::Mana), "6");   // half of the missing 8
+    EXPECT_EQ(Current(PlayerAttributeType::Energy), "6"); // a quarter of the missing 6, rounded up
 }
 
 TEST_F(VitalsTest, LevelUpRefillsEverythingASecondLater)
@@ -182,7 +189,8 @@ TEST_F(VitalsTest, TimedRestoreFillsInStepsAndEndsAtExactlyTheMaximum)
     Engine::CancellationSource source;
     Rig.Vitals().RestoreAllAttributes(10, source.Token());
     EXPECT_EQ(Rig.Vitals().GetAttributeRestoreTimeLeft(PlayerAttributeType::Health), 6);
-    EXPECT_EQ(Rig.Vitals().GetAttributeRestoreTimeLeft(PlayerAttributeType::Mana), 0) << "a full vital does nothing";
+    EXPECT_EQ(Rig.Vitals().GetAttributeRestoreTimeLeft(PlayerAttributeType::Mana), 0)
+        << "a full vital does nothing";
 
     // Each step of a tenth of a second adds a sixtieth of the 60 that were missing.
     Rig.Advance(2.0);
@@ -216,7 +224,8 @@ TEST_F(VitalsTest, MaximumChangesKeepOrCutTheValue)
     // A bought altar upgrade raises the maximum: the full vital is full no more.
     Rig.Save().AddAttributeUpgradeSave(PlayerAttributeType::Mana, "5");
     Rig.Bus.Fire(GameEvents::MaxAttributeChangedSignal(PlayerAttributeType::Mana));
-    EXPECT_EQ(Rig.Vitals().GetAttributeCurMax(PlayerAttributeType::Mana), std::make_pair(std::string("10"), std::string("15")));
+    EXPECT_EQ(Rig.Vitals().GetAttributeCurMax(PlayerAttributeType::Mana),
+              std::make_pair(std::string("10"), std::string("15")));
 
     Rig.Vitals().ChangeAttribute(PlayerAttributeType::Mana, std::string("5"));
     for (auto& upgrade : *Rig.Save().AttributeUpgradeSaves())
@@ -224,7 +233,8 @@ TEST_F(VitalsTest, MaximumChangesKeepOrCutTheValue)
             upgrade.SetValue("0");
     Changed.clear();
     Rig.Bus.Fire(GameEvents::MaxAttributeChangedSignal(PlayerAttributeType::Mana));
-    EXPECT_EQ(Rig.Vitals().GetAttributeCurMax(PlayerAttributeType::Mana), std::make_pair(std::string("10"), std::string("10")));
+    EXPECT_EQ(Rig.Vitals().GetAttributeCurMax(PlayerAttributeType::Mana),
+              std::make_pair(std::string("10"), std::string("10")));
     EXPECT_NE(std::ranges::find(Changed, PlayerAttributeType::Mana), Changed.end());
 }
 
@@ -267,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeathCase{"PerkSavesTheHero", true, true, TableCardKind::Monster, "30", 0, false},
                       DeathCase{"DialogueOpens", false, true, TableCardKind::Monster, "1", 1, true},
                       DeathCase{"BossAnswersItself", false, true, TableCardKind::Boss, "1", 1, false},
-                      DeathCase{"BeforeTheFirstDeathTutorial", false, false, TableCardKind::Monster, "1", 1, false},
+                      DeathCase{"BeforeTheFirstDeathTutorial", false, false, TableCardKind::Monster, "1", 1,
+                                false},
                       DeathCase{"NothingOnTheTable", false, true, TableCardKind::None, "1", 1, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 

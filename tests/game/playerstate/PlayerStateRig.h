@@ -103,13 +103,17 @@ struct SignalLog
 class PlayerStateRig final : public PlayerRig
 {
 public:
-    explicit PlayerStateRig(const std::filesystem::path& root) : PlayerRig(root, Engine::GameClock::DefaultStep)
+    explicit PlayerStateRig(const std::filesystem::path& root)
+        : PlayerRig(root, Engine::GameClock::DefaultStep)
     {
         Subscribe();
         LoadTables({
-            {"Configs/General", GeneralTable},      {"Configs/PlayerProfileLevel", LevelTable},
-            {"Configs/Cards_Weapons", WeaponTable}, {"Configs/Cards_Armor", ArmorTable},
-            {"Configs/PlayerStats", StatTable()},   {"Configs/PlayerPerks", PerkTable},
+            {"Configs/General", GeneralTable},
+            {"Configs/PlayerProfileLevel", LevelTable},
+            {"Configs/Cards_Weapons", WeaponTable},
+            {"Configs/Cards_Armor", ArmorTable},
+            {"Configs/PlayerStats", StatTable()},
+            {"Configs/PlayerPerks", PerkTable},
         });
 
         Ioc.BindInstance(Folder);

@@ -546,8 +546,8 @@ TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoa
     EXPECT_FALSE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Card", ""));
     EXPECT_TRUE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Heal",
                     "the clip of \"sound_Heal\" is missing"));
-    EXPECT_TRUE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Equip",
-                    "has no entry for \"Equip\""));
+    EXPECT_TRUE(
+        Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Equip", "has no entry for \"Equip\""));
 }
 
 TEST(ContentValidatorTest, ShippedContentHasNoProblems)

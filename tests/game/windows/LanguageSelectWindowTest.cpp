@@ -1,21 +1,21 @@
 #include "game/ui/UiTestSupport.h"
 
 #include "engine/app/Application.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DialogueLocalizationConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
+#include "game/data/PlayerProfileConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/installers/SceneInjector.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/foundation/signals/UISignals.h"
-#include "engine/storage/DataFolder.h"
-#include "game/data/PlayerProfileConfigStorage.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/player/save/ProfileSaveData.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
-#include "game/player/save/ProfileSaveData.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTemplates.h"
 #include "game/windows/CreditsWindow.h"
@@ -108,7 +108,8 @@ protected:
     {
         std::vector<Row> rows;
         for (auto* item : window.ActiveItems())
-            rows.push_back({item->LangCode(), item->SelectButton()->IsInteractable(), item->Tick()->ActiveSelf()});
+            rows.push_back(
+                {item->LangCode(), item->SelectButton()->IsInteractable(), item->Tick()->ActiveSelf()});
         return rows;
     }
 
@@ -129,7 +130,8 @@ protected:
 TEST_F(LanguageSelectWindowTest, ListsTheLanguagesInOrderWithOnlyTheSavedOneTickedAndLocked)
 {
     auto& window = Open<UI::LanguageSelectWindow>(WindowType::LanguageSelectWindow);
-    const std::vector<Row> expected = {{"en_US", true, false}, {"fr_FR", false, true}, {"uk_UA", true, false}};
+    const std::vector<Row> expected = {
+        {"en_US", true, false}, {"fr_FR", false, true}, {"uk_UA", true, false}};
     EXPECT_EQ(Rows(window), expected);
 }
 
@@ -151,7 +153,8 @@ TEST_F(LanguageSelectWindowTest, ChoosingAFlagSwitchesEveryTextStoreOnceAndClose
     const size_t rowObjects = window.ActiveItems().size();
     Engine::Forget(window.Show(nullptr));
     RunFor(1);
-    const std::vector<Row> expected = {{"en_US", true, false}, {"fr_FR", true, false}, {"uk_UA", false, true}};
+    const std::vector<Row> expected = {
+        {"en_US", true, false}, {"fr_FR", true, false}, {"uk_UA", false, true}};
     EXPECT_EQ(Rows(window), expected);
     EXPECT_EQ(window.ActiveItems().size(), rowObjects);
 }
@@ -222,8 +225,9 @@ TEST(MenuWindowsPicture, DrawsFinishedScreens)
                                                menuOptions);
             for (const WindowType type : types)
             {
-                const auto* build = application.Catalog().GetTemplate<Engine::GameObject&(Engine::GameObject&)>(
-                    UI::UiSceneSettings::DefaultWindowTemplateKey(type));
+                const auto* build =
+                    application.Catalog().GetTemplate<Engine::GameObject&(Engine::GameObject&)>(
+                        UI::UiSceneSettings::DefaultWindowTemplateKey(type));
                 ASSERT_NE(build, nullptr);
                 Engine::GameObject& root = (*build)(canvas);
                 Cindervault::Installers::SceneInjector::InjectTree(container, root);

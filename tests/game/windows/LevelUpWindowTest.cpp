@@ -1,11 +1,11 @@
 #include "support/TestSupport.h"
 
 #include "engine/app/Application.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/DropConfigStorage.h"
 #include "game/data/GeneralConfigStorage.h"
@@ -105,7 +105,8 @@ protected:
         Bus.DeclareSignal<Events::DropZoneMaxCardsChangedSignal>().OptionalSubscriber();
         Bus.DeclareSignal<Events::LanguageChangedSignal>().OptionalSubscriber();
         Bus.Subscribe<Events::DropZoneMaxCardsChangedSignal>(
-            [this](const Events::DropZoneMaxCardsChangedSignal& signal) { Zones.push_back(signal.DropZone); });
+            [this](const Events::DropZoneMaxCardsChangedSignal& signal)
+            { Zones.push_back(signal.DropZone); });
 
         Container.BindInstance(Texts);
         Container.BindInstance(Levels);
@@ -138,12 +139,14 @@ protected:
                 Container.BindInstance(application.Catalog());
                 Libraries.LoadFile(TestSupport::SourceDir() / "assets" /
                                    std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-                Icons = std::make_unique<Cindervault::Libraries::IconsLibrary>(application.Catalog(), Libraries);
+                Icons =
+                    std::make_unique<Cindervault::Libraries::IconsLibrary>(application.Catalog(), Libraries);
                 Container.BindInstance(*Icons);
                 Engine::GameObject& canvas = application.CreateCanvas("UiRoot").Object();
                 UI::LevelUpTemplates::Register(application.Catalog(), UI::UiSceneSettings::Defaults());
-                const auto* build = application.Catalog().GetTemplate<Engine::GameObject&(Engine::GameObject&)>(
-                    UI::UiSceneSettings::DefaultWindowTemplateKey(WindowType::LevelUpWindow));
+                const auto* build =
+                    application.Catalog().GetTemplate<Engine::GameObject&(Engine::GameObject&)>(
+                        UI::UiSceneSettings::DefaultWindowTemplateKey(WindowType::LevelUpWindow));
                 ASSERT_NE(build, nullptr);
                 Engine::GameObject& root = (*build)(canvas);
                 root.SetActive(false);

@@ -43,7 +43,8 @@ TEST(PlayerPerksWindowState, ReplaceWaitsForTheSlotsNextUnlockLevel)
 {
     EXPECT_FALSE(PlayerPerksWindowState::CanReplace(Slot(PlayerPerkType::Genius, 12), 11));
     EXPECT_TRUE(PlayerPerksWindowState::CanReplace(Slot(PlayerPerkType::Genius, 12), 12));
-    EXPECT_FALSE(PlayerPerksWindowState::CanReplace(PlayerPerksWindowState::OfferRecord(PlayerPerkType::Genius), 50));
+    EXPECT_FALSE(
+        PlayerPerksWindowState::CanReplace(PlayerPerksWindowState::OfferRecord(PlayerPerkType::Genius), 50));
 }
 
 TEST(PlayerPerksWindowState, ChoosingTogglesChooseAndBackButtons)

@@ -1,6 +1,6 @@
+#include "game/windows/SettingsLinks.h"
 #include "engine/core/Log.h"
 #include "game/windows/CreditsWindow.h"
-#include "game/windows/SettingsLinks.h"
 
 #include "support/TestSupport.h"
 
@@ -54,7 +54,8 @@ TEST(SettingsLinksTest, MailAddressEscapesTheSubjectWithPercentTwentyAndKeepsThe
         const char* Address;
     };
     const Case cases[] = {
-        {"help@example.test", "mailto:help@example.test?subject=Question%20or%20Proposal%20about%20Cindervault"},
+        {"help@example.test",
+         "mailto:help@example.test?subject=Question%20or%20Proposal%20about%20Cindervault"},
         {"help@example.test?cc=all@example.test",
          "mailto:help@example.test?subject=Question%20or%20Proposal%20about%20Cindervault"},
     };
@@ -108,9 +109,9 @@ TEST(SettingsLinksTest, TheShippedFileHoldsAnAddressForEveryLink)
     Engine::LogCapture log;
     const auto links = UI::SettingsLinks::Parse(text.str(), "links.json");
     EXPECT_EQ(log.Entries().size(), 0u);
-    for (const std::string* link : {&links.AppUrl, &links.OtherGamesUrl, &links.DiscordUrl, &links.InstagramUrl,
-                                    &links.PrivacyPolicyUrl, &links.FundraisingUrl, &links.LocalizationHelpUrl,
-                                    &links.SupportMail})
+    for (const std::string* link :
+         {&links.AppUrl, &links.OtherGamesUrl, &links.DiscordUrl, &links.InstagramUrl,
+          &links.PrivacyPolicyUrl, &links.FundraisingUrl, &links.LocalizationHelpUrl, &links.SupportMail})
         EXPECT_FALSE(link->empty());
 }
 
