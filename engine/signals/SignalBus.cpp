@@ -3,9 +3,16 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Engine
 {
+
+SignalBus::~SignalBus()
+{
+    // Before the slots go: a handler destroyed with them may hold a scoped subscription to this bus.
+    _lifeline.reset();
+}
 
 SubscriptionToken SignalBus::AddSubscriber(std::type_index type, Slot& slot,
                                            std::function<void(const void*)> call)
@@ -45,8 +52,22 @@ void SignalBus::Dispatch(const Slot& slot, const void* signal)
     }
     const auto snapshot = slot.Subscribers;
     for (const auto& subscriber : snapshot)
-        if (subscriber->Active)
+    {
+        if (!subscriber->Active)
+            continue;
+        try
+        {
             subscriber->Call(signal);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error("A subscriber of signal {} failed: {}", slot.Name, e.what());
+        }
+        catch (...)
+        {
+            Log::Error("A subscriber of signal {} failed: unknown exception", slot.Name);
+        }
+    }
 }
 
 void SignalBus::ReportUndeclared(const std::string& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "engine/signals/SubscriptionToken.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ template <typename T> std::string SignalName()
 //
 // Fire calls the subscribers present when it starts, in the order they subscribed. One unsubscribed by an
 // earlier handler of the same firing is skipped; one subscribed during the firing is first called by the
-// next firing. A handler's exception propagates out of Fire to its caller and the remaining handlers of that
-// firing are not called: the caller decides what a failed handler means.
+// next firing. A handler that throws is logged with the signal's name and the others are still called: one
+// broken subscriber must not keep the rest (a save, say) from hearing the signal, so Fire never throws.
 //
 // Every signal type is declared once before use. A declared type fired with no subscriber logs a warning
 // unless declared with an optional subscriber; an undeclared type fired logs an error and is dropped (and
@@ -58,6 +59,7 @@ public:
     };
 
     SignalBus() = default;
+    ~SignalBus();
     SignalBus(const SignalBus&) = delete;
     SignalBus& operator=(const SignalBus&) = delete;
 
@@ -76,7 +78,15 @@ public:
         return it != _slots.end() && it->second.Declared;
     }
 
-    // `handler` takes `const T&` (or a base of T) or nothing.
+    // `handler` takes `const T&` (or a base of T) or nothing. The subscription lasts until it is destroyed:
+    // what components and services hold.
+    template <typename T, typename F> ScopedSubscription SubscribeScoped(F&& handler)
+    {
+        return ScopedSubscription(_lifeline, Subscribe<T>(std::forward<F>(handler)));
+    }
+
+    // As SubscribeScoped, for a subscriber that lives exactly as long as the bus: the token only serves
+    // TryUnsubscribe.
     template <typename T, typename F> SubscriptionToken Subscribe(F&& handler)
     {
         std::function<void(const void*)> call;
@@ -144,6 +154,8 @@ private:
     std::unordered_map<std::type_index, Slot> _slots;
     std::unordered_map<std::uint64_t, std::type_index> _owners;
     std::uint64_t _nextId = 1;
+    // Scoped subscriptions watch this: it expires first when the bus is destroyed.
+    std::shared_ptr<SignalBus> _lifeline{this, [](SignalBus*) {}};
 };
 
 } // namespace Engine

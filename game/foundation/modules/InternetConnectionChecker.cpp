@@ -71,21 +71,7 @@ void InternetConnectionChecker::OnProbeResult(bool connected)
         return;
     _hasInternetConnection = connected;
     if (_signalBus)
-    {
-        // One broken subscriber must not end the probing for the rest of the game.
-        try
-        {
-            _signalBus->Fire(GameEvents::InternetConnectionChangedSignal(connected));
-        }
-        catch (const std::exception& error)
-        {
-            Engine::Log::Error("A subscriber of InternetConnectionChangedSignal failed: {}", error.what());
-        }
-        catch (...)
-        {
-            Engine::Log::Error("A subscriber of InternetConnectionChangedSignal failed");
-        }
-    }
+        _signalBus->Fire(GameEvents::InternetConnectionChangedSignal(connected));
     Engine::Log::Info("Internet connection changed: {0}", connected ? "True" : "False");
 }
 

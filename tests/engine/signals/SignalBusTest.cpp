@@ -152,19 +152,19 @@ TEST_F(SignalBusTest, UndeclaredSignalIsReportedAndDropped)
     EXPECT_FALSE(_bus.IsDeclared<NeverDeclared>());
 }
 
-TEST_F(SignalBusTest, HandlerExceptionReachesTheCallerAndStopsThatFiring)
+TEST_F(SignalBusTest, AThrowingHandlerIsLoggedAndTheOthersStillHearTheSignal)
 {
     Record("before");
-    auto thrower = _bus.Subscribe<TurnEnded>([] { throw std::runtime_error("subscriber failed"); });
+    _bus.Subscribe<TurnEnded>([] { throw std::runtime_error("subscriber failed"); });
+    _bus.Subscribe<TurnEnded>([] { throw 42; });
     Record("after");
+    LogCapture log;
 
-    EXPECT_THROW(_bus.Fire(TurnEnded{}), std::runtime_error);
-    EXPECT_EQ(_calls, std::vector<std::string>{"before"});
-
-    _calls.clear();
-    _bus.TryUnsubscribe(thrower);
-    _bus.Fire(TurnEnded{});
-    EXPECT_EQ(_calls, (std::vector<std::string>{"before", "after"})) << "the bus stays usable";
+    EXPECT_NO_THROW(_bus.Fire(TurnEnded{}));
+    EXPECT_EQ(_calls, (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{"A subscriber of signal TurnEnded failed: subscriber failed",
+                                        "A subscriber of signal TurnEnded failed: unknown exception"}));
 }
 
 TEST_F(SignalBusTest, TryUnsubscribeOnlyRemovesLiveSubscriptions)
