@@ -1,6 +1,6 @@
-#include "app/GameBootstrap.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "game/composition/GameBootstrap.h"
 
 #include <cstdio>
 

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 bash scripts/check_format.sh
+bash scripts/check_includes.sh
 
 cmake --preset default -DCV_BUILD_TESTS=ON -DCV_BUILD_BENCH=ON
 cmake --build --preset default -j "$jobs"

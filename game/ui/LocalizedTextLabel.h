@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/signals/SubscriptionToken.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 
 #include <optional>
 #include <string>

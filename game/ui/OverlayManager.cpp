@@ -4,7 +4,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 
 namespace Cindervault::UI
 {

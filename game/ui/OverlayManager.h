@@ -3,7 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/pools/PoolInstantiateCommand.h"
 #include "game/ui/FloatingMessageController.h"

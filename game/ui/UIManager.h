@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/foundation/GlobalEnums.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 #include "game/foundation/pools/PoolInstantiateCommand.h"
 #include "game/ui/IUIWindowArgs.h"
 #include "game/ui/UIFilter.h"

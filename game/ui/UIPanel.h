@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/GlobalEnums.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 #include "game/ui/IUIWindowArgs.h"
 #include "game/ui/UIAnimation.h"
 

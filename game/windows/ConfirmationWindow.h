@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIWindow.h"
-#include "game/windows/ConfirmWindowArgs.h"
+#include "game/ui/args/ConfirmWindowArgs.h"
 
 #include <memory>
 

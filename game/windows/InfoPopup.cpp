@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/UIManager.h"
-#include "game/windows/InfoPopupArgs.h"
+#include "game/ui/args/InfoPopupArgs.h"
 
 namespace Cindervault::UI
 {

@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/DropConfigStorage.h"
 #include "game/data/PlayerProfileConfigStorage.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/ui/UIManager.h"
-#include "game/windows/LevelUpWindowArgs.h"
+#include "game/ui/args/LevelUpWindowArgs.h"
 #include "game/windows/LevelUpWindowReward.h"
 
 #include <string>

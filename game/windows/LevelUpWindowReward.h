@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DropDatas.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 
 #include <optional>
 

@@ -16,7 +16,7 @@
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiArt.h"
-#include "game/windows/InfoPopupArgs.h"
+#include "game/ui/args/InfoPopupArgs.h"
 
 namespace Cindervault::UI
 {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GlobalEnums.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 
 #include <functional>
 #include <map>

@@ -4,7 +4,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/ui/UIManager.h"

@@ -1,11 +1,11 @@
 #include "Harness.h"
 
-#include "app/GameBootstrap.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "game/composition/GameBootstrap.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/LocalizationExtensions.h"
 #include "game/foundation/PrefsNames.h"
@@ -21,8 +21,8 @@
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/args/InfoPopupArgs.h"
 #include "game/windows/InfoPopup.h"
-#include "game/windows/InfoPopupArgs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Harness.h"
 
-#include "app/TitleScreen.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/composition/TitleScreen.h"
 
 #include <gtest/gtest.h>
 

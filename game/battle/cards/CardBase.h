@@ -6,7 +6,7 @@
 #include "engine/signals/SubscriptionToken.h"
 #include "game/battle/cards/CardAnimationType.h"
 #include "game/foundation/GlobalEnums.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 #include "game/player/cards/ICard.h"
 
 #include <functional>

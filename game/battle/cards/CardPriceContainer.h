@@ -4,7 +4,7 @@
 #include "engine/signals/SubscriptionToken.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/GlobalEnums.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/data/libraries/CardsLibrary.h"
-#include "game/foundation/installers/ISceneInjectable.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/ui/UiArt.h"

@@ -3,7 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/services/ServiceTestSupport.h"
 #include "engine/signals/SignalBus.h"
-#include "game/foundation/installers/SignalInstaller.h"
+#include "game/composition/installers/SignalInstaller.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/foundation/signals/ServiceSignals.h"
 

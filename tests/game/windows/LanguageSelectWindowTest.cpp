@@ -8,7 +8,7 @@
 #include "game/data/PlayerProfileConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/foundation/signals/UISignals.h"
 #include "game/player/cards/PlayerCards.h"

@@ -13,7 +13,7 @@
 #include "game/data/PlayerProfileConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
@@ -22,9 +22,9 @@
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
+#include "game/ui/args/LevelUpWindowArgs.h"
 #include "game/windows/LevelUpTemplates.h"
 #include "game/windows/LevelUpWindow.h"
-#include "game/windows/LevelUpWindowArgs.h"
 #include "game/windows/LevelUpWindowReward.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/PlayerProfileConfigStorage.h"
 #include "game/data/PlayerStatsConfigStorage.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"

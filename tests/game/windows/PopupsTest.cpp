@@ -7,9 +7,9 @@
 #include "game/foundation/signals/UISignals.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTemplates.h"
+#include "game/ui/args/InfoPopupArgs.h"
 #include "game/windows/ConfirmationWindow.h"
 #include "game/windows/InfoPopup.h"
-#include "game/windows/InfoPopupArgs.h"
 #include "game/windows/PopupTemplates.h"
 
 #include <string>

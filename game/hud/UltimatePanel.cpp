@@ -1,4 +1,4 @@
-#include "game/ui/hud/UltimatePanel.h"
+#include "game/hud/UltimatePanel.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
@@ -7,8 +7,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
+#include "game/hud/IUltimateStarter.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/hud/IUltimateStarter.h"
 
 namespace Cindervault::UI
 {

@@ -1,4 +1,4 @@
-#include "game/ui/hud/DebuffPanelItem.h"
+#include "game/hud/DebuffPanelItem.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
@@ -9,11 +9,11 @@
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
+#include "game/hud/DebuffPanel.h"
 #include "game/player/debuffs/PlayerDebuffManager.h"
 #include "game/ui/LocalizedFormat.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/hud/DebuffPanel.h"
-#include "game/windows/InfoPopupArgs.h"
+#include "game/ui/args/InfoPopupArgs.h"
 
 namespace Cindervault::UI
 {

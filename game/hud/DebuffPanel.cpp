@@ -1,8 +1,8 @@
-#include "game/ui/hud/DebuffPanel.h"
+#include "game/hud/DebuffPanel.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/hud/DebuffPanelItem.h"
+#include "game/hud/DebuffPanelItem.h"
 
 #include <algorithm>
 

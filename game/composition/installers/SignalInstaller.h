@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/installers/SignalDeclaration.h"
+#include "game/composition/installers/SignalDeclaration.h"
 
 #include <span>
 

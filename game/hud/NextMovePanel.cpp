@@ -1,4 +1,4 @@
-#include "game/ui/hud/NextMovePanel.h"
+#include "game/hud/NextMovePanel.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
@@ -9,9 +9,9 @@
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
+#include "game/hud/INextMoveGains.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/hud/INextMoveGains.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
-#include "game/foundation/installers/SignalDeclaration.h"
+#include "game/composition/installers/SignalDeclaration.h"
 #include "game/foundation/signals/TutorialSignals.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/ui/hud/HudTemplates.h"
+#include "game/hud/HudTemplates.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
@@ -6,12 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/DebuffPanel.h"
+#include "game/hud/DebuffPanelItem.h"
+#include "game/hud/NextMovePanel.h"
+#include "game/hud/UltimatePanel.h"
 #include "game/ui/FadeAnimation.h"
 #include "game/ui/UiArt.h"
-#include "game/ui/hud/DebuffPanel.h"
-#include "game/ui/hud/DebuffPanelItem.h"
-#include "game/ui/hud/NextMovePanel.h"
-#include "game/ui/hud/UltimatePanel.h"
 
 namespace Cindervault::UI
 {

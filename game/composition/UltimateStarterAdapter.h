@@ -1,13 +1,12 @@
 #pragma once
 
 #include "game/battle/PlayerUltimateManager.h"
-#include "game/ui/hud/IUltimateStarter.h"
+#include "game/hud/IUltimateStarter.h"
 
 namespace Cindervault::UI
 {
 
-// Kept header-only so the HUD library does not link the battle one; the composition root, which links
-// both, binds it as IUltimateStarter.
+// The HUD's ultimate button over the battle's ultimate manager; the HUD names only its own interface.
 class UltimateStarterAdapter : public IUltimateStarter
 {
 public:

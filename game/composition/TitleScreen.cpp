@@ -1,4 +1,4 @@
-#include "app/TitleScreen.h"
+#include "game/composition/TitleScreen.h"
 
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/installers/SignalInstaller.h"
+#include "game/composition/installers/SignalInstaller.h"
 
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"

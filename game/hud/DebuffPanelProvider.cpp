@@ -1,7 +1,7 @@
-#include "game/ui/hud/DebuffPanelProvider.h"
+#include "game/hud/DebuffPanelProvider.h"
 
+#include "game/hud/DebuffPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/hud/DebuffPanel.h"
 
 namespace Cindervault::UI
 {

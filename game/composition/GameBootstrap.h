@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/TitleScreen.h"
 #include "engine/app/Application.h"
 #include "engine/async/Task.h"
+#include "game/composition/TitleScreen.h"
 #include "game/ui/UiRoot.h"
 
 #include <optional>

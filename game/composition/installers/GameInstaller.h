@@ -4,7 +4,7 @@
 #include "engine/audio/SoundSourcePool.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
-#include "game/foundation/installers/SceneInjector.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
 #include "game/foundation/modules/AnalyticsModule.h"
@@ -29,9 +29,6 @@
 
 #include <memory>
 #include <string>
-
-// The installers are compiled where the scene is assembled, not in this library: they bind the services of
-// every subsystem, and those build on this one.
 
 namespace Cindervault::Installers
 {
