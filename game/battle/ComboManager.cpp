@@ -37,29 +37,20 @@ void ComboManager::Inject(Engine::Container& container)
 
 void ComboManager::Initialize()
 {
-    Unsubscribe();
+    _subscriptions.Clear();
     if (_signalBus)
     {
-        _tokens.push_back(
-            _signalBus->Subscribe<GameEvents::WindowShowSignal>([this] { OnWindowOrMonsterGone(); }));
-        _tokens.push_back(
-            _signalBus->Subscribe<GameEvents::MonsterDeathSignal>([this] { OnWindowOrMonsterGone(); }));
+        _subscriptions.Add(
+            _signalBus->SubscribeScoped<GameEvents::WindowShowSignal>([this] { OnWindowOrMonsterGone(); }));
+        _subscriptions.Add(
+            _signalBus->SubscribeScoped<GameEvents::MonsterDeathSignal>([this] { OnWindowOrMonsterGone(); }));
     }
     ResetCombo();
 }
 
 void ComboManager::OnDestroy()
 {
-    Unsubscribe();
     StopCountdown();
-}
-
-void ComboManager::Unsubscribe()
-{
-    if (_signalBus)
-        for (const auto& token : _tokens)
-            _signalBus->TryUnsubscribe(token);
-    _tokens.clear();
 }
 
 GlobalEnums::ComboType ComboManager::CurComboType() const

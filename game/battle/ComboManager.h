@@ -2,7 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "game/battle/ComboTextSettings.h"
 #include "game/data/ComboConfigStorage.h"
 
@@ -60,7 +60,6 @@ private:
     Engine::Task<void> RunCountdown(std::shared_ptr<Engine::CancellationSource> source);
     static Engine::Task<void> HidePanelThenForget(IComboPanelHost& panel, std::weak_ptr<bool> isUiShowed);
     void OnWindowOrMonsterGone();
-    void Unsubscribe();
 
     std::vector<ComboTextSettings> _comboTextSettingsList;
     int _curComboCount = 0;
@@ -76,7 +75,8 @@ private:
     const Storages::ComboConfigStorage* _comboStorage = &_ownComboStorage;
     Engine::SignalBus* _signalBus = nullptr;
     IComboPanelHost* _uiManager = nullptr;
-    std::vector<Engine::SubscriptionToken> _tokens;
+    // Last, so it is released first: no handler runs on a half-destroyed manager.
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::GameLogic::Battle

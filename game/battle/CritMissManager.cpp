@@ -41,16 +41,14 @@ void CritMissManager::Initialize()
 {
     SetupCritValues();
     SetupMissDodgeValues();
-    if (_signalBus && !_statChangedToken.IsValid())
-        _statChangedToken = _signalBus->Subscribe<GameEvents::PlayerStatChangedSignal>(
+    if (_signalBus && !_statChangedSubscription.IsActive())
+        _statChangedSubscription = _signalBus->SubscribeScoped<GameEvents::PlayerStatChangedSignal>(
             [this](const GameEvents::PlayerStatChangedSignal& signal) { OnStatChanged(signal.ChangedStat); });
 }
 
 void CritMissManager::Dispose()
 {
-    if (_signalBus && _statChangedToken.IsValid())
-        _signalBus->TryUnsubscribe(_statChangedToken);
-    _statChangedToken = {};
+    _statChangedSubscription.Reset();
 }
 
 float CritMissManager::GeneralFloat(std::string_view key) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/IDisposable.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/foundation/GlobalEnums.h"
 
@@ -93,7 +93,7 @@ private:
     IHitTextEffects* _effectsManager = nullptr;
     const Player::IPlayerDebuffManager* _debuffManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
-    Engine::SubscriptionToken _statChangedToken;
+    Engine::ScopedSubscription _statChangedSubscription;
 };
 
 } // namespace Cindervault::GameLogic

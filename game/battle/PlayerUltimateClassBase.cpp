@@ -8,10 +8,7 @@
 namespace Cindervault::GameLogic::Player
 {
 
-PlayerUltimateClassBase::~PlayerUltimateClassBase()
-{
-    Reset();
-}
+PlayerUltimateClassBase::~PlayerUltimateClassBase() = default;
 
 void PlayerUltimateClassBase::Inject(Engine::Container& container)
 {
@@ -31,7 +28,7 @@ void PlayerUltimateClassBase::Setup(GlobalEnums::PlayerClassType playerClass)
     Reset();
     if (!SignalBus)
         return;
-    _cardChangedZoneToken = SignalBus->Subscribe<GameEvents::CardChangedZoneSignal>(
+    _cardChangedZoneSubscription = SignalBus->SubscribeScoped<GameEvents::CardChangedZoneSignal>(
         [this](const GameEvents::CardChangedZoneSignal& signal)
         {
             if (signal.InitialZoneType == GlobalEnums::DropZoneType::BattleCards &&
@@ -43,9 +40,7 @@ void PlayerUltimateClassBase::Setup(GlobalEnums::PlayerClassType playerClass)
 
 void PlayerUltimateClassBase::Reset()
 {
-    if (SignalBus && _cardChangedZoneToken.IsValid())
-        SignalBus->TryUnsubscribe(_cardChangedZoneToken);
-    _cardChangedZoneToken = {};
+    _cardChangedZoneSubscription.Reset();
 }
 
 } // namespace Cindervault::GameLogic::Player

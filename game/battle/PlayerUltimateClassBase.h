@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/battle/PlayerUltimateBase.h"
 
 namespace Cindervault::GameLogic::Player
@@ -22,7 +22,7 @@ public:
 
 private:
     IAttackCardInspector* _cardInspector = nullptr;
-    Engine::SubscriptionToken _cardChangedZoneToken;
+    Engine::ScopedSubscription _cardChangedZoneSubscription;
 };
 
 } // namespace Cindervault::GameLogic::Player

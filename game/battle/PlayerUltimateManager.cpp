@@ -28,15 +28,14 @@ void PlayerUltimateManager::Initialize()
 {
     if (_instantiator && _ultimateHandlers.empty())
         _ultimateHandlers.push_back(_instantiator->Instantiate<PlayerUltimateClassBase>());
-    if (_signalBus && !_levelLoadedToken.IsValid())
-        _levelLoadedToken = _signalBus->Subscribe<GameEvents::LevelLoadedSignal>([this] { Setup(); });
+    if (_signalBus && !_levelLoadedSubscription.IsActive())
+        _levelLoadedSubscription =
+            _signalBus->SubscribeScoped<GameEvents::LevelLoadedSignal>([this] { Setup(); });
 }
 
 void PlayerUltimateManager::Dispose()
 {
-    if (_signalBus && _levelLoadedToken.IsValid())
-        _signalBus->TryUnsubscribe(_levelLoadedToken);
-    _levelLoadedToken = {};
+    _levelLoadedSubscription.Reset();
     // The handlers' card subscriptions would otherwise go on charging a manager that is being torn down.
     for (auto& handler : _ultimateHandlers)
         handler->Reset();

@@ -2,7 +2,7 @@
 
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/battle/IUltimateTable.h"
 #include "game/foundation/GlobalEnums.h"
 
@@ -54,7 +54,7 @@ private:
     Engine::Container* _instantiator = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     IUltimateUi* _uiManager = nullptr;
-    Engine::SubscriptionToken _levelLoadedToken;
+    Engine::ScopedSubscription _levelLoadedSubscription;
 };
 
 } // namespace Cindervault::GameLogic::Player

@@ -17,16 +17,14 @@ void LocalizedTextLabel::Inject(Engine::Container& container)
 {
     _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
     Engine::SignalBus* bus = container.TryResolve<Engine::SignalBus>();
-    if (bus == _signalBus && _languageSubscription.IsValid())
+    if (bus == _signalBus && _languageSubscription.IsActive())
         return;
-    if (_signalBus && _languageSubscription.IsValid())
-        _signalBus->TryUnsubscribe(_languageSubscription);
     _signalBus = bus;
-    _languageSubscription = {};
+    _languageSubscription.Reset();
     if (_signalBus)
     {
         Engine::Ref<LocalizedTextLabel> self(this);
-        _languageSubscription = _signalBus->Subscribe<GameEvents::LanguageChangedSignal>(
+        _languageSubscription = _signalBus->SubscribeScoped<GameEvents::LanguageChangedSignal>(
             [self]
             {
                 if (self)
@@ -45,13 +43,6 @@ void LocalizedTextLabel::OnEnable()
 {
     if (_started && _localization && _curLanguageId != _localization->CurrentLanguageID())
         UpdateText();
-}
-
-void LocalizedTextLabel::OnDestroy()
-{
-    if (_signalBus && _languageSubscription.IsValid())
-        _signalBus->TryUnsubscribe(_languageSubscription);
-    _languageSubscription = {};
 }
 
 void LocalizedTextLabel::UpdateText()

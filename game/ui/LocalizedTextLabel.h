@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/injection/ISceneInjectable.h"
 
@@ -39,7 +39,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     std::string _textKey;
@@ -47,7 +46,7 @@ private:
     std::optional<std::string> _curLanguageId;
     Storages::LocalizationConfigStorage* _localization = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
-    Engine::SubscriptionToken _languageSubscription;
+    Engine::ScopedSubscription _languageSubscription;
     bool _started = false;
 };
 

@@ -41,18 +41,13 @@ void CardBase::Start()
         _widgets.CardButton->OnClick.AddListener([this] { OnCardClick(); });
 }
 
-void CardBase::OnDestroy()
-{
-    UnsubscribeLanguage();
-}
-
 Engine::Task<void> CardBase::Initialize(int cardId, ICardDropZone* initialDropZone)
 {
     // A kind that initialises a card twice without a reset must not end up with two subscriptions.
-    UnsubscribeLanguage();
+    _languageSubscription.Reset();
     if (SignalBus)
         _languageSubscription =
-            SignalBus->Subscribe<GameEvents::LanguageChangedSignal>([this] { OnLanguageChange(); });
+            SignalBus->SubscribeScoped<GameEvents::LanguageChangedSignal>([this] { OnLanguageChange(); });
     _initialDropZone = initialDropZone;
     _cardId = cardId;
 
@@ -111,7 +106,7 @@ Engine::Task<void> CardBase::PlayAnimationOut(CardAnimationType animationType)
 
 void CardBase::ResetToDefault(bool resetAnimation)
 {
-    UnsubscribeLanguage();
+    _languageSubscription.Reset();
     if (_cardPriceContainer)
     {
         _cardPriceContainer->SetShopCard(false);
@@ -224,13 +219,6 @@ Engine::Task<void> CardBase::SetCardBack(std::string key)
         co_return;
     if (sprite && _widgets.CardBack)
         _widgets.CardBack->SetSprite(*sprite);
-}
-
-void CardBase::UnsubscribeLanguage()
-{
-    if (_languageSubscription && SignalBus)
-        SignalBus->TryUnsubscribe(*_languageSubscription);
-    _languageSubscription.reset();
 }
 
 } // namespace Cindervault::GameLogic::Cards

@@ -3,14 +3,13 @@
 #include "engine/async/Task.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/battle/cards/CardAnimationType.h"
 #include "game/foundation/GlobalEnums.h"
 #include "game/foundation/injection/ISceneInjectable.h"
 #include "game/player/cards/ICard.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace Engine
@@ -102,7 +101,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void WriteTexts();
 
     std::function<void()> CardClickAction;
@@ -111,8 +109,6 @@ protected:
     Engine::SignalBus* SignalBus = nullptr;
 
 private:
-    void UnsubscribeLanguage();
-
     Widgets _widgets;
     CardPriceContainer* _cardPriceContainer = nullptr;
     CardAnimationController* _animationController = nullptr;
@@ -121,7 +117,7 @@ private:
     IDraggableCard* _draggableController = nullptr;
     int _cardId = 0;
     Libraries::CardBackgroundsLibrary* _backgroundsLibrary = nullptr;
-    std::optional<Engine::SubscriptionToken> _languageSubscription;
+    Engine::ScopedSubscription _languageSubscription;
 };
 
 } // namespace Cindervault::GameLogic::Cards

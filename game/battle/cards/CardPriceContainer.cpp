@@ -36,7 +36,7 @@ void CardPriceContainer::Configure(ResourceType configResourceType, std::string 
     // A kind may configure a reused card again; one subscription is enough.
     OnCardReset();
     if (_signalBus)
-        _priceSubscription = _signalBus->Subscribe<GameEvents::ShowCardPriceSignal>(
+        _priceSubscription = _signalBus->SubscribeScoped<GameEvents::ShowCardPriceSignal>(
             [this](const GameEvents::ShowCardPriceSignal& signal) { OnShowCardPriceSignal(signal); });
 }
 
@@ -77,9 +77,7 @@ void CardPriceContainer::ChangeVisibility(bool isVisible, bool /*isAnimated*/)
 
 void CardPriceContainer::OnCardReset()
 {
-    if (_priceSubscription && _signalBus)
-        _signalBus->TryUnsubscribe(*_priceSubscription);
-    _priceSubscription.reset();
+    _priceSubscription.Reset();
 }
 
 void CardPriceContainer::OnShowCardPriceSignal(const GameEvents::ShowCardPriceSignal& signal)

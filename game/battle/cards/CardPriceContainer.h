@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/GlobalEnums.h"
 #include "game/foundation/injection/ISceneInjectable.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,9 +51,6 @@ public:
     double ShowAnimDuration() const { return _showAnimDuration; }
     void SetShowAnimDuration(double seconds) { _showAnimDuration = seconds; }
 
-protected:
-    void OnDestroy() override { OnCardReset(); }
-
 private:
     void PlayShowAnimation();
 
@@ -69,7 +65,7 @@ private:
     Engine::TweenHandle _showAnim;
     const Libraries::IconsLibrary* _iconsLibrary = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
-    std::optional<Engine::SubscriptionToken> _priceSubscription;
+    Engine::ScopedSubscription _priceSubscription;
 };
 
 } // namespace Cindervault::GameLogic::Cards

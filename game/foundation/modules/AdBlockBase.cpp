@@ -11,20 +11,17 @@ namespace Cindervault::Utils::Modules
 AdBlockBase::~AdBlockBase()
 {
     _lifetime.Cancel();
-    if (_signalBus && _internetSubscription.IsValid())
-        _signalBus->TryUnsubscribe(_internetSubscription);
 }
 
 AdBlockBase& AdBlockBase::Initialize(const std::string& adId, Engine::SignalBus& signalBus, int retryCount,
                                      float retryInterval, bool hasInternetConnection)
 {
     _adId = adId;
-    _signalBus = &signalBus;
     _retryCount = retryCount;
     _retryInterval = retryInterval;
     _hasInternetConnection = hasInternetConnection;
     _curRetryCount = 0;
-    _internetSubscription = signalBus.Subscribe<GameEvents::InternetConnectionChangedSignal>(
+    _internetSubscription = signalBus.SubscribeScoped<GameEvents::InternetConnectionChangedSignal>(
         [this](const GameEvents::InternetConnectionChangedSignal& signal)
         { OnInternetConnectionChanged(signal.HasInternetConnection); });
     LoadAd();

@@ -2,7 +2,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 
 #include <functional>
 #include <memory>
@@ -71,8 +71,7 @@ private:
     float _retryInterval = 5;
     bool _isRetryLoadProcessing = false;
     bool _hasInternetConnection = false;
-    Engine::SignalBus* _signalBus = nullptr;
-    Engine::SubscriptionToken _internetSubscription;
+    Engine::ScopedSubscription _internetSubscription;
     Engine::CancellationSource _lifetime;
 };
 

@@ -18,7 +18,6 @@ AdsModule::AdsModule(AdsModuleParameters parameters) : _parameters(std::move(par
 AdsModule::~AdsModule()
 {
     *_alive = false;
-    StopListeningToConnectivity();
 }
 
 void AdsModule::Inject(Engine::Container& container)
@@ -53,7 +52,7 @@ void AdsModule::Initialize()
 void AdsModule::OnInitialized()
 {
     _isInitializing = false;
-    StopListeningToConnectivity();
+    _internetSubscription.Reset();
     CreateAdBlocks();
     _isInitialized = true;
 }
@@ -63,17 +62,10 @@ void AdsModule::OnInitializationFailed(const Engine::AdError& error)
     _isInitializing = false;
     Engine::Log::Error("Ads service initialization failed: {} {}", error.Code, error.Message);
     _isInitialized = false;
-    if (_internetSubscription.IsValid())
+    if (_internetSubscription.IsActive())
         return;
     _internetSubscription =
-        _signalBus->Subscribe<GameEvents::InternetConnectionChangedSignal>([this] { Initialize(); });
-}
-
-void AdsModule::StopListeningToConnectivity()
-{
-    if (_signalBus && _internetSubscription.IsValid())
-        _signalBus->TryUnsubscribe(_internetSubscription);
-    _internetSubscription = {};
+        _signalBus->SubscribeScoped<GameEvents::InternetConnectionChangedSignal>([this] { Initialize(); });
 }
 
 void AdsModule::CreateAdBlocks()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/IInitializable.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/foundation/ModuleEnums.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
 
@@ -52,7 +52,6 @@ public:
 private:
     void OnInitialized();
     void OnInitializationFailed(const Engine::AdError& error);
-    void StopListeningToConnectivity();
     void CreateAdBlocks();
 
     AdsModuleParameters _parameters;
@@ -64,7 +63,7 @@ private:
     Engine::SignalBus* _signalBus = nullptr;
     InternetConnectionChecker* _internetConnectionChecker = nullptr;
     Engine::IAdService* _adService = nullptr;
-    Engine::SubscriptionToken _internetSubscription;
+    Engine::ScopedSubscription _internetSubscription;
     // The service keeps our callbacks until it answers; they check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

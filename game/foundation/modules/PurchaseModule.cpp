@@ -21,8 +21,6 @@ PurchaseModule::PurchaseModule(PurchaseModuleParameters parameters) : _parameter
 PurchaseModule::~PurchaseModule()
 {
     *_alive = false;
-    if (_signalBus && _internetSubscription.IsValid())
-        _signalBus->TryUnsubscribe(_internetSubscription);
 }
 
 void PurchaseModule::Inject(Engine::Container& container)
@@ -42,7 +40,7 @@ void PurchaseModule::Initialize()
     if (!_isCheckInternetSubscribed)
     {
         _isCheckInternetSubscribed = true;
-        _internetSubscription = _signalBus->Subscribe<GameEvents::InternetConnectionChangedSignal>(
+        _internetSubscription = _signalBus->SubscribeScoped<GameEvents::InternetConnectionChangedSignal>(
             [this](const GameEvents::InternetConnectionChangedSignal& signal)
             { OnInternetConnectionChanged(signal.HasInternetConnection); });
     }

@@ -2,7 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/di/IInitializable.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/foundation/modules/PurchaseModuleParameters.h"
 
 #include <functional>
@@ -82,7 +82,7 @@ private:
     Engine::ICloudServices* _cloudServices = nullptr;
     Engine::IStoreService* _store = nullptr;
     IFloatingMessageService* _overlayManager = nullptr;
-    Engine::SubscriptionToken _internetSubscription;
+    Engine::ScopedSubscription _internetSubscription;
     // The store keeps our handlers; they check this before touching a module that is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

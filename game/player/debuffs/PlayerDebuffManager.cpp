@@ -20,10 +20,7 @@ namespace Cindervault::GameLogic::Player
 
 using GlobalEnums::DebuffType;
 
-PlayerDebuffManager::~PlayerDebuffManager()
-{
-    Unsubscribe();
-}
+PlayerDebuffManager::~PlayerDebuffManager() = default;
 
 void PlayerDebuffManager::Inject(Engine::Container& container)
 {
@@ -35,24 +32,17 @@ void PlayerDebuffManager::Inject(Engine::Container& container)
 
 void PlayerDebuffManager::Start()
 {
-    Unsubscribe();
-    _tokens.push_back(
-        _signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { UpdateDebuffTurns(); }));
-    _tokens.push_back(_signalBus->Subscribe<GameEvents::MonsterDeathSignal>([this] { RemoveAllDebuffs(); }));
-    _tokens.push_back(_signalBus->Subscribe<GameEvents::PanelShowSignal>(
+    _subscriptions.Clear();
+    _subscriptions.Add(
+        _signalBus->SubscribeScoped<GameEvents::MonsterTurnEndedSignal>([this] { UpdateDebuffTurns(); }));
+    _subscriptions.Add(
+        _signalBus->SubscribeScoped<GameEvents::MonsterDeathSignal>([this] { RemoveAllDebuffs(); }));
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::PanelShowSignal>(
         [this](const GameEvents::PanelShowSignal& signal)
         {
             if (signal.PanelType == GlobalEnums::PanelType::DebuffPanel)
                 OnDebuffPanelShown();
         }));
-}
-
-void PlayerDebuffManager::Unsubscribe()
-{
-    if (_signalBus)
-        for (auto token : _tokens)
-            _signalBus->TryUnsubscribe(token);
-    _tokens.clear();
 }
 
 IDebuffPanelProvider* PlayerDebuffManager::PanelProvider()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "game/data/CardEffectDatas.h"
 #include "game/player/profile/IPlayerDebuffManager.h"
 
@@ -55,7 +55,6 @@ private:
     IDebuffPanelProvider* PanelProvider();
     void ShowOnPanel(const PlayerDebuffBase& debuff);
     void OnDebuffPanelShown();
-    void Unsubscribe();
 
     // Shared, so that a count going over them survives a handler that clears the list meanwhile.
     std::vector<std::shared_ptr<PlayerDebuffBase>> _debuffs;
@@ -67,7 +66,8 @@ private:
     PlayerAttributeManager* _attributeManager = nullptr;
     IDebuffEffects* _effects = nullptr;
     IDebuffPanelProvider* _panelProvider = nullptr;
-    std::vector<Engine::SubscriptionToken> _tokens;
+    // Last, so it is released first: no handler runs on a half-destroyed manager.
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::GameLogic::Player

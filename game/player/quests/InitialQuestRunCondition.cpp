@@ -18,10 +18,7 @@ namespace Cindervault::GameLogic::Player
 using Utils::PlayerPrefsExtensions;
 using Utils::PrefsNames;
 
-InitialQuestRunCondition::~InitialQuestRunCondition()
-{
-    InitialQuestRunCondition::Dispose();
-}
+InitialQuestRunCondition::~InitialQuestRunCondition() = default;
 
 void InitialQuestRunCondition::Inject(Engine::Container& container)
 {
@@ -45,19 +42,20 @@ bool InitialQuestRunCondition::IsValid()
 void InitialQuestRunCondition::Setup()
 {
     Dispose();
-    _questStartedToken = _signalBus->Subscribe<GameEvents::QuestStartedSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::QuestStartedSignal>(
         [this](const GameEvents::QuestStartedSignal& signal)
         {
             if (signal.Quest && signal.Quest->Id() == InitialQuestId)
                 Dispose();
-        });
+        }));
     const auto passed = PlayerPrefsExtensions::LoadIntListPlayerPrefs(*_prefs, PrefsNames::PassedRoomsList);
     // Back at an entrance already passed, no room load will come before the level's own.
     if (CurrentDungeonLevel() > 0 && std::ranges::find(passed, 0) != passed.end())
-        _levelLoadedToken = _signalBus->Subscribe<GameEvents::LevelLoadedSignal>([this] { OnLevelLoaded(); });
+        _subscriptions.Add(
+            _signalBus->SubscribeScoped<GameEvents::LevelLoadedSignal>([this] { OnLevelLoaded(); }));
     else
-        _roomLoadedToken = _signalBus->Subscribe<GameEvents::RoomLoadedSignal>(
-            [this](const GameEvents::RoomLoadedSignal& signal) { OnRoomLoaded(signal.RoomId); });
+        _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::RoomLoadedSignal>(
+            [this](const GameEvents::RoomLoadedSignal& signal) { OnRoomLoaded(signal.RoomId); }));
 }
 
 void InitialQuestRunCondition::OnLevelLoaded()
@@ -74,14 +72,7 @@ void InitialQuestRunCondition::OnRoomLoaded(int roomId)
 
 void InitialQuestRunCondition::Dispose()
 {
-    if (!_signalBus)
-        return;
-    for (auto* token : {&_questStartedToken, &_levelLoadedToken, &_roomLoadedToken})
-    {
-        if (token->IsValid())
-            _signalBus->TryUnsubscribe(*token);
-        *token = {};
-    }
+    _subscriptions.Clear();
 }
 
 } // namespace Cindervault::GameLogic::Player

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "game/player/quests/QuestRunConditionBase.h"
 
 namespace Engine
@@ -33,9 +33,7 @@ private:
 
     Engine::SignalBus* _signalBus = nullptr;
     Engine::Prefs* _prefs = nullptr;
-    Engine::SubscriptionToken _questStartedToken;
-    Engine::SubscriptionToken _levelLoadedToken;
-    Engine::SubscriptionToken _roomLoadedToken;
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::GameLogic::Player

@@ -7,10 +7,7 @@
 namespace Cindervault::GameLogic::Player
 {
 
-QuestBase::~QuestBase()
-{
-    QuestBase::Deactivate();
-}
+QuestBase::~QuestBase() = default;
 
 void QuestBase::Inject(Engine::Container& container)
 {
@@ -50,10 +47,7 @@ void QuestBase::AddProgress(int amount, bool notify)
 
 void QuestBase::Deactivate()
 {
-    if (_signalBus)
-        for (auto token : _tokens)
-            _signalBus->TryUnsubscribe(token);
-    _tokens.clear();
+    _subscriptions.Clear();
 }
 
 void QuestBase::OnComplete()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "game/data/QuestDatas.h"
 
 #include <functional>
@@ -59,7 +59,7 @@ private:
     const Storages::Datas::QuestConfigData* _questData = nullptr;
     CompleteAction _onQuestComplete;
     UpdateAction _onQuestUpdate;
-    std::vector<Engine::SubscriptionToken> _tokens;
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::GameLogic::Player
@@ -71,7 +71,7 @@ namespace Cindervault::GameLogic::Player
 
 template <typename Signal, typename Handler> void QuestBase::Listen(Handler&& handler)
 {
-    _tokens.push_back(_signalBus->Subscribe<Signal>(std::forward<Handler>(handler)));
+    _subscriptions.Add(_signalBus->SubscribeScoped<Signal>(std::forward<Handler>(handler)));
 }
 
 } // namespace Cindervault::GameLogic::Player

@@ -55,8 +55,6 @@ QuestManager::QuestManager() = default;
 QuestManager::~QuestManager()
 {
     _lifetime.Cancel();
-    if (_signalBus && _levelLoadedToken.IsValid())
-        _signalBus->TryUnsubscribe(_levelLoadedToken);
     for (auto& condition : _runConditions)
         condition->Dispose();
 }
@@ -97,9 +95,8 @@ void QuestManager::Initialize()
             std::min(quest->NeededProgress(), std::max(quest->CurrentProgress(), saved.CurrentProgress));
         quest->AddProgress(std::max(restored - quest->CurrentProgress(), 0), false);
     }
-    if (_levelLoadedToken.IsValid())
-        _signalBus->TryUnsubscribe(_levelLoadedToken);
-    _levelLoadedToken = _signalBus->Subscribe<GameEvents::LevelLoadedSignal>([this] { OnLevelLoaded(); });
+    _levelLoadedSubscription =
+        _signalBus->SubscribeScoped<GameEvents::LevelLoadedSignal>([this] { OnLevelLoaded(); });
 }
 
 void QuestManager::InitializeConditions()
@@ -115,8 +112,7 @@ void QuestManager::InitializeConditions()
 
 void QuestManager::OnLevelLoaded()
 {
-    _signalBus->TryUnsubscribe(_levelLoadedToken);
-    _levelLoadedToken = {};
+    _levelLoadedSubscription.Reset();
     // The banner shows the restored quest once, and its progress is saved again.
     std::function<void()> notify = [this]
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Cancellation.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/data/QuestDatas.h"
 #include "game/player/quests/QuestStatus.h"
 
@@ -88,8 +88,8 @@ private:
     SaveLoadLogic::SaveLoadManager* _saveLoadManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     Engine::Prefs* _prefs = nullptr;
-    Engine::SubscriptionToken _levelLoadedToken;
     Engine::CancellationSource _lifetime;
+    Engine::ScopedSubscription _levelLoadedSubscription;
 };
 
 } // namespace Cindervault::GameLogic::Player

@@ -18,8 +18,6 @@ using Utils::BalanceConverterExtensions;
 PlayerAttributeBase::~PlayerAttributeBase()
 {
     *_isAlive = false;
-    if (_signalBus && _maxChangedToken.IsValid())
-        _signalBus->TryUnsubscribe(_maxChangedToken);
 }
 
 void PlayerAttributeBase::Inject(Engine::Container& container)
@@ -36,9 +34,7 @@ void PlayerAttributeBase::InitializeBase(PlayerAttributeManager& attributeManage
     _attributeValue =
         _playerProfile->GetProfileSaveData()->GetAttributeSave(_attributeType, _attributeMaxValue);
     SaveAttribute();
-    if (_maxChangedToken.IsValid())
-        _signalBus->TryUnsubscribe(_maxChangedToken);
-    _maxChangedToken = _signalBus->Subscribe<GameEvents::MaxAttributeChangedSignal>(
+    _maxChangedSubscription = _signalBus->SubscribeScoped<GameEvents::MaxAttributeChangedSignal>(
         [this](const GameEvents::MaxAttributeChangedSignal& signal) { OnMaxAttributeChanged(signal); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "game/foundation/GlobalEnums.h"
 
 #include <memory>
@@ -86,7 +86,7 @@ private:
     std::string _attributeValue = "0";
     std::string _attributeMaxValue = "0";
     float _restoreTimeLeft = 0;
-    Engine::SubscriptionToken _maxChangedToken;
+    Engine::ScopedSubscription _maxChangedSubscription;
     // A restore flow outlives nothing: it stops at its next step once the vital is gone.
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };

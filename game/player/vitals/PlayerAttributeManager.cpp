@@ -37,7 +37,6 @@ PlayerAttributeManager::PlayerAttributeManager() = default;
 PlayerAttributeManager::~PlayerAttributeManager()
 {
     _lifetime.Cancel();
-    Unsubscribe();
 }
 
 void PlayerAttributeManager::Inject(Engine::Container& container)
@@ -50,7 +49,7 @@ void PlayerAttributeManager::Inject(Engine::Container& container)
 
 void PlayerAttributeManager::Initialize()
 {
-    Unsubscribe();
+    _subscriptions.Clear();
     _attributes.clear();
     std::vector<std::unique_ptr<PlayerAttributeBase>> created;
     created.push_back(_container->Instantiate<PlayerAttributeHealth>());
@@ -63,10 +62,10 @@ void PlayerAttributeManager::Initialize()
     }
     _turnMpRefillPercent = GeneralFloat(TurnMpRefillPercentValueKey);
     _turnEpRefillPercent = GeneralFloat(TurnEpRefillPercentValueKey);
-    _monsterTurnEndedToken =
-        _signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { OnMonsterTurnEnded(); });
-    _levelChangedToken =
-        _signalBus->Subscribe<GameEvents::PlayerLevelChangedSignal>([this] { OnPlayerLevelChanged(); });
+    _subscriptions.Add(
+        _signalBus->SubscribeScoped<GameEvents::MonsterTurnEndedSignal>([this] { OnMonsterTurnEnded(); }));
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::PlayerLevelChangedSignal>(
+        [this] { OnPlayerLevelChanged(); }));
 }
 
 float PlayerAttributeManager::GeneralFloat(const char* key) const
@@ -84,18 +83,6 @@ float PlayerAttributeManager::GeneralFloat(const char* key) const
                            error.what());
         return 0.0f;
     }
-}
-
-void PlayerAttributeManager::Unsubscribe()
-{
-    if (!_signalBus)
-        return;
-    if (_monsterTurnEndedToken.IsValid())
-        _signalBus->TryUnsubscribe(_monsterTurnEndedToken);
-    if (_levelChangedToken.IsValid())
-        _signalBus->TryUnsubscribe(_levelChangedToken);
-    _monsterTurnEndedToken = {};
-    _levelChangedToken = {};
 }
 
 PlayerAttributeBase* PlayerAttributeManager::GetAttribute(PlayerAttributeType attributeType) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Cancellation.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "game/foundation/GlobalEnums.h"
 
 #include <memory>
@@ -67,7 +67,6 @@ private:
     void OnMonsterTurnEnded();
     void OnPlayerLevelChanged();
     float GeneralFloat(const char* key) const;
-    void Unsubscribe();
 
     std::vector<std::unique_ptr<PlayerAttributeBase>> _attributes;
     float _turnMpRefillPercent = 0;
@@ -79,10 +78,10 @@ private:
     PlayerProfile* _playerProfile = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     Storages::GeneralConfigStorage* _generalConfigStorage = nullptr;
-    Engine::SubscriptionToken _monsterTurnEndedToken;
-    Engine::SubscriptionToken _levelChangedToken;
     // Cancels the delayed level-up refill when the manager goes before it runs.
     Engine::CancellationSource _lifetime;
+    // Last, so it is released first: no handler runs on a half-destroyed manager.
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::GameLogic::Player

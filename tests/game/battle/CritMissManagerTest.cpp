@@ -286,4 +286,16 @@ TEST_F(CritMissManagerTest, CritValuesChangeOnlyOnReload_AndNothingReactsAfterDi
     EXPECT_FLOAT_EQ(manager.MissChance(), 10);
 }
 
+TEST_F(CritMissManagerTest, AManagerDestroyedWithoutDisposeLeavesNoHandlerBehind)
+{
+    LoadGeneral(20, 1.5f, 10, 5);
+    {
+        auto manager = Container.Instantiate<CritMissManager>();
+        manager->Initialize();
+        EXPECT_EQ(Bus.SubscriberCount<GameEvents::PlayerStatChangedSignal>(), 1u);
+    }
+    EXPECT_EQ(Bus.SubscriberCount<GameEvents::PlayerStatChangedSignal>(), 0u);
+    Bus.Fire(GameEvents::PlayerStatChangedSignal{PlayerStatType::Accuracy});
+}
+
 } // namespace
