@@ -50,6 +50,8 @@ void ComboManager::Initialize()
 
 void ComboManager::OnDestroy()
 {
+    // Deaf from here on: a signal fired by the rest of this teardown must not start a new countdown.
+    _subscriptions.Clear();
     StopCountdown();
 }
 

@@ -48,42 +48,34 @@ void DebuffPanelItem::Inject(Engine::Container& container)
 
 void DebuffPanelItem::OnEnable()
 {
-    if (!_signalBus || !_subscriptions.empty())
+    if (!_signalBus || !_subscriptions.Empty())
         return;
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::DebuffChangedSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::DebuffChangedSignal>(
         [this](const GameEvents::DebuffChangedSignal& signal)
         {
             if (_debuffData && _debuffData->debuff_type == signal.DebuffType)
                 SetTimerText(signal.TurnsLeft);
         }));
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::DebuffExpiredSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::DebuffExpiredSignal>(
         [this](const GameEvents::DebuffExpiredSignal& signal)
         {
             if (_debuffData && _debuffData->debuff_type == signal.DebuffType)
                 OnExpired();
         }));
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::LanguageChangedSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::LanguageChangedSignal>(
         [this] { SetTimerText(_currentTurnsCount); }));
 }
 
+// A hidden row, back in its pool, hears nothing until it is shown again.
 void DebuffPanelItem::OnDisable()
 {
-    Unsubscribe();
+    _subscriptions.Clear();
 }
 
 void DebuffPanelItem::OnDestroy()
 {
-    Unsubscribe();
     _slide.Kill();
     _fade.Kill();
-}
-
-void DebuffPanelItem::Unsubscribe()
-{
-    if (_signalBus)
-        for (const auto& token : _subscriptions)
-            _signalBus->TryUnsubscribe(token);
-    _subscriptions.clear();
 }
 
 void DebuffPanelItem::Setup(const Storages::Datas::CardDebuffData& debuffData, DebuffPanel& panel)

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -74,7 +74,6 @@ private:
     void SetTimerText(int turns);
     void OnExpired();
     void OnItemClicked();
-    void Unsubscribe();
 
     Engine::Ref<Engine::CanvasGroup> _group;
     Engine::Ref<Engine::GameObject> _content;
@@ -96,7 +95,7 @@ private:
     const GameLogic::Player::PlayerDebuffManager* _debuffManager = nullptr;
     const Storages::LocalizationConfigStorage* _localization = nullptr;
     const Libraries::IconsLibrary* _iconsLibrary = nullptr;
-    std::vector<Engine::SubscriptionToken> _subscriptions;
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::UI

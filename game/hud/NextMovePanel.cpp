@@ -43,24 +43,22 @@ void NextMovePanel::Inject(Engine::Container& container)
 Engine::Task<void> NextMovePanel::Initialize()
 {
     // A second initialisation must not double the hand-over.
-    if (!_signalBus || !_subscriptions.empty())
+    if (!_signalBus || !_subscriptions.Empty())
         co_return;
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::NextMoveAttributeChangedSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::NextMoveAttributeChangedSignal>(
         [this](const GameEvents::NextMoveAttributeChangedSignal& signal)
         { OnNextMoveAttributeChanged(signal.AttributeType, signal.Value); }));
-    _subscriptions.push_back(
-        _signalBus->Subscribe<GameEvents::MonsterTurnEndedSignal>([this] { ResetAndHide(); }));
-    _subscriptions.push_back(
-        _signalBus->Subscribe<GameEvents::MonsterDeathSignal>([this] { ResetAndHide(); }));
+    _subscriptions.Add(
+        _signalBus->SubscribeScoped<GameEvents::MonsterTurnEndedSignal>([this] { ResetAndHide(); }));
+    _subscriptions.Add(
+        _signalBus->SubscribeScoped<GameEvents::MonsterDeathSignal>([this] { ResetAndHide(); }));
     co_return;
 }
 
 void NextMovePanel::OnDestroy()
 {
-    if (_signalBus)
-        for (const auto& token : _subscriptions)
-            _signalBus->TryUnsubscribe(token);
-    _subscriptions.clear();
+    // Deaf from here on: a signal fired by the rest of this teardown must not start a new tween.
+    _subscriptions.Clear();
     _mp.Running.Kill();
     _ep.Running.Kill();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GlobalEnums.h"
@@ -73,7 +73,7 @@ private:
     const Storages::LocalizationConfigStorage* _localization = nullptr;
     UIManager* _uiManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
-    std::vector<Engine::SubscriptionToken> _subscriptions;
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::UI

@@ -35,23 +35,23 @@ void UltimatePanel::Inject(Engine::Container& container)
 
 Engine::Task<void> UltimatePanel::Initialize()
 {
-    if (!_subscriptions.empty())
+    if (!_subscriptions.Empty())
         co_return;
     if (_ultimateBtn)
         _ultimateBtn->OnClick.AddListener([this] { OnUltimateClicked(); });
     ResetProgress();
     if (!_signalBus)
         co_return;
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::UltimateProgressUpdateSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::UltimateProgressUpdateSignal>(
         [this](const GameEvents::UltimateProgressUpdateSignal& signal)
         { Engine::Forget(OnProgressUpdate(signal.CurProgress)); }));
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::MonsterAppearSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::MonsterAppearSignal>(
         [this]
         {
             if (!_isShow && _lastProgress > 0)
                 Engine::Forget(Show(nullptr));
         }));
-    _subscriptions.push_back(_signalBus->Subscribe<GameEvents::MonsterDeathSignal>(
+    _subscriptions.Add(_signalBus->SubscribeScoped<GameEvents::MonsterDeathSignal>(
         [this]
         {
             if (_isShow)
@@ -61,10 +61,8 @@ Engine::Task<void> UltimatePanel::Initialize()
 
 void UltimatePanel::OnDestroy()
 {
-    if (_signalBus)
-        for (const auto& token : _subscriptions)
-            _signalBus->TryUnsubscribe(token);
-    _subscriptions.clear();
+    // Deaf from here on: a signal fired by the rest of this teardown must not start a new tween.
+    _subscriptions.Clear();
     _fill.Kill();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "engine/signals/SubscriptionToken.h"
+#include "engine/signals/SubscriptionSet.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -67,7 +67,7 @@ private:
     std::function<void(bool)> _start;
     UIManager* _uiManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
-    std::vector<Engine::SubscriptionToken> _subscriptions;
+    Engine::SubscriptionSet _subscriptions;
 };
 
 } // namespace Cindervault::UI

@@ -31,20 +31,10 @@ void PlayerStatsWindow::Inject(Engine::Container& container)
     _playerProfile = container.TryResolve<GameLogic::Player::PlayerProfile>();
     _uiManager = container.TryResolve<UIManager>();
     _signalBus = container.TryResolve<Engine::SignalBus>();
-    if (_signalBus && !_subscribed)
-    {
-        // Names and labels are read when a row is set up, so a new language needs the rows built anew.
-        _languageToken =
-            _signalBus->Subscribe<GameEvents::LanguageChangedSignal>([this] { DiscardInitialization(); });
-        _subscribed = true;
-    }
-}
-
-void PlayerStatsWindow::OnDestroy()
-{
-    if (_signalBus && _subscribed)
-        _signalBus->TryUnsubscribe(_languageToken);
-    _subscribed = false;
+    // Names and labels are read when a row is set up, so a new language needs the rows built anew.
+    if (_signalBus && !_languageSubscription.IsActive())
+        _languageSubscription = _signalBus->SubscribeScoped<GameEvents::LanguageChangedSignal>(
+            [this] { DiscardInitialization(); });
 }
 
 Engine::Task<void> PlayerStatsWindow::Show(UIWindowArgsPtr args)

@@ -32,7 +32,6 @@ public:
                  Engine::GameObject& statItemsContainer, Engine::Button& btnClose, RowFactory rowFactory);
 
     void Inject(Engine::Container& container) override;
-    void OnDestroy() override;
     Engine::Task<void> Show(UIWindowArgsPtr args) override;
 
     void UpdateLevelPointsText();
@@ -60,8 +59,7 @@ private:
     UIManager* _uiManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     Engine::Container* _container = nullptr;
-    Engine::SubscriptionToken _languageToken{};
-    bool _subscribed = false;
+    Engine::ScopedSubscription _languageSubscription;
 };
 
 } // namespace Cindervault::UI

@@ -94,11 +94,10 @@ void SettingsWindow::Inject(Engine::Container& container)
     _audioModule = container.TryResolve<Utils::Modules::AudioModule>();
     _iconsLibrary = container.TryResolve<Libraries::IconsLibrary>();
     Engine::SignalBus* bus = container.TryResolve<Engine::SignalBus>();
-    if (bus && !_languageToken)
+    if (bus && !_languageSubscription.IsActive())
     {
-        _signalBus = bus;
         Engine::Ref<SettingsWindow> self(this);
-        _languageToken = bus->Subscribe<GameEvents::LanguageChangedSignal>(
+        _languageSubscription = bus->SubscribeScoped<GameEvents::LanguageChangedSignal>(
             [self](const GameEvents::LanguageChangedSignal&)
             {
                 if (self)
@@ -106,13 +105,6 @@ void SettingsWindow::Inject(Engine::Container& container)
             });
     }
     RefreshFixedTexts();
-}
-
-void SettingsWindow::OnDestroy()
-{
-    if (_signalBus && _languageToken)
-        _signalBus->TryUnsubscribe(*_languageToken);
-    _languageToken.reset();
 }
 
 void SettingsWindow::RefreshFixedTexts()

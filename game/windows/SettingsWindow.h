@@ -11,7 +11,6 @@
 #include "game/windows/SettingsLinks.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace Cindervault::Storages
@@ -95,8 +94,6 @@ public:
     const View& Parts() const { return _view; }
 
 protected:
-    void OnDestroy() override;
-
 private:
     void Bind(Engine::Button* button, void (SettingsWindow::*handler)());
     void OpenLink(std::string SettingsLinks::*link) const { OpenUrl(_links.*link); }
@@ -109,7 +106,7 @@ private:
     CreditsWindow::UrlOpener _urlOpener;
     ClipboardWriter _clipboard;
     std::string _appVersion;
-    std::optional<Engine::SubscriptionToken> _languageToken;
+    Engine::ScopedSubscription _languageSubscription;
 
     GameLogic::Player::PlayerProfile* _playerProfile = nullptr;
     SaveLoadLogic::SaveLoadManager* _saveLoadManager = nullptr;
@@ -119,7 +116,6 @@ private:
     Storages::GeneralConfigStorage* _generalConfig = nullptr;
     Utils::Modules::AudioModule* _audioModule = nullptr;
     const Libraries::IconsLibrary* _iconsLibrary = nullptr;
-    Engine::SignalBus* _signalBus = nullptr;
 };
 
 } // namespace Cindervault::UI
