@@ -230,11 +230,8 @@ Sprite AssetCatalog::GetSprite(const std::string& key)
     }
     Vec2 size = _textures.Size(texture);
     RectF region = entry.HasRegion ? entry.Region : RectF{0, 0, size.X, size.Y};
-    if (region.X + region.W > size.X || region.Y + region.H > size.Y)
-    {
-        Log::Error("Sprite '{}': region lies outside its {}x{} picture", key, size.X, size.Y);
+    if (!FitsPicture(key, entry, size))
         return _loadedSprites.emplace(key, sprite).first->second;
-    }
     sprite.Texture = texture;
     sprite.TextureSize = size;
     sprite.Region = region;
@@ -243,6 +240,50 @@ Sprite AssetCatalog::GetSprite(const std::string& key)
     else
         Log::Error("Sprite '{}': border is wider than the picture; drawn without slicing", key);
     return _loadedSprites.emplace(key, sprite).first->second;
+}
+
+bool AssetCatalog::FitsPicture(const std::string& key, const SpriteEntry& entry, Vec2 size)
+{
+    RectF region = entry.HasRegion ? entry.Region : RectF{0, 0, size.X, size.Y};
+    if (region.X + region.W > size.X || region.Y + region.H > size.Y)
+    {
+        Log::Error("Sprite '{}': region lies outside its {}x{} picture", key, size.X, size.Y);
+        return false;
+    }
+    return true;
+}
+
+bool AssetCatalog::CheckSprite(const std::string& key)
+{
+    if (auto loaded = _loadedSprites.find(key); loaded != _loadedSprites.end())
+        return loaded->second.IsValid();
+    auto it = _sprites.find(key);
+    if (it == _sprites.end())
+    {
+        Log::Error("Sprite '{}' is not in the asset catalog", key);
+        return false;
+    }
+    const SpriteEntry& entry = it->second;
+    auto checked = _checkedFiles.find(entry.File);
+    if (checked == _checkedFiles.end())
+    {
+        Vec2 size{0, 0};
+        if (auto file = _loadedFiles.find(entry.File); file != _loadedFiles.end())
+            size = _textures.Size(file->second);
+        else if (TextureId texture = _textures.LoadPng(FullPath(entry.File)); texture != 0)
+        {
+            size = _textures.Size(texture);
+            _textures.Remove(texture);
+        }
+        checked = _checkedFiles.emplace(entry.File, size).first;
+    }
+    const Vec2 size = checked->second;
+    if (size.X <= 0 || size.Y <= 0)
+    {
+        Log::Error("Sprite '{}': picture {} cannot be loaded", key, entry.File);
+        return false;
+    }
+    return FitsPicture(key, entry, size);
 }
 
 std::string AssetCatalog::GetSoundPath(const std::string& key) const

@@ -38,6 +38,9 @@ public:
     // async load: wired with engine/async
     Sprite GetSprite(const std::string& key);
     bool HasSprite(const std::string& key) const { return _sprites.count(key) != 0; }
+    // Whether GetSprite would answer a valid sprite, without keeping the picture: it is decoded, measured
+    // and dropped, so that checking every picture holds one at a time (a sheet is decoded once).
+    bool CheckSprite(const std::string& key);
 
     // Full paths; empty (and logged) for a missing key.
     std::string GetSoundPath(const std::string& key) const;
@@ -91,6 +94,8 @@ private:
                   const std::string& source);
     void AddFonts(const nlohmann::json& object, const std::string& source);
     std::string FullPath(const std::string& file) const;
+    // The region check of a sprite whose picture has that size; logs what is wrong.
+    static bool FitsPicture(const std::string& key, const SpriteEntry& entry, Vec2 size);
     void LogDuplicateTemplate(const std::string& key) const;
     void LogMissingTemplate(const std::string& key, bool wrongType) const;
 
@@ -103,6 +108,7 @@ private:
     std::map<std::string, std::string> _fontSources;
     std::unordered_map<std::string, Sprite> _loadedSprites;  // invalid ones too, so a failure logs once
     std::unordered_map<std::string, TextureId> _loadedFiles; // several sprites may share one sheet
+    std::unordered_map<std::string, Vec2> _checkedFiles;     // CheckSprite's sizes; zero when unreadable
     std::unordered_map<std::string, std::any> _templates;
 };
 

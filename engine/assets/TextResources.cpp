@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace Engine
 {
@@ -32,12 +31,24 @@ const std::filesystem::path& TextResources::Root()
 
 std::string TextResources::Load(const std::string& name)
 {
-    std::ifstream in(PathOf(name), std::ios::binary);
+    return TryLoad(name).value_or(std::string());
+}
+
+std::optional<std::string> TextResources::TryLoad(const std::string& name, std::size_t extraCapacity)
+{
+    std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
     if (!in)
-        return {};
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+        return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return std::nullopt;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(size) + extraCapacity);
+    text.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(text.data(), size))
+        return std::nullopt;
+    return text;
 }
 
 bool TextResources::Exists(const std::string& name)

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/data/ConfigError.h"
-#include "game/data/RecordReaders.h"
 #include "game/data/TableParser.h"
 
 #include <algorithm>
@@ -71,7 +70,7 @@ template <typename Visit> bool VisitTable(CardType cardType, Visit&& visit)
     }
 }
 
-template <typename R> void ParseInto(std::string_view text, std::string_view fileName)
+template <typename R> void ParseInto(const std::string& text, std::string_view fileName)
 {
     TableOf<R>() = ParseTable<R>(text, std::string(ConfigStorage::PathRoot) + "/" + std::string(fileName));
 }

@@ -1,6 +1,7 @@
 #include "game/data/ConfigStorage.h"
 
 #include "engine/assets/TextResources.h"
+#include "game/data/ConfigError.h"
 
 namespace Cindervault::Storages
 {
@@ -33,9 +34,11 @@ std::string ConfigStorage::LoadFile() const
 std::string ConfigStorage::LoadFile(std::string_view fileName) const
 {
     const std::string path = ResourcePath(fileName);
-    if (Source())
-        return Source()(path);
-    return Engine::TextResources::Load(path);
+    std::optional<std::string> text =
+        Source() ? Source()(path) : Engine::TextResources::TryLoad(path, TextPadding);
+    if (!text)
+        throw ConfigError("table \"" + path + "\": the file " + path + ".json is missing");
+    return std::move(*text);
 }
 
 } // namespace Cindervault::Storages

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,10 @@ class ConfigStorage
 public:
     static constexpr std::string_view PathRoot = "Configs";
 
-    // Reads a text resource by its full name ("Configs/General"); an empty text when there is none.
-    using TextSource = std::function<std::string(const std::string& resourcePath)>;
+    // Reads a text resource by its full name ("Configs/General"); nullopt when there is no such resource.
+    using TextSource = std::function<std::optional<std::string>(const std::string& resourcePath)>;
+    // Bytes a table text keeps reserved past its end, so that the reader can scan it in place.
+    static constexpr std::size_t TextPadding = 64;
 
     virtual ~ConfigStorage() = default;
 
@@ -30,6 +34,7 @@ public:
     static void SetTextSource(TextSource source);
 
 protected:
+    // A missing resource is a ConfigError naming its file: a game without one of its tables cannot run.
     std::string LoadFile() const;
     std::string LoadFile(std::string_view fileName) const;
     static std::string ResourcePath(std::string_view fileName);

@@ -6,6 +6,27 @@ namespace Cindervault::Storages
 void GeneralConfigStorage::Configure()
 {
     ConfigureFrom(FileName());
+    if (auto* rows = MutableTable())
+        for (size_t i = 0; i < rows->size(); ++i)
+            (*rows)[i].row_index = static_cast<int>(i);
+}
+
+const Datas::GeneralConfigData& GeneralConfigStorage::Require(std::string_view key) const
+{
+    if (const auto* row = GetConfig(key))
+        return *row;
+    throw ConfigError("table \"" + ResourcePath(FileName()) + "\": no row has the key \"" + std::string(key) +
+                      "\"");
+}
+
+int GeneralConfigStorage::RequireInt(std::string_view key) const
+{
+    return Require(key).IntValue();
+}
+
+float GeneralConfigStorage::RequireFloat(std::string_view key) const
+{
+    return Require(key).FloatValue();
 }
 
 const Datas::GeneralConfigData* GeneralConfigStorage::GetConfig(std::string_view key) const

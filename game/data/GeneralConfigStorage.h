@@ -17,6 +17,13 @@ public:
 
     // The first row whose key matches exactly (case-sensitive); nullptr when none.
     const Datas::GeneralConfigData* GetConfig(std::string_view key) const;
+    // The value of a key the game cannot run without: a missing key or a value that is not such a number
+    // is a ConfigError, never a guess.
+    int RequireInt(std::string_view key) const;
+    float RequireFloat(std::string_view key) const;
+
+private:
+    const Datas::GeneralConfigData& Require(std::string_view key) const;
 };
 
 } // namespace Cindervault::Storages

@@ -27,8 +27,12 @@ template <typename T> T ParseOrThrow(const GeneralConfigData& row, const char* w
     T number{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ConfigError("table \"Configs/General\", key \"" + row.key + "\": \"" + row.value +
+    {
+        const std::string rowName =
+            row.row_index >= 0 ? "row " + std::to_string(row.row_index) + " (\"" + row.key + "\")" : row.key;
+        throw ConfigError("table \"Configs/General\", " + rowName + ", key \"value\": \"" + row.value +
                           "\" is not " + what);
+    }
     return number;
 }
 

@@ -5,23 +5,16 @@
 namespace Cindervault::Storages
 {
 
-JsonReadContext::JsonReadContext(std::string tableName) : _tableName(std::move(tableName)) {}
+JsonReadContext::JsonReadContext(std::string tableName) : _tableName(std::move(tableName))
+{
+    _path.reserve(16);
+}
 
 void JsonReadContext::SetRow(std::size_t row)
 {
     _row = row;
     _inRow = true;
     _path.clear();
-}
-
-JsonReadContext::Scope::Scope(JsonReadContext& context, std::string part) : _context(context)
-{
-    _context._path.push_back(std::move(part));
-}
-
-JsonReadContext::Scope::~Scope()
-{
-    _context._path.pop_back();
 }
 
 std::string JsonReadContext::Location() const
@@ -34,9 +27,14 @@ std::string JsonReadContext::Location() const
         std::string key;
         for (const auto& part : _path)
         {
-            if (!key.empty() && part.front() != '[')
+            if (part.IsIndex)
+            {
+                key += "[" + std::to_string(part.Index) + "]";
+                continue;
+            }
+            if (!key.empty())
                 key += '.';
-            key += part;
+            key += part.Key;
         }
         location += ", key \"" + key + "\"";
     }

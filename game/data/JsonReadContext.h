@@ -8,7 +8,8 @@
 namespace Cindervault::Storages
 {
 
-// Where a table reader is (table, row, key path), so that every error names the exact cell.
+// Where a table reader is (table, row, key path), so that every error names the exact cell. Entering a key
+// only records a view of it; the text of the location is put together when an error is raised.
 class JsonReadContext
 {
 public:
@@ -17,12 +18,13 @@ public:
     const std::string& TableName() const { return _tableName; }
     void SetRow(std::size_t row);
 
-    // Marks a key (or a list index) as entered for as long as the scope lives.
+    // Marks a key (or a list index) as entered for as long as the scope lives. A key's text must outlive
+    // the scope.
     class Scope
     {
     public:
-        Scope(JsonReadContext& context, std::string part);
-        ~Scope();
+        explicit Scope(JsonReadContext& context) : _context(context) {}
+        ~Scope() { _context._path.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -30,17 +32,32 @@ public:
         JsonReadContext& _context;
     };
 
-    Scope Enter(std::string_view key) { return Scope(*this, std::string(key)); }
-    Scope EnterIndex(std::size_t index) { return Scope(*this, "[" + std::to_string(index) + "]"); }
+    Scope Enter(std::string_view key)
+    {
+        _path.push_back({key, 0, false});
+        return Scope(*this);
+    }
+    Scope EnterIndex(std::size_t index)
+    {
+        _path.push_back({{}, index, true});
+        return Scope(*this);
+    }
 
     std::string Location() const;
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:
+    struct Part
+    {
+        std::string_view Key;
+        std::size_t Index;
+        bool IsIndex;
+    };
+
     std::string _tableName;
     std::size_t _row = 0;
     bool _inRow = false;
-    std::vector<std::string> _path;
+    std::vector<Part> _path;
 };
 
 } // namespace Cindervault::Storages

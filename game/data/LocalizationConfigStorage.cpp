@@ -1,7 +1,6 @@
 #include "game/data/LocalizationConfigStorage.h"
 
 #include "game/data/ConfigError.h"
-#include "game/data/RecordReaders.h"
 #include "game/data/TableParser.h"
 
 #include <array>
@@ -33,31 +32,28 @@ void LocalizationConfigStorage::Configure()
         LocalizationConfigFileName, LocalizationMonstersConfigFileName, LocalizationArmorConfigFileName,
         LocalizationWeaponsConfigFileName, LocalizationOtherConfigFileName};
     std::unordered_map<std::string, LocalizationConfigData> merged;
-    std::unordered_map<std::string, std::string> origin;
+    // Where each key came from, by views of the merged keys (the map's nodes stay where they are).
+    std::unordered_map<std::string_view, std::pair<std::string_view, std::size_t>> origin;
     for (auto name : names)
     {
         const std::string path = ResourcePath(name);
-        const auto rows = ParseTableJson(LoadFile(name), path);
+        auto rows = ParseTable<LocalizationConfigData>(LoadFile(name), path, "key");
         if (!rows)
             throw ConfigError("table \"" + path + "\" is missing or empty");
-        JsonReadContext context(path);
+        merged.reserve(merged.size() + rows->size());
         for (size_t i = 0; i < rows->size(); ++i)
         {
-            context.SetRow(i);
-            const Json& json = (*rows)[i];
-            if (!json.is_object())
-                context.Fail("a row must be a JSON object");
-            if (!HasKey(json, "key") || json.at("key").is_null())
-                context.Fail("the row has no \"key\"");
-            LocalizationConfigData row;
-            Fill(json, row, context);
-            const std::string where = "table \"" + path + "\", row " + std::to_string(i);
-            auto [it, added] = origin.emplace(row.key, where);
+            LocalizationConfigData& row = (*rows)[i];
+            auto [it, added] = merged.try_emplace(row.key);
             if (!added)
-                throw ConfigError(where + ", key \"key\": \"" + row.key + "\" repeats (first in " +
-                                  it->second + ")");
-            std::string key = row.key;
-            merged.emplace(std::move(key), std::move(row));
+            {
+                const auto& [table, firstRow] = origin.at(it->first);
+                throw ConfigError("table \"" + path + "\", row " + std::to_string(i) + ", key \"key\": \"" +
+                                  row.key + "\" repeats (first in table \"" + ResourcePath(table) +
+                                  "\", row " + std::to_string(firstRow) + ")");
+            }
+            origin.emplace(it->first, std::make_pair(name, i));
+            it->second = std::move(row);
         }
     }
     Texts().Rows = std::move(merged);

@@ -17,36 +17,36 @@
 namespace Cindervault::Utils
 {
 
-using Storages::Json;
 using Storages::JsonReadContext;
+using Storages::JsonValue;
 namespace Datas = Storages::Datas;
 
 // Text-held; JSON null or the empty text give no value.
 class CardMemoryInfoJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::CardMemoryInfo> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::CardMemoryInfo> Read(JsonValue value, JsonReadContext& context);
 };
 
 // Text-held.
 class CardPotionInfoJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::CardPotionInfo> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::CardPotionInfo> Read(JsonValue value, JsonReadContext& context);
 };
 
 // Inline object.
 class CardDebuffDataJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::CardDebuffData> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::CardDebuffData> Read(JsonValue value, JsonReadContext& context);
 };
 
 // Inline array; the empty text gives an empty list.
 class BossDialogueImpactsDataJsonConverter
 {
 public:
-    static std::vector<std::shared_ptr<const Datas::BossDialogueImpactData>> Read(const Json& value,
+    static std::vector<std::shared_ptr<const Datas::BossDialogueImpactData>> Read(JsonValue value,
                                                                                   JsonReadContext& context);
 };
 
@@ -54,7 +54,7 @@ public:
 class DialogueConfigDetailsJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::DialogueConfigDetails> Read(const Json& value,
+    static std::shared_ptr<const Datas::DialogueConfigDetails> Read(JsonValue value,
                                                                     JsonReadContext& context);
 };
 
@@ -62,7 +62,7 @@ public:
 class DialogueReplyJsonConverter
 {
 public:
-    static std::vector<std::shared_ptr<const Datas::DialogueReplyData>> Read(const Json& value,
+    static std::vector<std::shared_ptr<const Datas::DialogueReplyData>> Read(JsonValue value,
                                                                              JsonReadContext& context);
 };
 
@@ -70,28 +70,65 @@ public:
 class DropConfigDetailsJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::DropConfigDetails> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::DropConfigDetails> Read(JsonValue value, JsonReadContext& context);
 };
 
 // Text-held; falls back to the plain LevelRoomTypeInfo.
 class LevelRoomTypeInfoJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::LevelRoomTypeInfo> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::LevelRoomTypeInfo> Read(JsonValue value, JsonReadContext& context);
 };
 
 // Text-held; reads both item_info and price_info.
 class NpcShopInfoJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::NpcShopInfo> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::NpcShopInfo> Read(JsonValue value, JsonReadContext& context);
 };
 
 // Text-held.
 class QuestConfigDetailsJsonConverter
 {
 public:
-    static std::shared_ptr<const Datas::QuestConfigDetails> Read(const Json& value, JsonReadContext& context);
+    static std::shared_ptr<const Datas::QuestConfigDetails> Read(JsonValue value, JsonReadContext& context);
 };
 
 } // namespace Cindervault::Utils
+
+// Which reader serves which field type, so that the record readers find them by the field's type.
+namespace Cindervault::Storages
+{
+
+template <> struct KindReader<Datas::CardMemoryInfo> : Utils::CardMemoryInfoJsonConverter
+{
+};
+template <> struct KindReader<Datas::CardPotionInfo> : Utils::CardPotionInfoJsonConverter
+{
+};
+template <> struct KindReader<Datas::CardDebuffData> : Utils::CardDebuffDataJsonConverter
+{
+};
+template <> struct KindReader<Datas::DialogueConfigDetails> : Utils::DialogueConfigDetailsJsonConverter
+{
+};
+template <> struct KindReader<Datas::DropConfigDetails> : Utils::DropConfigDetailsJsonConverter
+{
+};
+template <> struct KindReader<Datas::LevelRoomTypeInfo> : Utils::LevelRoomTypeInfoJsonConverter
+{
+};
+template <> struct KindReader<Datas::NpcShopInfo> : Utils::NpcShopInfoJsonConverter
+{
+};
+template <> struct KindReader<Datas::QuestConfigDetails> : Utils::QuestConfigDetailsJsonConverter
+{
+};
+template <> struct KindListReader<Datas::BossDialogueImpactData> : Utils::BossDialogueImpactsDataJsonConverter
+{
+};
+template <> struct KindListReader<Datas::DialogueReplyData> : Utils::DialogueReplyJsonConverter
+{
+};
+
+} // namespace Cindervault::Storages

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "game/data/CardConfigDatas.h"
 #include "game/data/ConfigError.h"
 #include "game/data/ConfigStorage.h"
-#include "game/data/RecordReaders.h"
+#include "game/data/DialogueDatas.h"
+#include "game/data/DropDatas.h"
+#include "game/data/GeneralDatas.h"
+#include "game/data/LevelRoomDatas.h"
+#include "game/data/LocalizationDatas.h"
+#include "game/data/NpcShopDatas.h"
+#include "game/data/QuestDatas.h"
 #include "game/data/TableParser.h"
 
 #include <optional>
@@ -32,6 +39,8 @@ protected:
             throw ConfigError("table \"" + ResourcePath(fileName) + "\" is not loaded");
         return *_table;
     }
+
+    static std::vector<R>* MutableTable() { return _table ? &*_table : nullptr; }
 
 private:
     static inline std::optional<std::vector<R>> _table;

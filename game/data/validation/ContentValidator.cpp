@@ -1,7 +1,6 @@
 #include "game/data/validation/ContentValidator.h"
 
 #include "engine/render/TextureRegistry.h"
-#include "game/data/RecordReaders.h"
 #include "game/data/StorageLoader.h"
 #include "game/data/TableParser.h"
 #include "game/data/libraries/ArmorImagesLibrary.h"
@@ -199,9 +198,10 @@ private:
 
     std::string Text(std::string_view table) const
     {
-        return _sources.Texts
-                   ? _sources.Texts(std::string(ConfigStorage::PathRoot) + "/" + std::string(table))
-                   : std::string();
+        if (!_sources.Texts)
+            return {};
+        return _sources.Texts(std::string(ConfigStorage::PathRoot) + "/" + std::string(table))
+            .value_or(std::string());
     }
 
     // The rows as the game's record readers read them; a broken or missing table reads as no rows (its
@@ -351,7 +351,7 @@ private:
         auto known = _spriteLoads.find(catalogKey);
         if (known != _spriteLoads.end())
             return known->second;
-        const bool loads = _sources.Catalog->GetSprite(catalogKey).IsValid();
+        const bool loads = _sources.Catalog->CheckSprite(catalogKey);
         _spriteLoads.emplace(catalogKey, loads);
         return loads;
     }
@@ -1284,9 +1284,11 @@ std::vector<ContentProblem> ContentValidator::ValidateAssetsFolder(const std::fi
     libraries.LoadFile(assetsRoot / std::string(LibrariesData::DefaultFile));
 
     Sources sources;
-    sources.Texts = [assetsRoot](const std::string& resourcePath)
+    sources.Texts = [assetsRoot](const std::string& resourcePath) -> std::optional<std::string>
     {
         std::ifstream in(assetsRoot / (resourcePath + ".json"), std::ios::binary);
+        if (!in)
+            return std::nullopt;
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

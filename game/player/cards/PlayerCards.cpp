@@ -70,22 +70,9 @@ void PlayerCards::Inject(Engine::Container& container)
 
 Engine::Task<void> PlayerCards::Initialize(bool isFirstOpen)
 {
-    auto capacity = [this](std::string_view key)
-    {
-        const auto* row = _generalConfigStorage->GetConfig(key);
-        try
-        {
-            if (row)
-                return row->IntValue();
-        }
-        catch (const std::exception& e)
-        {
-            Engine::Log::Error("{}", e.what());
-        }
-        Engine::Log::Error(
-            "General value {} is missing or not a whole number; the container starts with no room", key);
-        return 0;
-    };
+    // A size the table does not give is a broken table: the start-up ends with its error rather than
+    // writing a hero with no room into the save.
+    auto capacity = [this](std::string_view key) { return _generalConfigStorage->RequireInt(key); };
     auto createNew = [&]
     {
         return SaveLoadLogic::PlayerCardsSaveData::CreateNew(capacity(DefaultBackPackCardsCountKey),

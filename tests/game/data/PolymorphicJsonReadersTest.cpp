@@ -1,5 +1,7 @@
-#include "game/data/PolymorphicJsonReaders.h"
+#include "DataTestSupport.h"
+
 #include "game/data/ConfigError.h"
+#include "game/data/PolymorphicJsonReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 using namespace Cindervault::Storages::Datas;
 using namespace Cindervault::Utils;
 using Cindervault::Storages::ConfigError;
+using Cindervault::Storages::ReadJsonText;
+using DataTestSupport::TextHeld;
 
 namespace
 {
@@ -19,33 +23,39 @@ template <typename T> std::type_index KindOf(const std::shared_ptr<const T>& val
 }
 
 // Reads `object` as the text-held cell a table would hold, or inline when the reader takes it in place.
-using Reader = std::function<std::type_index(const Json&, JsonReadContext&)>;
+using Reader = std::function<std::type_index(JsonValue, JsonReadContext&)>;
 
-const Reader Memory = [](const Json& v, JsonReadContext& c)
-{ return KindOf(CardMemoryInfoJsonConverter::Read(v, c)); };
-const Reader Potion = [](const Json& v, JsonReadContext& c)
-{ return KindOf(CardPotionInfoJsonConverter::Read(v, c)); };
-const Reader Debuff = [](const Json& v, JsonReadContext& c)
-{ return KindOf(CardDebuffDataJsonConverter::Read(v, c)); };
-const Reader Details = [](const Json& v, JsonReadContext& c)
-{ return KindOf(DialogueConfigDetailsJsonConverter::Read(v, c)); };
-const Reader Drop = [](const Json& v, JsonReadContext& c)
-{ return KindOf(DropConfigDetailsJsonConverter::Read(v, c)); };
-const Reader Room = [](const Json& v, JsonReadContext& c)
-{ return KindOf(LevelRoomTypeInfoJsonConverter::Read(v, c)); };
-const Reader Shop = [](const Json& v, JsonReadContext& c)
-{ return KindOf(NpcShopInfoJsonConverter::Read(v, c)); };
-const Reader Quest = [](const Json& v, JsonReadContext& c)
-{ return KindOf(QuestConfigDetailsJsonConverter::Read(v, c)); };
-// The list readers: the kind of the first element.
-const Reader Reply = [](const Json& v, JsonReadContext& c)
+// Calls read with the value of a cell written as JSON text.
+template <typename F> auto ReadCell(const std::string& json, F read)
 {
-    auto list = DialogueReplyJsonConverter::Read(Json::array({v}), c);
+    return ReadJsonText(json, read);
+}
+
+const Reader Memory = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(CardMemoryInfoJsonConverter::Read(v, c)); };
+const Reader Potion = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(CardPotionInfoJsonConverter::Read(v, c)); };
+const Reader Debuff = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(CardDebuffDataJsonConverter::Read(v, c)); };
+const Reader Details = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(DialogueConfigDetailsJsonConverter::Read(v, c)); };
+const Reader Drop = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(DropConfigDetailsJsonConverter::Read(v, c)); };
+const Reader Room = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(LevelRoomTypeInfoJsonConverter::Read(v, c)); };
+const Reader Shop = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(NpcShopInfoJsonConverter::Read(v, c)); };
+const Reader Quest = [](JsonValue v, JsonReadContext& c)
+{ return KindOf(QuestConfigDetailsJsonConverter::Read(v, c)); };
+// The list readers (their cases are wrapped in a list): the kind of the first element.
+const Reader Reply = [](JsonValue v, JsonReadContext& c)
+{
+    auto list = DialogueReplyJsonConverter::Read(v, c);
     return KindOf(list.at(0));
 };
-const Reader Impact = [](const Json& v, JsonReadContext& c)
+const Reader Impact = [](JsonValue v, JsonReadContext& c)
 {
-    auto list = BossDialogueImpactsDataJsonConverter::Read(Json::array({v}), c);
+    auto list = BossDialogueImpactsDataJsonConverter::Read(v, c);
     return KindOf(list.at(0));
 };
 
@@ -126,9 +136,12 @@ TEST(PolymorphicJsonReadersTest, TheKindFollowsWhichKeysArePresent)
     for (const auto& c : cases)
     {
         JsonReadContext context("test");
-        const Json parsed = Json::parse(c.Object);
-        const Json value = c.TextHeld ? Json(parsed.dump()) : parsed;
-        EXPECT_EQ(c.Read(value, context), c.Expected) << c.Name;
+        const std::string_view name = c.Name;
+        const bool isList = name.starts_with("reply:") || name.starts_with("impact:");
+        const std::string cell = c.TextHeld ? TextHeld(c.Object) : c.Object;
+        EXPECT_EQ(ReadCell(isList ? "[" + cell + "]" : cell, [&](JsonValue v) { return c.Read(v, context); }),
+                  c.Expected)
+            << c.Name;
     }
 }
 
@@ -138,29 +151,29 @@ TEST(PolymorphicJsonReadersTest, NoRuleAndWrongFormsFail)
     {
         const char* Name;
         Reader Read;
-        Json Value;
+        std::string Value;
         const char* Message; // empty: any error
     } cases[] = {
-        {"memory: attack count alone", Memory, Json(R"({"attacks_count": 2})"),
+        {"memory: attack count alone", Memory, TextHeld(R"({"attacks_count": 2})"),
          "Invalid JSON for Memory Info"},
-        {"drop: no rule", Drop, Json(R"({"card_type": 2})"), "Invalid JSON for DropConfigDetails"},
-        {"shop: no rule", Shop, Json(R"({"card_id": 2})"), "Invalid JSON for NpcShopInfo"},
-        {"potion: no rule", Potion, Json(R"({"potion_value": "5"})"), ""},
-        {"details: no rule", Details, Json(R"({"speaker": 1})"), ""},
-        {"quest: no rule", Quest, Json(R"({"rooms_id": []})"), ""},
-        {"text-held: inline object", Drop, Json::parse(R"({"ad_drop_id": 1})"), ""},
-        {"text-held: null", Quest, Json(), ""},
-        {"text-held: empty", Room, Json(""), ""},
-        {"text-held: not JSON", Shop, Json("{card"), ""},
-        {"text-held: an array", Drop, Json("[1]"), ""},
-        {"debuff: not an object", Debuff, Json("{}"), ""},
+        {"drop: no rule", Drop, TextHeld(R"({"card_type": 2})"), "Invalid JSON for DropConfigDetails"},
+        {"shop: no rule", Shop, TextHeld(R"({"card_id": 2})"), "Invalid JSON for NpcShopInfo"},
+        {"potion: no rule", Potion, TextHeld(R"({"potion_value": "5"})"), ""},
+        {"details: no rule", Details, TextHeld(R"({"speaker": 1})"), ""},
+        {"quest: no rule", Quest, TextHeld(R"({"rooms_id": []})"), ""},
+        {"text-held: inline object", Drop, std::string(R"({"ad_drop_id": 1})"), ""},
+        {"text-held: null", Quest, "null", ""},
+        {"text-held: empty", Room, "\"\"", ""},
+        {"text-held: not JSON", Shop, TextHeld("{card"), ""},
+        {"text-held: an array", Drop, TextHeld("[1]"), ""},
+        {"debuff: not an object", Debuff, TextHeld("{}"), ""},
     };
     for (const auto& c : cases)
     {
         JsonReadContext context("test");
         try
         {
-            c.Read(c.Value, context);
+            ReadCell(c.Value, [&](JsonValue v) { return c.Read(v, context); });
             ADD_FAILURE() << c.Name;
         }
         catch (const ConfigError& error)
@@ -173,18 +186,23 @@ TEST(PolymorphicJsonReadersTest, NoRuleAndWrongFormsFail)
     }
 
     JsonReadContext context("test");
-    EXPECT_THROW(DialogueReplyJsonConverter::Read(Json::object(), context), ConfigError);
-    EXPECT_THROW(BossDialogueImpactsDataJsonConverter::Read(Json("x"), context), ConfigError);
-    EXPECT_TRUE(BossDialogueImpactsDataJsonConverter::Read(Json(""), context).empty());
-    EXPECT_EQ(CardMemoryInfoJsonConverter::Read(Json(""), context), nullptr);
-    EXPECT_EQ(CardMemoryInfoJsonConverter::Read(Json(), context), nullptr);
+    auto read = [&context](const std::string& cell, auto converter)
+    { return ReadCell(cell, [&](JsonValue v) { return converter(v, context); }); };
+    EXPECT_THROW(read("{}", &DialogueReplyJsonConverter::Read), ConfigError);
+    EXPECT_THROW(read("\"x\"", &BossDialogueImpactsDataJsonConverter::Read), ConfigError);
+    EXPECT_TRUE(read("\"\"", &BossDialogueImpactsDataJsonConverter::Read).empty());
+    EXPECT_EQ(read("\"\"", &CardMemoryInfoJsonConverter::Read), nullptr);
+    EXPECT_EQ(read("null", &CardMemoryInfoJsonConverter::Read), nullptr);
 }
 
 TEST(PolymorphicJsonReadersTest, ChosenRecordsReadTheirFieldsAndDefaults)
 {
     JsonReadContext context("test");
-    auto room = std::dynamic_pointer_cast<const LevelRoomTypeCardSimple>(LevelRoomTypeInfoJsonConverter::Read(
-        Json(R"({"room_type": 2, "card_type": "Boss", "card_id": [{"value": 3, "chance": 0.5}]})"), context));
+    auto read = [&context](const std::string& held, auto converter)
+    { return ReadCell(TextHeld(held), [&](JsonValue v) { return converter(v, context); }); };
+    auto room = std::dynamic_pointer_cast<const LevelRoomTypeCardSimple>(
+        read(R"({"room_type": 2, "card_type": "Boss", "card_id": [{"value": 3, "chance": 0.5}]})",
+             &LevelRoomTypeInfoJsonConverter::Read));
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->room_type, Cindervault::GlobalEnums::RoomType::Card);
     EXPECT_EQ(room->card_type, Cindervault::GlobalEnums::RoomCardType::Boss);
@@ -196,28 +214,27 @@ TEST(PolymorphicJsonReadersTest, ChosenRecordsReadTheirFieldsAndDefaults)
     // The same object stays a plain debuff as a player buff, and becomes a modified one under debuff_data.
     const std::string debuff = R"({"debuff_type": 10004, "debuff_value": "3", "damage_modifier": 1.5})";
     auto buff = std::dynamic_pointer_cast<const PlayerBuffInfo>(
-        CardMemoryInfoJsonConverter::Read(Json(R"({"player_buff_data": )" + debuff + "}"), context));
+        read(R"({"player_buff_data": )" + debuff + "}", &CardMemoryInfoJsonConverter::Read));
     ASSERT_TRUE(buff && buff->buff_data);
     EXPECT_EQ(buff->buff_data->debuff_value, "3");
     auto monster = std::dynamic_pointer_cast<const MonsterDebuffInfo>(
-        CardMemoryInfoJsonConverter::Read(Json(R"({"debuff_data": )" + debuff + "}"), context));
+        read(R"({"debuff_data": )" + debuff + "}", &CardMemoryInfoJsonConverter::Read));
     ASSERT_NE(monster, nullptr);
     auto modified = std::dynamic_pointer_cast<const CardModifiedDebuffData>(monster->debuff_data);
     ASSERT_NE(modified, nullptr);
     EXPECT_FLOAT_EQ(modified->damage_modifier, 1.5f);
 
     auto equipment = std::dynamic_pointer_cast<const EquipmentLooseInfo>(
-        CardMemoryInfoJsonConverter::Read(Json(R"({"equipment_type": "Weapon"})"), context));
+        read(R"({"equipment_type": "Weapon"})", &CardMemoryInfoJsonConverter::Read));
     ASSERT_NE(equipment, nullptr);
     EXPECT_EQ(equipment->amount, 1);
     EXPECT_EQ(equipment->chain_id, -1);
     EXPECT_FALSE(equipment->debuff_data.has_value());
 
     // Replies inside a text-held details cell go through the reply reader again.
-    auto details =
-        std::dynamic_pointer_cast<const ReplyableDialogueDetails>(DialogueConfigDetailsJsonConverter::Read(
-            Json(R"({"replies": [{"phrase_key": "a", "next_dialogue_group": -1}, {"action_key": "go"}]})"),
-            context));
+    auto details = std::dynamic_pointer_cast<const ReplyableDialogueDetails>(
+        read(R"({"replies": [{"phrase_key": "a", "next_dialogue_group": -1}, {"action_key": "go"}]})",
+             &DialogueConfigDetailsJsonConverter::Read));
     ASSERT_NE(details, nullptr);
     ASSERT_EQ(details->replies.size(), 2u);
     EXPECT_EQ(details->replies[0]->next_dialogue_group, DialogueReplyData::LastDialogue);

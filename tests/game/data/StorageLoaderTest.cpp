@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <vector>
 
 using namespace Cindervault::Storages;
@@ -87,13 +90,94 @@ TEST(StorageLoaderTest, WithoutInjectedTextTheShippedResourcesAreRead)
     GeneralConfigStorage general;
     QuestsConfigStorage quests;
     general.Configure();
-    quests.Configure();
+    try
+    {
+        quests.Configure();
+        ADD_FAILURE() << "a missing table file must fail its storage";
+    }
+    catch (const ConfigError& error)
+    {
+        EXPECT_STREQ(error.what(), "table \"Configs/Quests\": the file Configs/Quests.json is missing");
+    }
     Engine::TextResources::SetRoot(savedRoot);
 
     ASSERT_NE(general.GetConfig("player_revive_attempts"), nullptr);
     EXPECT_EQ(general.GetConfig("player_revive_attempts")->IntValue(), 2);
-    EXPECT_FALSE(quests.IsLoaded()) << "a missing resource is an absent table";
+    EXPECT_FALSE(quests.IsLoaded());
     general.Unload();
+}
+
+// Each of the 28 shipped files in turn is taken away: the load stops at its storage and names the file.
+TEST(StorageLoaderTest, EveryMissingTableFileStopsTheLoadNamingIt)
+{
+    TestSupport::TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "Configs");
+    std::map<std::string, std::string> files;
+    {
+        FakeConfigs valid;
+        SetValidTables(valid);
+        files = valid.Texts;
+    }
+    ASSERT_EQ(files.size(), 28u);
+    for (const auto& [path, text] : files)
+        std::ofstream(assets.Path() / (path + ".json")) << text;
+    const auto savedRoot = Engine::TextResources::Root();
+    Engine::TextResources::SetRoot(assets.Path());
+    for (const auto& [path, text] : files)
+    {
+        const auto file = assets.Path() / (path + ".json");
+        std::filesystem::rename(file, assets.Path() / "aside.json");
+        FakeConfigs configs;
+        ConfigStorage::SetTextSource({});
+        try
+        {
+            configs.Loader.LoadStorages();
+            ADD_FAILURE() << path << " was not missed";
+        }
+        catch (const ConfigError& error)
+        {
+            EXPECT_EQ(std::string(error.what()),
+                      "table \"" + path + "\": the file " + path + ".json is missing");
+        }
+        std::filesystem::rename(assets.Path() / "aside.json", file);
+    }
+    Engine::TextResources::SetRoot(savedRoot);
+}
+
+TEST(StorageLoaderTest, AGeneralValueThatIsNoNumberNamesTableRowAndKey)
+{
+    FakeConfigs configs;
+    configs.Set("General",
+                R"([{"key": "a", "value": "1"}, {"key": "player_backpack_cards_count", "value": "many"}])");
+    configs.General.Configure();
+    EXPECT_EQ(configs.General.RequireInt("a"), 1);
+    const struct
+    {
+        std::function<void()> Read;
+        const char* Message;
+    } cases[] = {
+        {[&] { configs.General.RequireInt("player_backpack_cards_count"); },
+         "table \"Configs/General\", row 1 (\"player_backpack_cards_count\"), key \"value\": \"many\" is not "
+         "a "
+         "whole number"},
+        {[&] { configs.General.RequireFloat("player_backpack_cards_count"); },
+         "table \"Configs/General\", row 1 (\"player_backpack_cards_count\"), key \"value\": \"many\" is not "
+         "a "
+         "number"},
+        {[&] { configs.General.RequireInt("b"); }, "table \"Configs/General\": no row has the key \"b\""},
+    };
+    for (const auto& c : cases)
+    {
+        try
+        {
+            c.Read();
+            ADD_FAILURE() << c.Message;
+        }
+        catch (const ConfigError& error)
+        {
+            EXPECT_EQ(std::string(error.what()), c.Message);
+        }
+    }
 }
 
 TEST(StorageLoaderTest, AParseErrorStopsTheLoadAtThatStorage)

@@ -1,6 +1,7 @@
 #include "PlayerStateRig.h"
 
 #include "engine/core/Log.h"
+#include "game/data/ConfigError.h"
 #include "game/player/cards/EquipmentSaveDataExtensions.h"
 #include "game/player/cards/IDragAndDropManager.h"
 #include "game/player/cards/IDropZone.h"
@@ -306,6 +307,34 @@ TEST(PlayerCardsStoredTest, CardsAreMirroredSavedAndReloadedWithTheTwoHandedWeap
     SaveLoadLogic::EquipmentSaveDataExtensions::RemoveWeapon(again.Equipment(), DirectionType::Left,
                                                              CardHandType::TwoHanded, 0);
     EXPECT_EQ(again.PlayerCardsService->GetEquippedCardsAtk(), "0");
+}
+
+// A container size the table gives as no number ends the first start with the table's error, and no card
+// record is written with a guessed size.
+TEST(PlayerCardsStoredTest, AContainerSizeThatIsNoNumberStopsTheFirstStartWithoutASave)
+{
+    TestSupport::TempDir dir;
+    std::string general = GeneralTable;
+    const std::string six = R"("player_backpack_cards_count", "value": "6")";
+    general.replace(general.find(six), six.size(), R"("player_backpack_cards_count", "value": "many")");
+    PlayerStateRig rig(dir.Path(), general);
+    std::string failure;
+    auto initialize = [](PlayerCards& cards, std::string& error) -> Engine::Task<void>
+    {
+        try
+        {
+            co_await cards.Initialize(true);
+        }
+        catch (const Storages::ConfigError& e)
+        {
+            error = e.what();
+        }
+    };
+    rig.Run(initialize(*rig.PlayerCardsService, failure));
+    EXPECT_EQ(failure, "table \"Configs/General\", row 0 (\"player_backpack_cards_count\"), key \"value\": "
+                       "\"many\" is not a whole number");
+    EXPECT_EQ(rig.PlayerCardsService->GetPlayerCardsSaveData(), nullptr);
+    EXPECT_FALSE(rig.ReadCardsFile().has_value()) << "nothing was saved";
 }
 
 } // namespace

@@ -103,12 +103,12 @@ struct SignalLog
 class PlayerStateRig final : public PlayerRig
 {
 public:
-    explicit PlayerStateRig(const std::filesystem::path& root)
+    explicit PlayerStateRig(const std::filesystem::path& root, const std::string& generalTable = GeneralTable)
         : PlayerRig(root, Engine::GameClock::DefaultStep)
     {
         Subscribe();
         LoadTables({
-            {"Configs/General", GeneralTable},
+            {"Configs/General", generalTable},
             {"Configs/PlayerProfileLevel", LevelTable},
             {"Configs/Cards_Weapons", WeaponTable},
             {"Configs/Cards_Armor", ArmorTable},
