@@ -160,6 +160,33 @@ TEST_F(SdlRendererTest, UploadsATextureAgainOnlyWhenItsVersionChanges)
                "removed texture draws nothing");
 }
 
+TEST_F(SdlRendererTest, ScaledPicturesFollowTheirPixelsAndStayWithinTheBudget)
+{
+    TextureId tex = registry.Register(1, 1, {255, 0, 0, 255});
+    DrawList list;
+    AddRect(list, tex, {0, 0, 40, 40}, {1, 1, 1, 0.5f});
+    renderer->Render(list, Color::Black());
+    ExpectNear(PixelAt(renderer->ReadPixels(), 100, 20, 20), {128, 0, 0, 255}, "before update");
+    ASSERT_TRUE(registry.Update(tex, {0, 255, 0, 255}));
+    renderer->Render(list, Color::Black());
+    ExpectNear(PixelAt(renderer->ReadPixels(), 100, 20, 20), {0, 128, 0, 255}, "after update");
+    EXPECT_EQ(renderer->PreparedQuadCount(), 1u);
+
+    // Each size is a picture of its own; the oldest go once the budget is spent, never this frame's.
+    renderer->SetPreparedQuadBudget(3 * 40 * 40 * 4);
+    for (int size = 41; size <= 50; ++size)
+    {
+        DrawList other;
+        AddRect(other, tex, {0, 0, static_cast<float>(size), 40}, {1, 1, 1, 0.5f});
+        renderer->Render(other, Color::Black());
+        EXPECT_LE(renderer->PreparedQuadBytes(), 3u * 50 * 40 * 4);
+    }
+    EXPECT_LE(renderer->PreparedQuadCount(), 3u);
+    registry.Remove(tex);
+    renderer->Render(list, Color::Black());
+    EXPECT_EQ(renderer->PreparedQuadCount(), 0u);
+}
+
 TEST_F(SdlRendererTest, ScreenshotIsAReloadablePng)
 {
     DrawList list;
