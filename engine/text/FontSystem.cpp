@@ -79,13 +79,15 @@ const std::vector<uint8_t>* FontSystem::FileBytes(const std::string& path)
     auto it = _fileBytes.find(path);
     if (it != _fileBytes.end())
         return it->second.get();
+    // One sized read: a CJK face is tens of megabytes, and reading it a byte at a time took longer than
+    // the rest of the start-up.
     std::unique_ptr<std::vector<uint8_t>> bytes;
-    std::ifstream in(path, std::ios::binary);
-    if (in)
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0 && in.seekg(0))
     {
-        bytes = std::make_unique<std::vector<uint8_t>>((std::istreambuf_iterator<char>(in)),
-                                                       std::istreambuf_iterator<char>());
-        if (bytes->empty())
+        bytes = std::make_unique<std::vector<uint8_t>>(static_cast<size_t>(size));
+        if (!in.read(reinterpret_cast<char*>(bytes->data()), size))
             bytes.reset();
     }
     if (!bytes)
