@@ -241,7 +241,8 @@ Engine::Task<void> GameBootstrap::StartUp()
 Engine::Task<void> GameBootstrap::InitializePlayer()
 {
     Engine::Container& container = _app.GetContainer();
-    container.Resolve<Storages::StorageLoader>().LoadStorages();
+    // On the worker, so that the first frames (the title) show while the tables are read.
+    co_await container.Resolve<Storages::StorageLoader>().LoadStoragesOnWorker();
     const bool isFirstOpen = _app.Preferences().GetInt(Utils::PrefsNames::FirstOpen, 0) == 0;
     co_await container.Resolve<PlayerProfile>().Initialize(isFirstOpen);
     ApplyLanguage();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 
 namespace Cindervault::Storages
 {
@@ -70,9 +72,13 @@ template <typename Visit> bool VisitTable(CardType cardType, Visit&& visit)
     }
 }
 
-template <typename R> void ParseInto(const std::string& text, std::string_view fileName)
+// Parses one table off the class-wide one; apply puts it in place.
+template <typename R>
+void ParseInto(const std::string& text, std::string_view fileName, std::vector<std::function<void()>>& apply)
 {
-    TableOf<R>() = ParseTable<R>(text, std::string(ConfigStorage::PathRoot) + "/" + std::string(fileName));
+    auto table = std::make_shared<std::optional<std::vector<R>>>(
+        ParseTable<R>(text, std::string(ConfigStorage::PathRoot) + "/" + std::string(fileName)));
+    apply.push_back([table] { TableOf<R>() = std::move(*table); });
 }
 
 void AppendOnce(std::vector<int>& result, std::vector<int>& seen, int id)
@@ -85,26 +91,41 @@ void AppendOnce(std::vector<int>& result, std::vector<int>& seen, int id)
 
 } // namespace
 
-void CardsConfigStorage::Configure()
+ConfigStorage::Prepared CardsConfigStorage::Prepare() const
 {
     const std::array<std::string_view, 10> names = {
         CardsMonstersFileName, CardsWeaponsFileName, CardsArmorFileName,  CardsChestsFileName,
         CardsNpcFileName,      CardsPotionsFileName, CardsSpellsFileName, CardsMemoryFileName,
         CardsJunkFileName,     CardsBossFileName};
-    std::array<std::string, 10> texts;
-    for (size_t i = 0; i < names.size(); ++i)
-        texts[i] = LoadFile(names[i]);
+    auto apply = std::make_shared<std::vector<std::function<void()>>>();
+    Prepared prepared;
+    prepared.Apply = [apply]
+    {
+        for (const auto& step : *apply)
+            step();
+    };
+    try
+    {
+        std::array<std::string, 10> texts;
+        for (size_t i = 0; i < names.size(); ++i)
+            texts[i] = LoadFile(names[i]);
 
-    ParseInto<CardMonsterConfigData>(texts[0], names[0]);
-    ParseInto<CardWeaponConfigData>(texts[1], names[1]);
-    ParseInto<CardArmorConfigData>(texts[2], names[2]);
-    ParseInto<CardChestConfigData>(texts[3], names[3]);
-    ParseInto<CardNpcConfigData>(texts[4], names[4]);
-    ParseInto<CardPotionConfigData>(texts[5], names[5]);
-    ParseInto<CardSpellConfigData>(texts[6], names[6]);
-    ParseInto<CardMemoryConfigData>(texts[7], names[7]);
-    ParseInto<CardJunkConfigData>(texts[8], names[8]);
-    ParseInto<CardBossConfigData>(texts[9], names[9]);
+        ParseInto<CardMonsterConfigData>(texts[0], names[0], *apply);
+        ParseInto<CardWeaponConfigData>(texts[1], names[1], *apply);
+        ParseInto<CardArmorConfigData>(texts[2], names[2], *apply);
+        ParseInto<CardChestConfigData>(texts[3], names[3], *apply);
+        ParseInto<CardNpcConfigData>(texts[4], names[4], *apply);
+        ParseInto<CardPotionConfigData>(texts[5], names[5], *apply);
+        ParseInto<CardSpellConfigData>(texts[6], names[6], *apply);
+        ParseInto<CardMemoryConfigData>(texts[7], names[7], *apply);
+        ParseInto<CardJunkConfigData>(texts[8], names[8], *apply);
+        ParseInto<CardBossConfigData>(texts[9], names[9], *apply);
+    }
+    catch (...)
+    {
+        prepared.Error = std::current_exception();
+    }
+    return prepared;
 }
 
 bool CardsConfigStorage::IsLoaded() const

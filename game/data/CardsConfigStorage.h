@@ -29,7 +29,7 @@ public:
 
     // Loads all ten texts first, then parses them in the same order; a parse error keeps the tables parsed
     // before it.
-    void Configure() override;
+    Prepared Prepare() const override;
     // True once any card table holds rows from a load.
     bool IsLoaded() const override;
     void Unload() override;

@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void ComboConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 const Datas::ComboConfigData& ComboConfigStorage::GetFirstComboConfig() const
 {
     const auto& table = Table(FileName());

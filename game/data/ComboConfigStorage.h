@@ -13,7 +13,6 @@ class ComboConfigStorage : public TableConfigStorage<ComboConfigStorage, Datas::
 {
 public:
     std::string FileName() const override { return "Combo"; }
-    void Configure() override;
 
     // Throws a ConfigError when the table has no rows.
     const Datas::ComboConfigData& GetFirstComboConfig() const;

@@ -21,6 +21,15 @@ void ConfigStorage::SetTextSource(TextSource source)
     Source() = std::move(source);
 }
 
+void ConfigStorage::Configure()
+{
+    Prepared prepared = Prepare();
+    if (prepared.Apply)
+        prepared.Apply();
+    if (prepared.Error)
+        std::rethrow_exception(prepared.Error);
+}
+
 std::string ConfigStorage::ResourcePath(std::string_view fileName)
 {
     return std::string(PathRoot) + "/" + std::string(fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,9 +24,20 @@ public:
 
     virtual ~ConfigStorage() = default;
 
+    // What Prepare made ready: Apply puts it into the class-wide tables, Error is the failure that ended
+    // the reading (Apply then holds what came before it).
+    struct Prepared
+    {
+        std::function<void()> Apply;
+        std::exception_ptr Error;
+    };
+
     virtual std::string FileName() const { return {}; }
-    // Loads and parses the storage's resources; a ConfigError leaves the tables parsed so far in place.
-    virtual void Configure() = 0;
+    // Loads and parses the storage's resources without touching any class-wide table, so that it may run on
+    // a worker thread while the main thread goes on; never throws.
+    virtual Prepared Prepare() const = 0;
+    // Prepare and Apply at once; a ConfigError then leaves the tables parsed so far in place and is thrown.
+    void Configure();
     virtual bool IsLoaded() const = 0;
     // Back to the state before the first Configure (tests and a fresh start of the game flow).
     virtual void Unload() = 0;

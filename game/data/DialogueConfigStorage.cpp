@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void DialogueConfigStorage::Configure()
-{
-    ConfigureFrom(ConfigFileName);
-}
-
 std::vector<Datas::DialogueConfigData> DialogueConfigStorage::GetDialogues(int dialogueGroupId) const
 {
     std::vector<Datas::DialogueConfigData> result;

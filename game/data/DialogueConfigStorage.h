@@ -14,10 +14,11 @@ class DialogueConfigStorage : public TableConfigStorage<DialogueConfigStorage, D
 public:
     static constexpr std::string_view ConfigFileName = "Dialogues";
 
-    void Configure() override;
-
     // The lines of one dialogue group, in file order.
     std::vector<Datas::DialogueConfigData> GetDialogues(int dialogueGroupId) const;
+
+protected:
+    std::string ResourceName() const override { return std::string(ConfigFileName); }
 };
 
 } // namespace Cindervault::Storages

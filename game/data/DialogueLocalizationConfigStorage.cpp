@@ -5,11 +5,6 @@
 namespace Cindervault::Storages
 {
 
-void DialogueLocalizationConfigStorage::Configure()
-{
-    ConfigureFrom(LocalizationConfigFileName);
-}
-
 void DialogueLocalizationConfigStorage::InitializeGlobalParameters(
     std::shared_ptr<const LocalizationGlobalParametersManager> globalParameters)
 {

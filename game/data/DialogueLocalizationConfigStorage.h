@@ -18,8 +18,6 @@ class DialogueLocalizationConfigStorage
 public:
     static constexpr std::string_view LocalizationConfigFileName = "DialogueLocalization";
 
-    void Configure() override;
-
     // Called once at start-up, after the profile is loaded and before any dialogue shows.
     void
     InitializeGlobalParameters(std::shared_ptr<const LocalizationGlobalParametersManager> globalParameters);
@@ -30,6 +28,9 @@ public:
     // The first row with the key, in the current language, placeholders filled; empty when there is none.
     std::string GetText(std::string_view key) const;
     std::string GetValueByLanguageId(const Datas::DialogueLocalizationConfigData* configData) const;
+
+protected:
+    std::string ResourceName() const override { return std::string(LocalizationConfigFileName); }
 
 private:
     std::shared_ptr<const LocalizationGlobalParametersManager> _globalParameters;

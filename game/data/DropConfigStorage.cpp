@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void DropConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 std::vector<Datas::DropConfigData> DropConfigStorage::GetDropById(int dropId) const
 {
     std::vector<Datas::DropConfigData> result;

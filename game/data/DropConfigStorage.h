@@ -13,7 +13,6 @@ class DropConfigStorage : public TableConfigStorage<DropConfigStorage, Datas::Dr
 {
 public:
     std::string FileName() const override { return "Drop"; }
-    void Configure() override;
 
     std::vector<Datas::DropConfigData> GetDropById(int dropId) const;
 };

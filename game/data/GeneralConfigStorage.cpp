@@ -3,12 +3,10 @@
 namespace Cindervault::Storages
 {
 
-void GeneralConfigStorage::Configure()
+void GeneralConfigStorage::OnParsed(std::vector<Datas::GeneralConfigData>& rows) const
 {
-    ConfigureFrom(FileName());
-    if (auto* rows = MutableTable())
-        for (size_t i = 0; i < rows->size(); ++i)
-            (*rows)[i].row_index = static_cast<int>(i);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].row_index = static_cast<int>(i);
 }
 
 const Datas::GeneralConfigData& GeneralConfigStorage::Require(std::string_view key) const

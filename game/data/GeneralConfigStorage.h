@@ -13,7 +13,6 @@ class GeneralConfigStorage : public TableConfigStorage<GeneralConfigStorage, Dat
 {
 public:
     std::string FileName() const override { return "General"; }
-    void Configure() override;
 
     // The first row whose key matches exactly (case-sensitive); nullptr when none.
     const Datas::GeneralConfigData* GetConfig(std::string_view key) const;
@@ -21,6 +20,9 @@ public:
     // is a ConfigError, never a guess.
     int RequireInt(std::string_view key) const;
     float RequireFloat(std::string_view key) const;
+
+protected:
+    void OnParsed(std::vector<Datas::GeneralConfigData>& rows) const override;
 
 private:
     const Datas::GeneralConfigData& Require(std::string_view key) const;

@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void LevelRoomsConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 std::vector<Datas::LevelRoomConfigData> LevelRoomsConfigStorage::GetLevelRooms(int level) const
 {
     std::vector<Datas::LevelRoomConfigData> result;

@@ -13,7 +13,6 @@ class LevelRoomsConfigStorage : public TableConfigStorage<LevelRoomsConfigStorag
 {
 public:
     std::string FileName() const override { return "LevelRooms"; }
-    void Configure() override;
 
     std::vector<Datas::LevelRoomConfigData> GetLevelRooms(int level) const;
 };

@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void LoadingQuotesConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 std::vector<Datas::LoadingQuoteConfigData> LoadingQuotesConfigStorage::GetQuotesForLevel(int level) const
 {
     std::vector<Datas::LoadingQuoteConfigData> result;

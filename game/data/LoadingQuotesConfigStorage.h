@@ -14,7 +14,6 @@ class LoadingQuotesConfigStorage
 {
 public:
     std::string FileName() const override { return "LoadingQuotes"; }
-    void Configure() override;
 
     std::vector<Datas::LoadingQuoteConfigData> GetQuotesForLevel(int level) const;
 };

@@ -4,6 +4,7 @@
 #include "game/data/TableParser.h"
 
 #include <array>
+#include <memory>
 
 namespace Cindervault::Storages
 {
@@ -26,38 +27,52 @@ Dictionary& Texts()
 
 } // namespace
 
-void LocalizationConfigStorage::Configure()
+ConfigStorage::Prepared LocalizationConfigStorage::Prepare() const
 {
-    const std::array<std::string_view, 5> names = {
-        LocalizationConfigFileName, LocalizationMonstersConfigFileName, LocalizationArmorConfigFileName,
-        LocalizationWeaponsConfigFileName, LocalizationOtherConfigFileName};
-    std::unordered_map<std::string, LocalizationConfigData> merged;
-    // Where each key came from, by views of the merged keys (the map's nodes stay where they are).
-    std::unordered_map<std::string_view, std::pair<std::string_view, std::size_t>> origin;
-    for (auto name : names)
+    Prepared prepared;
+    try
     {
-        const std::string path = ResourcePath(name);
-        auto rows = ParseTable<LocalizationConfigData>(LoadFile(name), path, "key");
-        if (!rows)
-            throw ConfigError("table \"" + path + "\" is missing or empty");
-        merged.reserve(merged.size() + rows->size());
-        for (size_t i = 0; i < rows->size(); ++i)
+        const std::array<std::string_view, 5> names = {
+            LocalizationConfigFileName, LocalizationMonstersConfigFileName, LocalizationArmorConfigFileName,
+            LocalizationWeaponsConfigFileName, LocalizationOtherConfigFileName};
+        std::unordered_map<std::string, LocalizationConfigData> merged;
+        // Where each key came from, by views of the merged keys (the map's nodes stay where they are).
+        std::unordered_map<std::string_view, std::pair<std::string_view, std::size_t>> origin;
+        for (auto name : names)
         {
-            LocalizationConfigData& row = (*rows)[i];
-            auto [it, added] = merged.try_emplace(row.key);
-            if (!added)
+            const std::string path = ResourcePath(name);
+            auto rows = ParseTable<LocalizationConfigData>(LoadFile(name), path, "key");
+            if (!rows)
+                throw ConfigError("table \"" + path + "\" is missing or empty");
+            merged.reserve(merged.size() + rows->size());
+            for (size_t i = 0; i < rows->size(); ++i)
             {
-                const auto& [table, firstRow] = origin.at(it->first);
-                throw ConfigError("table \"" + path + "\", row " + std::to_string(i) + ", key \"key\": \"" +
-                                  row.key + "\" repeats (first in table \"" + ResourcePath(table) +
-                                  "\", row " + std::to_string(firstRow) + ")");
+                LocalizationConfigData& row = (*rows)[i];
+                auto [it, added] = merged.try_emplace(row.key);
+                if (!added)
+                {
+                    const auto& [table, firstRow] = origin.at(it->first);
+                    throw ConfigError("table \"" + path + "\", row " + std::to_string(i) +
+                                      ", key \"key\": \"" + row.key + "\" repeats (first in table \"" +
+                                      ResourcePath(table) + "\", row " + std::to_string(firstRow) + ")");
+                }
+                origin.emplace(it->first, std::make_pair(name, i));
+                it->second = std::move(row);
             }
-            origin.emplace(it->first, std::make_pair(name, i));
-            it->second = std::move(row);
         }
+        auto dictionary =
+            std::make_shared<std::unordered_map<std::string, LocalizationConfigData>>(std::move(merged));
+        prepared.Apply = [dictionary]
+        {
+            Texts().Rows = std::move(*dictionary);
+            Texts().Loaded = true;
+        };
     }
-    Texts().Rows = std::move(merged);
-    Texts().Loaded = true;
+    catch (...)
+    {
+        prepared.Error = std::current_exception();
+    }
+    return prepared;
 }
 
 bool LocalizationConfigStorage::IsLoaded() const

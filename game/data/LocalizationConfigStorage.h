@@ -30,7 +30,7 @@ public:
 
     // A missing table, a row without a key or a key repeated across the five tables fails the load and keeps
     // the previous dictionary.
-    void Configure() override;
+    Prepared Prepare() const override;
     bool IsLoaded() const override;
     void Unload() override;
 

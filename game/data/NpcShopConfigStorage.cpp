@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void NpcShopConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 std::vector<Datas::NpcShopConfigData> NpcShopConfigStorage::GetShopConfigsById(int sellerId) const
 {
     std::vector<Datas::NpcShopConfigData> result;

@@ -13,7 +13,6 @@ class NpcShopConfigStorage : public TableConfigStorage<NpcShopConfigStorage, Dat
 {
 public:
     std::string FileName() const override { return "NpcShop"; }
-    void Configure() override;
 
     std::vector<Datas::NpcShopConfigData> GetShopConfigsById(int sellerId) const;
 };

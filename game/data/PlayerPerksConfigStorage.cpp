@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void PlayerPerksConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 const Datas::PlayerPerkConfigData*
 PlayerPerksConfigStorage::GetPerkConfig(GlobalEnums::PlayerPerkType perkType) const
 {

@@ -14,7 +14,6 @@ class PlayerPerksConfigStorage
 {
 public:
     std::string FileName() const override { return "PlayerPerks"; }
-    void Configure() override;
 
     const Datas::PlayerPerkConfigData* GetPerkConfig(GlobalEnums::PlayerPerkType perkType) const;
 };

@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void PlayerProfileConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 const Datas::PlayerLevelConfigData* PlayerProfileConfigStorage::GetLevelConfig(int level) const
 {
     for (const auto& row : Table(FileName()))

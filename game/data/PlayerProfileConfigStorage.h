@@ -14,7 +14,6 @@ class PlayerProfileConfigStorage
 {
 public:
     std::string FileName() const override { return "PlayerProfileLevel"; }
-    void Configure() override;
 
     const Datas::PlayerLevelConfigData* GetLevelConfig(int level) const;
 };

@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void PlayerStatsConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 const Datas::PlayerStatConfigData*
 PlayerStatsConfigStorage::GetStatConfig(GlobalEnums::PlayerStatType statType, int statLevel) const
 {

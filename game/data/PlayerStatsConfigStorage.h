@@ -14,7 +14,6 @@ class PlayerStatsConfigStorage
 {
 public:
     std::string FileName() const override { return "PlayerStats"; }
-    void Configure() override;
 
     const Datas::PlayerStatConfigData* GetStatConfig(GlobalEnums::PlayerStatType statType,
                                                      int statLevel) const;

@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void PlayerUltimatesConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 const Datas::PlayerUltimateConfigData*
 PlayerUltimatesConfigStorage::GetUltimateConfig(GlobalEnums::PlayerClassType classType) const
 {

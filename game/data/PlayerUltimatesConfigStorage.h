@@ -14,7 +14,6 @@ class PlayerUltimatesConfigStorage
 {
 public:
     std::string FileName() const override { return "PlayerUltimates"; }
-    void Configure() override;
 
     const Datas::PlayerUltimateConfigData* GetUltimateConfig(GlobalEnums::PlayerClassType classType) const;
 };

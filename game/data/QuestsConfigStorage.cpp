@@ -3,11 +3,6 @@
 namespace Cindervault::Storages
 {
 
-void QuestsConfigStorage::Configure()
-{
-    ConfigureFrom(FileName());
-}
-
 const Datas::QuestConfigData* QuestsConfigStorage::GetQuestById(int id) const
 {
     for (const auto& row : Table(FileName()))

@@ -13,7 +13,6 @@ class QuestsConfigStorage : public TableConfigStorage<QuestsConfigStorage, Datas
 {
 public:
     std::string FileName() const override { return "Quests"; }
-    void Configure() override;
 
     const Datas::QuestConfigData* GetQuestById(int id) const;
 };

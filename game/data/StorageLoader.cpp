@@ -1,5 +1,9 @@
 #include "game/data/StorageLoader.h"
 
+#include "engine/async/RunOnWorker.h"
+
+#include <vector>
+
 namespace Cindervault::Storages
 {
 
@@ -35,6 +39,30 @@ void StorageLoader::LoadStorages()
 {
     for (ConfigStorage* storage : _storages)
         storage->Configure();
+}
+
+Engine::Task<void> StorageLoader::LoadStoragesOnWorker()
+{
+    // Prepare only reads the storages' own settings and the text source, never a class-wide table.
+    auto prepareAll = [storages = _storages]
+    {
+        std::vector<ConfigStorage::Prepared> prepared;
+        for (const ConfigStorage* storage : storages)
+        {
+            prepared.push_back(storage->Prepare());
+            if (prepared.back().Error)
+                break;
+        }
+        return prepared;
+    };
+    std::vector<ConfigStorage::Prepared> prepared = co_await Engine::RunOnWorker(std::move(prepareAll));
+    for (auto& storage : prepared)
+    {
+        if (storage.Apply)
+            storage.Apply();
+        if (storage.Error)
+            std::rethrow_exception(storage.Error);
+    }
 }
 
 } // namespace Cindervault::Storages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/ComboConfigStorage.h"
 #include "game/data/DialogueConfigStorage.h"
@@ -40,6 +41,11 @@ public:
 
     // Throws the ConfigError of the storage that failed.
     void LoadStorages();
+    // The same on the worker pool: the tables are read and parsed there while the main thread goes on
+    // drawing frames, and put in place on the main thread when the flow resumes, so the main thread never
+    // sees a table half made. The failure, if any, is thrown to the awaiting flow after the storages
+    // before the failed one are in place.
+    Engine::Task<void> LoadStoragesOnWorker();
 
     // In load order.
     const std::array<ConfigStorage*, 15>& Storages() const { return _storages; }

@@ -12,7 +12,10 @@
 #include "game/data/QuestDatas.h"
 #include "game/data/TableParser.h"
 
+#include <exception>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Cindervault::Storages
@@ -26,11 +29,30 @@ public:
     bool IsLoaded() const override { return _table.has_value(); }
     void Unload() override { _table.reset(); }
 
-protected:
-    void ConfigureFrom(std::string_view fileName)
+    Prepared Prepare() const override
     {
-        _table = ParseTable<R>(LoadFile(fileName), ResourcePath(fileName));
+        Prepared prepared;
+        try
+        {
+            const std::string name = ResourceName();
+            auto table = std::make_shared<std::optional<std::vector<R>>>(
+                ParseTable<R>(LoadFile(name), ResourcePath(name)));
+            if (*table)
+                OnParsed(**table);
+            prepared.Apply = [table] { _table = std::move(*table); };
+        }
+        catch (...)
+        {
+            prepared.Error = std::current_exception();
+        }
+        return prepared;
     }
+
+protected:
+    // The resource of the table; FileName unless the storage names it otherwise.
+    virtual std::string ResourceName() const { return FileName(); }
+    // A last look at the parsed rows, still off the class-wide table.
+    virtual void OnParsed(std::vector<R>& rows) const { (void)rows; }
 
     // Every lookup on a table that never loaded is an error: the game cannot run on guessed rules.
     static const std::vector<R>& Table(std::string_view fileName)
@@ -39,8 +61,6 @@ protected:
             throw ConfigError("table \"" + ResourcePath(fileName) + "\" is not loaded");
         return *_table;
     }
-
-    static std::vector<R>* MutableTable() { return _table ? &*_table : nullptr; }
 
 private:
     static inline std::optional<std::vector<R>> _table;

@@ -1,15 +1,19 @@
 #include "DataTestSupport.h"
 
 #include "engine/assets/TextResources.h"
+#include "engine/async/Async.h"
+#include "engine/core/GameClock.h"
 #include "game/data/ConfigError.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 using namespace Cindervault::Storages;
@@ -203,6 +207,54 @@ TEST(StorageLoaderTest, AParseErrorStopsTheLoadAtThatStorage)
     EXPECT_EQ(LoadedStates(configs), expected);
     EXPECT_EQ(configs.Combo.GetFirstComboConfig().combo_count, 0);
     EXPECT_THROW(configs.Quests.GetQuestById(1), ConfigError);
+}
+
+// The start-up's load: read on the worker, put in place on the main thread when the flow resumes, with the
+// same stop at a broken table as the load in place.
+TEST(StorageLoaderTest, OnTheWorkerTablesAppearOnlyWhenTheFlowResumes)
+{
+    for (const bool broken : {false, true})
+    {
+        FakeConfigs configs;
+        SetValidTables(configs);
+        if (broken)
+            configs.Set("Drop", "[{\"drop_id\": }]");
+        Engine::GameClock clock;
+        Engine::Scheduler scheduler(clock);
+        Engine::Scheduler::Scope scope(scheduler);
+        bool done = false;
+        std::string failure;
+        auto load = [](StorageLoader& loader, bool& finished, std::string& error) -> Engine::Task<void>
+        {
+            try
+            {
+                co_await loader.LoadStoragesOnWorker();
+            }
+            catch (const ConfigError& e)
+            {
+                error = e.what();
+            }
+            finished = true;
+        };
+        Engine::Forget(load(configs.Loader, done, failure));
+        EXPECT_EQ(LoadedStates(configs), std::vector<bool>(15, false))
+            << "nothing is in place before the resume";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            scheduler.Tick();
+        }
+        ASSERT_TRUE(done);
+        std::vector<bool> expected(15, true);
+        if (broken)
+        {
+            EXPECT_EQ(failure.rfind("table \"Configs/Drop\", row 0", 0), 0u) << failure;
+            for (size_t i = 10; i < 15; ++i)
+                expected[i] = false;
+        }
+        EXPECT_EQ(LoadedStates(configs), expected) << broken;
+    }
 }
 
 TEST(StorageLoaderTest, AnEmptyOrNullTableIsAbsentAndItsLookupsFail)
