@@ -1,0 +1,146 @@
+#include "game/data/validation/ValidationRun.h"
+
+namespace Cindervault::Validation::Checks
+{
+
+const LevelRoomConfigData* ValidationRun::FindRoom(int level, int roomId) const
+{
+    for (const auto& room : _rooms)
+        if (room.level_id == level && room.room_id == roomId)
+            return &room;
+    return nullptr;
+}
+
+int ValidationRun::SureCards(const std::vector<int>& dropIds) const
+{
+    int count = 0;
+    for (int dropId : dropIds)
+    {
+        auto set = _dropSets.find(dropId);
+        if (set == _dropSets.end())
+            continue;
+        for (const auto& entry : set->second)
+        {
+            const auto* details = entry.drop_details.get();
+            if (entry.drop_chance >= 100 && (dynamic_cast<const DropConfigCardDetails*>(details) ||
+                                             dynamic_cast<const DropConfigResourceDetails*>(details)))
+                ++count;
+        }
+    }
+    return count;
+}
+
+void ValidationRun::CheckTutorialDrops(int roomId, int wanted)
+{
+    const std::string where = "level 0 room " + std::to_string(roomId);
+    const auto* room = FindRoom(0, roomId);
+    const auto* simple =
+        room ? dynamic_cast<const LevelRoomTypeCardSimple*>(room->room_type_info.get()) : nullptr;
+    if (!simple || simple->card_type != GlobalEnums::RoomCardType::RandomMonster)
+    {
+        Report("LevelRooms", where, "room_type_info", "the first battle tutorial needs a monster room here");
+        return;
+    }
+    const int sure = SureCards(simple->drop_id);
+    if (sure < wanted)
+        Report("LevelRooms", where, "room_type_info.drop_id",
+               "the monster surely drops " + std::to_string(sure) + " cards; the tutorial needs at least " +
+                   std::to_string(wanted));
+}
+
+void ValidationRun::CheckTutorials()
+{
+    CheckTutorialDrops(1, 3);
+    CheckTutorialDrops(2, 2);
+
+    const PlayerLevelConfigData* first = nullptr;
+    for (const auto& level : _levels)
+        if (level.level == 1)
+            first = &level;
+    if (!first)
+        Report("PlayerProfileLevel", "level 1", "level", "the hero's first level has no row");
+    else if (first->exp > 50)
+        Report("PlayerProfileLevel", "level 1", "exp",
+               "50 experience must raise a level-1 hero, but level 2 needs " + std::to_string(first->exp));
+
+    CheckFirstBoss();
+    CheckFirstMerchant();
+
+    const std::vector<std::pair<CardType, std::vector<int>>> fixedCards = {
+        {CardType::Memory, {200007, 200008, 200009, 200010, 1, 11, 12, 26, 33}},
+        {CardType::Weapon, {0, 20, 26, 200156, 200157}},
+        {CardType::Armor,
+         {2, 86, 200480, 200481, 200482, 200483, 200484, 200485, 200486, 200487, 200488, 200489}},
+        {CardType::Spell, {1, 200008}},
+        {CardType::Potion, {0, 200046}},
+        {CardType::Junk, {1, 3}}};
+    for (const auto& [type, ids] : fixedCards)
+        for (int id : ids)
+            RequireCard(std::string(CardTableName(type)), IdRow(id), "id", type, id);
+
+    std::vector<int> groups;
+    for (int g = 0; g <= 21; ++g)
+        groups.push_back(g);
+    for (int g = 52; g <= 61; ++g)
+        groups.push_back(g);
+    groups.push_back(112);
+    for (int group : groups)
+        if (!GroupExists(group))
+            Report("Dialogues", "group " + std::to_string(group), "group_id",
+                   "the tutorials open this dialogue group, which does not exist");
+
+    std::set<std::string> actions;
+    if (auto lines = _dialogueGroups.find(8); lines != _dialogueGroups.end())
+        for (const auto& line : lines->second)
+            if (const auto* replyable = dynamic_cast<const ReplyableDialogueDetails*>(line.details.get()))
+                for (const auto& reply : replyable->replies)
+                    if (const auto* action = dynamic_cast<const DialogueReplyActionKey*>(reply.get()))
+                        actions.insert(action->action_key);
+    for (const char* wanted : {"tutorial_short", "tutorial_long"})
+        if (actions.count(wanted) == 0)
+            Report("Dialogues", "group 8", "details.replies.action_key",
+                   "the boss meeting needs a reply with action " + Quoted(wanted));
+}
+
+void ValidationRun::CheckFirstBoss()
+{
+    const CardBossConfigData* boss = nullptr;
+    for (const auto& room : _rooms)
+        if (room.level_id == 0)
+            if ((boss = RoomCard(room, CardType::Boss, _bosses)))
+                break;
+    if (!boss)
+    {
+        Report("LevelRooms", "level 0", "room_type_info",
+               "the first level has no boss room with a boss card");
+        return;
+    }
+    const bool debuffs = std::any_of(boss->abilities.begin(), boss->abilities.end(),
+                                     [](const CardDebuffData& ability)
+                                     {
+                                         const int type = GlobalEnums::ToInt(ability.debuff_type);
+                                         return ability.debuff_chance >= 100 && type >= 1 && type <= 7;
+                                     });
+    if (!debuffs)
+        Report("Cards_Boss", IdRow(boss->id), "abilities",
+               "the first boss's attacks must always inflict a player debuff (the first-death tutorial "
+               "relies on it)");
+}
+
+void ValidationRun::CheckFirstMerchant()
+{
+    const CardNpcConfigData* npc = nullptr;
+    for (const auto& room : _rooms)
+        if (room.level_id == 0)
+            if ((npc = RoomCard(room, CardType::Npc, _npcs)))
+                break;
+    if (!npc)
+    {
+        Report("LevelRooms", "level 0", "room_type_info", "the first level has no merchant room with a card");
+        return;
+    }
+    if (_offers[npc->seller_id] == 0)
+        Report("Cards_Npc", IdRow(npc->id), "seller_id", "the tutorial merchant has no offer");
+}
+
+} // namespace Cindervault::Validation::Checks
