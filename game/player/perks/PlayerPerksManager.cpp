@@ -29,20 +29,11 @@ void PlayerPerksManager::Inject(Engine::Container& container)
     _generalConfigStorage = &container.Resolve<Storages::GeneralConfigStorage>();
 }
 
+// The unlock levels go into the saved perk slots, so a level the table does not give is a broken table
+// (the start-up ends with its error), never a guessed 0 written into the profile.
 int PlayerPerksManager::GeneralInt(std::string_view key) const
 {
-    const auto* row = _generalConfigStorage->GetConfig(key);
-    try
-    {
-        if (row)
-            return row->IntValue();
-    }
-    catch (const std::exception& e)
-    {
-        Engine::Log::Error("{}", e.what());
-    }
-    Engine::Log::Error("General value {} is missing or not a whole number; 0 is used", key);
-    return 0;
+    return _generalConfigStorage->RequireInt(key);
 }
 
 SaveLoadLogic::ProfileSaveData& PlayerPerksManager::SaveData() const

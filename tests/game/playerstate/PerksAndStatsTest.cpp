@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/ConfigError.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,30 @@ TEST_F(PerksAndStatsTest, MissingOrDamagedStatValuesCountAsZeroWithTheirMessage)
     }
     Rig.Save().ChangeStatSave(PlayerStatType::Accuracy, 2);
     EXPECT_EQ(Rig.StatsManager->GetStatFloatValue(PlayerStatType::Accuracy), 6.0f);
+}
+
+// The unlock levels go into the saved perk slots: one the table gives as no number ends the start with the
+// table's error before any slot is set up.
+TEST(PerksStartTest, AnUnlockLevelThatIsNoNumberStopsTheStartBeforeTheSlotsAreSet)
+{
+    TestSupport::TempDir dir;
+    const std::string general = GeneralTableWith("player_first_perk_unlock_level", "two");
+    PlayerStateRig rig(dir.Path(), general);
+    rig.Run(rig.Profile->Initialize(true));
+    rig.Run(rig.PlayerCardsService->Initialize(true));
+    try
+    {
+        rig.PerksManager->Initialize();
+        ADD_FAILURE() << "the start must stop";
+    }
+    catch (const Storages::ConfigError& error)
+    {
+        EXPECT_STREQ(error.what(),
+                     "table \"Configs/General\", row 3 (\"player_first_perk_unlock_level\"), key "
+                     "\"value\": \"two\" is not a whole number");
+    }
+    for (const auto& slot : rig.Save().PerkSaveData->AllPerks)
+        EXPECT_TRUE(!slot || slot->UnlockLevel == 0);
 }
 
 } // namespace

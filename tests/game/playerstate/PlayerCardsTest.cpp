@@ -314,9 +314,7 @@ TEST(PlayerCardsStoredTest, CardsAreMirroredSavedAndReloadedWithTheTwoHandedWeap
 TEST(PlayerCardsStoredTest, AContainerSizeThatIsNoNumberStopsTheFirstStartWithoutASave)
 {
     TestSupport::TempDir dir;
-    std::string general = GeneralTable;
-    const std::string six = R"("player_backpack_cards_count", "value": "6")";
-    general.replace(general.find(six), six.size(), R"("player_backpack_cards_count", "value": "many")");
+    const std::string general = GeneralTableWith("player_backpack_cards_count", "many");
     PlayerStateRig rig(dir.Path(), general);
     std::string failure;
     auto initialize = [](PlayerCards& cards, std::string& error) -> Engine::Task<void>

@@ -60,6 +60,16 @@ inline const char* PerkTable = R"([
 
 inline const std::string GeneralTable = std::string("[") + GeneralRows + "\n]";
 
+// The rig's General table with the value of one key replaced (a key the rows hold).
+inline std::string GeneralTableWith(const std::string& key, const std::string& value)
+{
+    std::string table = GeneralTable;
+    const std::string prefix = "\"key\": \"" + key + "\", \"value\": \"";
+    const size_t start = table.find(prefix) + prefix.size();
+    table.replace(start, table.find('"', start) - start, value);
+    return table;
+}
+
 struct FakeDebuffManager final : IPlayerDebuffManager
 {
     std::map<DebuffType, std::string> Active;
