@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScreenFontProvider.h"
 #include "engine/app/SdlInput.h"
 #include "engine/assets/TextResources.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SdlVideo.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/FontSystem.h"
 #include "engine/ui/Canvas.h"
@@ -70,11 +72,25 @@ bool Application::Start(const BuildGame& buildGame)
         Random::Seed(*_options.Seed);
     _clock.SetVirtual(_headless);
 
+    // Ours handle the same signals with the hangup added, headless runs without SDL included.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    _quitSignals = std::make_unique<QuitSignals>();
     _pollSdl = _options.Renderer != RendererKind::Null && SdlVideo::Init(_options.Headless);
 
     _dataFolder = std::make_unique<DataFolder>(
         _options.DataDir.empty() ? DataFolder::DefaultRoot(_options.Organisation, _options.Name)
                                  : _options.DataDir);
+    _dataFolderLock = std::make_unique<DataFolderLock>(*_dataFolder);
+    if (_dataFolderLock->GetStatus() == DataFolderLock::Status::HeldElsewhere)
+    {
+        const long holder = _dataFolderLock->HolderProcessId();
+        Log::Error("Another copy of {}{} is already running on the data folder {}; close it first, or give "
+                   "this one another folder with --data-dir",
+                   _options.Name, holder > 0 ? fmt::format(" (process {})", holder) : std::string(),
+                   _dataFolder->Root().string());
+        _dataFolderLock.reset();
+        return false;
+    }
     _prefs = std::make_unique<Prefs>(*_dataFolder);
 
     if (_catalog.LoadFolder(_options.AssetsDir) == 0)
@@ -179,7 +195,13 @@ int Application::Run(const BuildGame& buildGame)
     while (!_quitRequested)
         RunFrame();
     Shutdown();
-    return _screenshotFailed ? 1 : 0;
+    return _screenshotFailed || _failed ? 1 : 0;
+}
+
+void Application::ReportFailure(std::string_view reason)
+{
+    _failed = true;
+    Log::Error("{}", reason);
 }
 
 void Application::RunFrame()
@@ -191,6 +213,11 @@ void Application::RunFrame()
     _lastFrameTime = frameStart;
 
     PollSdlEvents();
+    if (const int signal = _quitSignals->Received(); signal != 0 && !_quitRequested)
+    {
+        Log::Info("Signal {} received; saving and quitting", signal);
+        _quitRequested = true;
+    }
     ApplyScreenSize();
     _events->Update();
     _scheduler.Tick();
@@ -325,6 +352,7 @@ void Application::Shutdown()
         [] { return std::chrono::steady_clock::now(); });
     _container.DisposeAll();
     _scene.Clear();
+    _dataFolderLock.reset();
 }
 
 } // namespace Engine

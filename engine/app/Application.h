@@ -16,18 +16,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
 
 class Canvas;
 class DataFolder;
+class DataFolderLock;
 class EventSystem;
 class FontSystem;
 class IAudioBackend;
 class IFontProvider;
 class MusicSource;
 class Prefs;
+class QuitSignals;
 class ScreenFontProvider;
 class SdlInput;
 class SoundSourcePool;
@@ -52,18 +55,24 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Boots, lets buildGame make the scene, runs frames until the player quits or the frame limit is
-    // reached, runs the shutdown hooks and returns the process exit code.
+    // Boots, lets buildGame make the scene, runs frames until the player quits (or an interrupt, terminate
+    // or hangup signal asks it to) or the frame limit is reached, runs the shutdown hooks and returns the
+    // process exit code: non-zero when the run failed.
     int Run(const BuildGame& buildGame);
 
     // The same in steps, for tools and tests that drive the frames themselves.
-    // False (with the reason logged) when the program cannot start, e.g. no renderer at all.
+    // False (with the reason logged) when the program cannot start, e.g. no renderer at all, or another
+    // copy of the program using the same data folder.
     bool Start(const BuildGame& buildGame);
     void RunFrame();
     // Runs the shutdown hooks, disposes the services and clears the scene; once.
     void Shutdown();
 
     void RequestQuit() { _quitRequested = true; }
+    // The game could not do what it was started for (its start-up failed): logged as an error, and the
+    // run's exit code is non-zero. The frames go on, so a window keeps showing what it shows.
+    void ReportFailure(std::string_view reason);
+    bool HasFailed() const { return _failed; }
     bool IsQuitRequested() const { return _quitRequested; }
     bool IsStarted() const { return _started; }
     // Frames run since Start.
@@ -127,7 +136,10 @@ private:
     TweenManager _tweens{_clock};
     TweenManager::Scope _tweenScope{_tweens};
 
+    std::unique_ptr<QuitSignals> _quitSignals;
     std::unique_ptr<DataFolder> _dataFolder;
+    // Released after the last write of the shutdown, before the next copy may start.
+    std::unique_ptr<DataFolderLock> _dataFolderLock;
     std::unique_ptr<Prefs> _prefs;
     AssetCatalog _catalog;
     std::unique_ptr<FontSystem> _fonts;
@@ -156,6 +168,7 @@ private:
     bool _quitRequested = false;
     bool _screenshotTaken = false;
     bool _screenshotFailed = false;
+    bool _failed = false;
 };
 
 } // namespace Engine

@@ -265,4 +265,43 @@ bool DataFolder::AtomicReplace(std::string_view path, std::span<const std::uint8
     return true;
 }
 
+std::optional<std::string> DataFolder::MoveAside(std::string_view path, std::string_view tag) const
+{
+    auto full = FullPath(path);
+    if (!full || full == _root)
+    {
+        Log::Error("Refused to move {} aside: not an entry in the data folder", path);
+        return std::nullopt;
+    }
+    std::error_code error;
+    const auto status = fs::symlink_status(*full, error);
+    if (!fs::exists(status))
+        return std::nullopt;
+    constexpr int MaxCopies = 1000;
+    for (int number = 1; number <= MaxCopies; ++number)
+    {
+        std::string aside = std::string(path) + "." + std::string(tag) + "-" + std::to_string(number);
+        const fs::path target = *FullPath(aside);
+        if (fs::is_regular_file(status))
+        {
+            // A hard link fails rather than replace a name already there, so nothing is lost to a race.
+            if (::link(full->c_str(), target.c_str()) == 0)
+            {
+                ::unlink(full->c_str());
+                return aside;
+            }
+            if (errno == EEXIST)
+                continue;
+        }
+        if (fs::exists(fs::symlink_status(target, error)))
+            continue;
+        if (::rename(full->c_str(), target.c_str()) == 0)
+            return aside;
+        Log::Error("Could not move {} aside to {}: {}", full->string(), target.string(), ErrnoText(errno));
+        return std::nullopt;
+    }
+    Log::Error("Could not move {} aside: {} copies are there already", full->string(), MaxCopies);
+    return std::nullopt;
+}
+
 } // namespace Engine

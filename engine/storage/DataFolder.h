@@ -46,6 +46,12 @@ public:
     bool AtomicReplace(std::string_view path, std::span<const std::uint8_t> bytes) const;
     bool AtomicReplace(std::string_view path, std::string_view text) const;
 
+    // Moves whatever is at the path (a file, or a folder in a file's place) to "<path>.<tag>-<n>" with the
+    // first free n, never over something already there, so that what the program writes next cannot
+    // replace it. The new path (relative, as given), or none when nothing was there or it could not be
+    // moved (logged).
+    std::optional<std::string> MoveAside(std::string_view path, std::string_view tag) const;
+
 private:
     std::filesystem::path _root;
 };

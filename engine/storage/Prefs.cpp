@@ -226,13 +226,18 @@ void Prefs::Write(std::string_view key, const Value& value)
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const
 {
+    return FindInt(key).value_or(defaultValue);
+}
+
+std::optional<int> Prefs::FindInt(std::string_view key) const
+{
     std::lock_guard lock(_mutex);
     auto it = _values.find(key);
     if (it == _values.end())
-        return defaultValue;
+        return std::nullopt;
     const auto* number = std::get_if<std::int64_t>(&it->second);
     if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-        return defaultValue;
+        return std::nullopt;
     return static_cast<int>(*number);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,8 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    // The int stored under the key; none when the key is missing or holds something else.
+    std::optional<int> FindInt(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,23 @@ public:
 
 private:
     bool& _clicked;
+};
+
+// Raises a signal in the given frame's update, as a terminal or a service manager would.
+class RaiseSignal : public Component
+{
+public:
+    RaiseSignal(int signal, int frame) : _signal(signal), _frame(frame) {}
+    void Update(float) override
+    {
+        if (++_seen == _frame)
+            std::raise(_signal);
+    }
+
+private:
+    int _signal;
+    int _frame;
+    int _seen = 0;
 };
 
 // Destroys its own object in the given frame's update.
@@ -247,6 +265,56 @@ TEST_F(ApplicationTest, AScreenshotThatCannotBeWrittenFailsTheRun)
     Application app(options);
     EXPECT_EQ(app.Run({}), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write the screenshot"));
+}
+
+// Closing the terminal (hangup) must save like Ctrl+C (interrupt) and a service stop (terminate), not kill
+// the game with the player's last changes unwritten.
+TEST_F(ApplicationTest, QuitSignalsEndTheRunThroughTheShutdownHooks)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    {
+        SCOPED_TRACE(signal);
+        AppOptions options = Options();
+        options.Frames = 600;
+        Application app(options);
+        bool saved = false;
+        const int result = app.Run(
+            [&](Application& a)
+            {
+                a.GetScene().CreateObject("signal").AddComponent<RaiseSignal>(signal, 3);
+                a.AddShutdownHook({"save", [&] { saved = true; }, nullptr, std::chrono::milliseconds(2000)});
+            });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(app.FrameCount(), 4) << "taken up as the next frame begins";
+        EXPECT_TRUE(saved);
+    }
+}
+
+TEST_F(ApplicationTest, AReportedFailureRunsTheFramesAndEndsWithAnError)
+{
+    LogCapture log;
+    AppOptions options = Options();
+    options.Frames = 5;
+    Application app(options);
+    EXPECT_EQ(app.Run([](Application& a) { a.ReportFailure("The tables could not be read"); }), 1);
+    EXPECT_EQ(app.FrameCount(), 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The tables could not be read"));
+}
+
+TEST_F(ApplicationTest, ASecondCopyOnTheSameDataFolderDoesNotStart)
+{
+    LogCapture log;
+    Application first(Options());
+    ASSERT_TRUE(first.Start({}));
+    {
+        Application second(Options());
+        EXPECT_FALSE(second.Start({}));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Another copy of"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, data.Path().string()));
+    }
+    first.Shutdown();
+    Application third(Options());
+    EXPECT_TRUE(third.Start({})) << "the folder is free once the first copy has shut down";
 }
 
 } // namespace

@@ -161,3 +161,22 @@ TEST_F(DataFolderTest, DefaultRootIsThePlatformsPerUserFolder)
 
     EXPECT_TRUE(fs::equivalent(root, _dir.Path() / "Maker" / "Game")) << root;
 }
+
+TEST_F(DataFolderTest, MoveAsideKeepsWhatIsThereAndNeverReplacesAnEarlierCopy)
+{
+    ASSERT_TRUE(_folder.AtomicReplace("/PlayerData.save", "hero"));
+    ASSERT_TRUE(_folder.AtomicReplace("/PlayerData.save.backup-1", "older hero"));
+    EXPECT_EQ(_folder.MoveAside("/PlayerData.save", "backup"), "/PlayerData.save.backup-2");
+    EXPECT_FALSE(_folder.FileExists("/PlayerData.save"));
+    EXPECT_EQ(ReadAll(_root / "PlayerData.save.backup-1"), "older hero");
+    EXPECT_EQ(ReadAll(_root / "PlayerData.save.backup-2"), "hero");
+
+    // A folder in a file's place would fail every write; moved aside, the file can be written again.
+    fs::create_directories(_root / "PlayerCards.save" / "inside");
+    EXPECT_EQ(_folder.MoveAside("PlayerCards.save", "backup"), "PlayerCards.save.backup-1");
+    EXPECT_TRUE(fs::is_directory(_root / "PlayerCards.save.backup-1" / "inside"));
+    EXPECT_TRUE(_folder.AtomicReplace("PlayerCards.save", "cards"));
+
+    EXPECT_EQ(_folder.MoveAside("/Missing.save", "backup"), std::nullopt);
+    EXPECT_EQ(_folder.MoveAside("../outside", "backup"), std::nullopt);
+}
