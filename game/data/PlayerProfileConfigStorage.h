@@ -16,6 +16,8 @@ public:
     std::string FileName() const override { return "PlayerProfileLevel"; }
 
     const Datas::PlayerLevelConfigData* GetLevelConfig(int level) const;
+    // The row of the level, else the row whose level is nearest to it; null for an empty table.
+    const Datas::PlayerLevelConfigData* GetNearestLevelConfig(int level) const;
 };
 
 } // namespace Cindervault::Storages

@@ -125,22 +125,24 @@ void LogUnreadable(std::string_view text)
     Engine::Log::Error("[BalanceConverterExtensions] \"{}\" is not a large number; it is read as 0", text);
 }
 
-// The suffix and numeric part of a large-number string. Unreadable text is logged and read as "0".
-ParsedNumber Read(std::string_view text)
+// The suffix and numeric part of a large-number string; none for unreadable text.
+std::optional<ParsedNumber> TryRead(std::string_view text)
 {
-    ParsedNumber result;
     const std::string_view prefix = FirstLetterRun(text);
     const int index = BalanceConverterExtensions::GetPrefixIndex(prefix);
     auto value = ParsePlain<double>(RemoveAll(text, prefix));
     if (index < 0 || !value || !std::isfinite(*value))
-    {
-        LogUnreadable(text);
-        return result;
-    }
-    result.Prefix = std::string(prefix);
-    result.Index = index;
-    result.Value = *value;
-    return result;
+        return std::nullopt;
+    return ParsedNumber{std::string(prefix), index, *value};
+}
+
+// Unreadable text is logged and read as "0".
+ParsedNumber Read(std::string_view text)
+{
+    if (auto parsed = TryRead(text))
+        return *parsed;
+    LogUnreadable(text);
+    return {};
 }
 
 double InUnit(const ParsedNumber& number, int targetIndex)
@@ -415,6 +417,11 @@ double BalanceConverterExtensions::GetPercentOf(std::string_view number, std::st
     if (base.Value == 0)
         return 0;
     return 100.0 * InUnit(Read(percentageNumber), base.Index) / base.Value;
+}
+
+bool BalanceConverterExtensions::IsReadable(std::string_view number)
+{
+    return TryRead(number).has_value();
 }
 
 bool BalanceConverterExtensions::IsNegative(std::string_view input)

@@ -34,6 +34,9 @@ public:
     static std::string MultiplyNumberWithPrefix(std::string_view number, float multiplier);
     static double GetPercentOf(std::string_view number, std::string_view percentageNumber);
 
+    // Whether the text reads as a large number (a finite decimal with a suffix from the table); says so
+    // without logging, for checking outside input once.
+    static bool IsReadable(std::string_view number);
     static bool IsNegative(std::string_view input);
     static bool IsEqualOrGreater(std::string_view number, std::string_view numberToCompareTo);
     static std::string CheckPrefix(std::string_view number);

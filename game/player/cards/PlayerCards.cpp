@@ -93,8 +93,9 @@ Engine::Task<void> PlayerCards::Initialize(bool isFirstOpen)
         SetPlayerCardsSaveData(std::move(*loaded));
     else if (!isFirstOpen)
     {
-        // A damaged file has been kept aside by the loader; new collections keep the game running.
+        // New collections keep the game running, and what was there is kept for a rescue.
         Engine::Log::Warning("No stored cards could be read; starting with new card collections");
+        co_await _saveLoadManager->KeepPlayerCardsFileAside();
         SetPlayerCardsSaveData(createNew());
     }
 }

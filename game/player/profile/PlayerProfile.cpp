@@ -91,13 +91,14 @@ Engine::Task<void> PlayerProfile::Initialize(bool isFirstOpen)
     else
         loaded = co_await _saveLoadManager->LoadPlayer();
 
+    _isLoadedFromSave = loaded && !isFirstOpen;
     if (loaded)
         SetProfileSaveData(std::move(*loaded));
     else if (!isFirstOpen)
     {
-        // A damaged file has been kept aside by the loader; the hero starts over rather than the game
-        // stopping.
+        // The hero starts over rather than the game stopping, and what was there is kept for a rescue.
         Engine::Log::Warning("No stored profile could be read; starting with a new profile");
+        co_await _saveLoadManager->KeepPlayerFileAside();
         SetProfileSaveData(
             SaveLoadLogic::ProfileSaveData::CreateNew(Utils::LocalizationExtensions::ToLanguageCode()));
     }
@@ -105,11 +106,53 @@ Engine::Task<void> PlayerProfile::Initialize(bool isFirstOpen)
     _profileSaveData->Initialize();
     if (!_profileSaveData->SettingsSaveData)
         _profileSaveData->SettingsSaveData = std::make_shared<SaveLoadLogic::PlayerSettingsSaveData>();
+    NormaliseStoredValues();
     RefreshPlayerConfig();
     if (_localizationConfigStorage)
         _localizationConfigStorage->SetLanguageId(SettingsSaveData().Language);
     if (_dialogueLocalizationConfigStorage)
         _dialogueLocalizationConfigStorage->SetLanguageId(SettingsSaveData().Language);
+}
+
+void PlayerProfile::NormaliseStoredValues()
+{
+    auto& profile = *_profileSaveData;
+    auto fixed = [](std::string_view field, const auto& stored, const auto& used)
+    { Engine::Log::Warning("The stored {} {} cannot be used; the hero has {}", field, stored, used); };
+    auto atLeastZero = [&](std::string_view field, std::int32_t& value)
+    {
+        if (value >= 0)
+            return;
+        fixed(field, value, 0);
+        value = 0;
+    };
+
+    if (!_playerProfileConfigStorage->GetLevelConfig(profile.PlayerLevel))
+        if (const auto* nearest = _playerProfileConfigStorage->GetNearestLevelConfig(profile.PlayerLevel))
+        {
+            fixed("level", profile.PlayerLevel, nearest->level);
+            profile.PlayerLevel = nearest->level;
+        }
+    atLeastZero("experience", profile.ExpAmount);
+    atLeastZero("crystals", profile.CrystalsAmount);
+    atLeastZero("level points", profile.LevelPoints);
+    if (!BalanceConverterExtensions::IsReadable(profile.GoldAmount) ||
+        BalanceConverterExtensions::IsNegative(profile.GoldAmount))
+    {
+        fixed("gold", fmt::format("\"{}\"", profile.GoldAmount), "0");
+        profile.GoldAmount = "0";
+    }
+    // A vital without an entry starts full, which is what an unreadable one is best replaced by.
+    if (auto& attributes = profile.AttributeSaveDatas)
+        std::erase_if(*attributes,
+                      [&](const SaveLoadLogic::PlayerAttributeSaveData& attribute)
+                      {
+                          if (BalanceConverterExtensions::IsReadable(attribute.AttributeValue))
+                              return false;
+                          fixed(GlobalEnums::ToString(attribute.AttributeType),
+                                fmt::format("\"{}\"", attribute.AttributeValue), "it full");
+                          return true;
+                      });
 }
 
 void PlayerProfile::SetProfileSaveData(SaveLoadLogic::ProfileSaveData profileSaveData)

@@ -47,6 +47,8 @@ public:
     void Inject(Engine::Container& container);
 
     Engine::Task<void> Initialize(bool isFirstOpen);
+    // Whether Initialize found the hero in the profile file (rather than making a new one).
+    bool IsLoadedFromSave() const { return _isLoadedFromSave; }
 
     const SaveLoadLogic::ProfileSaveData* GetProfileSaveData() const override
     {
@@ -94,6 +96,9 @@ public:
 
 private:
     const SaveLoadLogic::PlayerSettingsSaveData& AudioSettings() const;
+    // A damaged or hand-edited file may hold what the game cannot show or compute with; each such value is
+    // replaced once here, so it is neither shown nor saved back.
+    void NormaliseStoredValues();
     PlayerCards& Cards();
     std::string LevelValue(std::string Storages::Datas::PlayerLevelConfigData::*field) const;
     void Save();
@@ -112,6 +117,7 @@ private:
     PlayerStatsManager* _playerStatsManager = nullptr;
     IPlayerDebuffManager* _playerDebuffManager = nullptr;
     bool _isDebuffManagerResolved = false;
+    bool _isLoadedFromSave = false;
 };
 
 } // namespace Cindervault::GameLogic::Player

@@ -68,8 +68,19 @@ Engine::Task<std::optional<PlayerCardsSaveData>> SaveLoadManager::LoadPlayerCard
     return _saveLoadSystem->LoadData<PlayerCardsSaveData>(_playerCardsSavePath);
 }
 
+Engine::Task<void> SaveLoadManager::KeepPlayerFileAside()
+{
+    return _saveLoadSystem->KeepAside(_playerDataSavePath);
+}
+
+Engine::Task<void> SaveLoadManager::KeepPlayerCardsFileAside()
+{
+    return _saveLoadSystem->KeepAside(_playerCardsSavePath);
+}
+
 Engine::Task<std::optional<ProfileSaveData>> SaveLoadManager::SaveAndReloadPlayer()
 {
+    co_await KeepPlayerFileAside();
     SavePlayer(false);
     // The load waits for the write just queued, however long the disk takes.
     co_return co_await LoadPlayer();
@@ -77,6 +88,7 @@ Engine::Task<std::optional<ProfileSaveData>> SaveLoadManager::SaveAndReloadPlaye
 
 Engine::Task<std::optional<PlayerCardsSaveData>> SaveLoadManager::SaveAndReloadPlayerCards()
 {
+    co_await KeepPlayerCardsFileAside();
     SavePlayerCards(false);
     co_return co_await LoadPlayerCards();
 }

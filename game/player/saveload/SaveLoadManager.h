@@ -43,14 +43,23 @@ public:
     Engine::Task<std::optional<ProfileSaveData>> LoadPlayer();
     Engine::Task<std::optional<PlayerCardsSaveData>> LoadPlayerCards();
 
+    // The owner is about to make a new record live in place of its file, which yielded nothing: whatever
+    // is still at the file's path is kept beside it first, so the new record's saves replace nothing.
+    Engine::Task<void> KeepPlayerFileAside();
+    Engine::Task<void> KeepPlayerCardsFileAside();
+
     // First start: the owner has just made its new record live. Saves it and reads it back once it is
-    // written; nothing when it could not be written or read.
+    // written; nothing when it could not be written or read. Anything already at the path is kept beside
+    // it first.
     Engine::Task<std::optional<ProfileSaveData>> SaveAndReloadPlayer();
     Engine::Task<std::optional<PlayerCardsSaveData>> SaveAndReloadPlayerCards();
 
     // The application is quitting: both files are saved (as ordinary requests) and every write still
     // queued is finished before this returns, within QuitWriteTimeout.
     void SaveOnQuit();
+
+    const std::string& PlayerDataSavePath() const { return _playerDataSavePath; }
+    const std::string& PlayerCardsSavePath() const { return _playerCardsSavePath; }
 
     void ChangeSaveEnabled(bool isEnabled) { _isSaveEnabled = isEnabled; }
     void ChangeCheatSaveEnabled(bool isEnabled) { _isCheatSaveEnabled = isEnabled; }

@@ -63,6 +63,17 @@ Engine::Task<void> SaveLoadSystem::WaitForWrites(std::string path) const
         co_await _playerCardsWriter.WaitUntilIdle();
 }
 
+Engine::Task<void> SaveLoadSystem::KeepAside(std::string path)
+{
+    if (path.empty() || !_dataFolder)
+        co_return;
+    co_await WaitForWrites(path);
+    auto job = [folder = _dataFolder, path] { return folder->MoveAside(path, "backup"); };
+    if (auto aside = co_await Engine::RunOnWorker(std::move(job)))
+        Engine::Log::Warning("Kept the save {} that could not be used as {} before starting anew", path,
+                             *aside);
+}
+
 bool SaveLoadSystem::FinishPendingWrites(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

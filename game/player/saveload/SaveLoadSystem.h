@@ -50,6 +50,11 @@ public:
     // the owner's next save replaces it.
     template <typename T> Engine::Task<std::optional<T>> LoadData(std::string path);
 
+    // Whatever is at the path (a file that could not be read, a folder in its place) is moved to
+    // "<path>.backup-<n>", never over an earlier copy, once the writes asked for it have ended: so a new
+    // record written there next replaces nothing of the player's. Nothing when the path is free.
+    Engine::Task<void> KeepAside(std::string path);
+
     // Ends once every request made so far for that path has been written or has failed.
     Engine::Task<void> WaitForWrites(std::string path) const;
 

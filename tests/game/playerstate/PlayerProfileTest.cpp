@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace PlayerStateTesting;
 namespace fs = std::filesystem;
@@ -335,6 +337,86 @@ TEST_F(PlayerProfileTest, ClearingTheBossReplyEmptiesBothKeysAndSaves)
     EXPECT_EQ(prefs.GetString(Utils::PrefsNames::BossRootKeySave, "unset"), "");
     EXPECT_EQ(prefs.GetString(Utils::PrefsNames::BossImpactKeySave, "unset"), "");
     EXPECT_EQ(Rig.ReadProfileFile()->ExpAmount, 7);
+}
+
+} // namespace
+
+namespace
+{
+
+// A damaged or hand-edited profile: each value the game cannot hold is replaced once, with one log line,
+// and what the next save writes is the replaced value.
+TEST_F(PlayerProfileTest, StoredValuesTheGameCannotHoldAreReplacedOnceOnLoad)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(SaveLoadLogic::ProfileSaveData&)> Damage;
+        std::function<bool(const SaveLoadLogic::ProfileSaveData&)> IsFixed;
+    };
+    using Data = SaveLoadLogic::ProfileSaveData;
+    const Case cases[] = {
+        {"level past the table", [](Data& d) { d.PlayerLevel = 40; },
+         [](const Data& d) { return d.PlayerLevel == 5; }},
+        {"level below it", [](Data& d) { d.PlayerLevel = -3; },
+         [](const Data& d) { return d.PlayerLevel == 1; }},
+        {"gold with an unknown suffix", [](Data& d) { d.GoldAmount = "-5ZZ"; },
+         [](const Data& d) { return d.GoldAmount == "0"; }},
+        {"gold not a number", [](Data& d) { d.GoldAmount = "NaN"; },
+         [](const Data& d) { return d.GoldAmount == "0"; }},
+        {"gold below zero", [](Data& d) { d.GoldAmount = "-12K"; },
+         [](const Data& d) { return d.GoldAmount == "0"; }},
+        {"crystals below zero", [](Data& d) { d.CrystalsAmount = -9; },
+         [](const Data& d) { return d.CrystalsAmount == 0; }},
+        {"experience below zero", [](Data& d) { d.ExpAmount = -1; },
+         [](const Data& d) { return d.ExpAmount == 0; }},
+        {"level points below zero", [](Data& d) { d.LevelPoints = -2; },
+         [](const Data& d) { return d.LevelPoints == 0; }},
+        {"a vital not a number", [](Data& d) { d.ChangeAttributeSave(PlayerAttributeType::Health, "inf"); },
+         [](const Data& d)
+         {
+             return std::ranges::none_of(*d.AttributeSaveDatas, [](const auto& a)
+                                         { return a.AttributeType == PlayerAttributeType::Health; });
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        TestSupport::TempDir dir;
+        {
+            PlayerStateRig first(dir.Path());
+            first.Start(true);
+            first.Profile->ChangeResource(ResourceType::Gold, "10", false);
+            c.Damage(first.Save());
+            first.Manager->SavePlayer(true);
+            first.Settle();
+        }
+        Engine::LogCapture log;
+        PlayerStateRig again(dir.Path());
+        again.Start(false);
+        EXPECT_TRUE(c.IsFixed(again.Save()));
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "nothing reads the bad value after the load";
+        again.Profile->ChangeResource(ResourceType::Crystals, "0", false);
+        again.Settle();
+        const auto stored = again.ReadProfileFile();
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(c.IsFixed(*stored)) << "saved as replaced";
+    }
+}
+
+// Whatever stands where the profile should be and cannot be read is kept beside it before the new hero's
+// first save, which then succeeds.
+TEST_F(PlayerProfileTest, AProfileThatCannotBeReadIsKeptAsideBeforeANewOneIsSaved)
+{
+    fs::create_directories(ProfileFile() / "inside");
+    Rig.Start(false);
+    Rig.Profile->ChangeResource(ResourceType::Gold, "5", false);
+    Rig.Settle();
+    EXPECT_TRUE(fs::is_directory(Dir.Path() / "PlayerData.save.backup-1" / "inside"));
+    const auto stored = Rig.ReadProfileFile();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GoldAmount, "5");
 }
 
 } // namespace

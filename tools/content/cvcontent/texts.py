@@ -18,6 +18,8 @@ UI = {
     "label_welcome_back_desc": "The Vault has changed since you last descended. Take these gifts for the road.",
     "label_tcg_update_title": "The Vault has been rebuilt",
     "label_tcg_update_desc": "Your old journey has ended. Take these crystals as thanks for walking it.",
+    "label_progress_not_saved_title": "Progress will not be saved",
+    "label_progress_not_saved_desc": "The game cannot write to its storage, so this journey will be lost when you close it. Free some space, then start the game again.",
     # Rooms, piles and containers
     "label_boss_room_title": "A terrible presence",
     "label_boss_room_desc": "The lord of this level waits beyond. Rooms remain unexplored. Tap again to enter anyway.",
