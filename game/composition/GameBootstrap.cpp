@@ -24,6 +24,8 @@
 #include "game/hud/DebuffPanelProvider.h"
 #include "game/hud/HudTemplates.h"
 #include "game/player/migrations/GameUpdateManager.h"
+#include "game/player/saveload/FirstOpenResolver.h"
+#include "game/ui/args/InfoPopupArgs.h"
 #include "game/windows/LevelUpTemplates.h"
 #include "game/windows/PopupTemplates.h"
 #include "game/windows/StatsWindowsTemplates.h"
@@ -217,11 +219,21 @@ Engine::Task<void> GameBootstrap::StartUp()
         // The update notice joins here.
         Utils::GameUpdate::GameUpdateManager migrations(_app.GetContainer());
         co_await migrations.ProcessGameUpdates();
+        _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().RestoreFirstOpen(
+            _app.GetContainer().Resolve<PlayerProfile>().IsLoadedFromSave());
         co_await StartLevelLoadingFlow();
-        // Stands for the privacy step of the loading screen, which marks the first start as done; without
-        // it every start would make the player anew over the saved one.
+        co_await TellIfProgressCannotBeKept();
+        // Stands for the privacy step of the loading screen, which marks the first start as done.
         _app.Preferences().SetInt(Utils::PrefsNames::FirstOpen, 1);
-        co_await ShowRoomBackground();
+        try
+        {
+            co_await ShowRoomBackground();
+        }
+        catch (const std::exception& e)
+        {
+            // Only the picture is lost; the game is playable without it.
+            Engine::Log::Error("The room background could not be shown: {}", e.what());
+        }
         if (auto* audio = _app.GetContainer().TryResolve<AudioModule>())
             audio->Play(AudioTypeMusic::BackgroundAmbient, true);
         _isStartUpComplete = true;
@@ -234,8 +246,21 @@ Engine::Task<void> GameBootstrap::StartUp()
     if (!failure.empty())
     {
         _hasStartUpFailed = true;
-        Engine::Log::Error("The game could not start: {}", failure);
+        _app.ReportFailure("The game could not start: " + failure);
     }
+}
+
+Engine::Task<void> GameBootstrap::TellIfProgressCannotBeKept()
+{
+    if (co_await _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().CanKeepProgress())
+        co_return;
+    Engine::Log::Error("The data folder {} cannot be written; the player's progress will not be kept",
+                       _app.Data().Root().string());
+    auto& texts = _app.GetContainer().Resolve<Storages::LocalizationConfigStorage>();
+    co_await _ui.Manager->ShowWindow(
+        GlobalEnums::WindowType::InfoPopup,
+        std::make_shared<UI::InfoPopupArgs>(texts.GetText("label_progress_not_saved_desc"),
+                                            texts.GetText("label_progress_not_saved_title")));
 }
 
 Engine::Task<void> GameBootstrap::InitializePlayer()
@@ -243,7 +268,7 @@ Engine::Task<void> GameBootstrap::InitializePlayer()
     Engine::Container& container = _app.GetContainer();
     // On the worker, so that the first frames (the title) show while the tables are read.
     co_await container.Resolve<Storages::StorageLoader>().LoadStoragesOnWorker();
-    const bool isFirstOpen = _app.Preferences().GetInt(Utils::PrefsNames::FirstOpen, 0) == 0;
+    const bool isFirstOpen = container.Resolve<SaveLoadLogic::FirstOpenResolver>().IsFirstOpen();
     co_await container.Resolve<PlayerProfile>().Initialize(isFirstOpen);
     ApplyLanguage();
     co_await container.Resolve<PlayerCards>().Initialize(isFirstOpen);

@@ -57,6 +57,8 @@ private:
     Engine::Task<void> InitializePlayer();
     Engine::Task<void> StartLevelLoadingFlow();
     Engine::Task<void> ShowRoomBackground();
+    // Once per start, where what the player does would vanish when the game closes.
+    Engine::Task<void> TellIfProgressCannotBeKept();
     void ApplyLanguage();
 
     Engine::Application& _app;

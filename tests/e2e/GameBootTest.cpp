@@ -1,4 +1,4 @@
-#include "Harness.h"
+#include "GameStart.h"
 
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Log.h"
@@ -32,7 +32,10 @@
 
 using namespace Engine;
 using Cindervault::GameBootstrap;
+using TestSupport::Boot;
+using TestSupport::Game;
 using TestSupport::Harness;
+using TestSupport::WaitForStart;
 
 namespace
 {
@@ -42,29 +45,6 @@ using Cindervault::GameLogic::Player::PlayerProfile;
 using Cindervault::GlobalEnums::ResourceType;
 using Cindervault::GlobalEnums::WindowType;
 using Cindervault::Storages::LocalizationConfigStorage;
-
-// The real game, with nothing leaving the machine: the connectivity probe asks no page.
-Application::BuildGame Game()
-{
-    GameBootstrap::Settings settings;
-    settings.ProbeAddress = "";
-    return GameBootstrap::Builder(settings);
-}
-
-GameBootstrap& Boot(Harness& game)
-{
-    return game.App().GetContainer().Resolve<GameBootstrap>();
-}
-
-// Up to the first playable moment; the start-up must neither fail nor hang.
-void WaitForStart(Harness& game)
-{
-    ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(
-        game.WaitUntilReal([&] { return Boot(game).IsStartUpComplete() || Boot(game).HasStartUpFailed(); },
-                           std::chrono::seconds(10)));
-    ASSERT_FALSE(Boot(game).HasStartUpFailed());
-}
 
 TEST(GameBootTest, AWindowOverTheTableWithAFloatingMessage)
 {

@@ -1,8 +1,11 @@
 #include "support/TestSupport.h"
 
-#include <atomic>
-#include <random>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
 
 namespace TestSupport
 {
@@ -26,6 +29,25 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(std::uint64_t bytes)
+{
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    _oldSoft = old.rlim_cur;
+    _oldHard = old.rlim_max;
+    _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit old{static_cast<rlim_t>(_oldSoft), static_cast<rlim_t>(_oldHard)};
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, _oldHandler);
 }
 
 } // namespace TestSupport

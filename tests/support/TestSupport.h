@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,22 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+// Caps the size any file of this process may grow to while it lives, the way a full disk stops a write
+// half-way; the signal such a write raises is ignored meanwhile.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(std::uint64_t bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    std::uint64_t _oldSoft = 0;
+    std::uint64_t _oldHard = 0;
+    void (*_oldHandler)(int) = nullptr;
 };
 
 } // namespace TestSupport

@@ -21,6 +21,7 @@
 #include "game/player/perks/PlayerStatsManager.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/quests/QuestManager.h"
+#include "game/player/saveload/FirstOpenResolver.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
@@ -75,6 +76,7 @@ public:
         // 1, 2
         container.Bind<SaveLoadSystem>();
         container.Bind<SaveLoadManager>().WithInterfaces();
+        container.Bind<FirstOpenResolver>();
         // 3 AnimationTargetsManager: new
         // 4
         if (references._uiManager)

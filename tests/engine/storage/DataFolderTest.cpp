@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -34,29 +32,6 @@ std::vector<std::string> Names(const fs::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Caps the size any file of this process may grow to, the way a full disk would stop a write half-way.
-class ScopedFileSizeLimit
-{
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_old);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = _old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_old);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    rlimit _old{};
-    void (*_oldHandler)(int) = nullptr;
-};
 
 class DataFolderTest : public testing::Test
 {
@@ -122,7 +97,7 @@ TEST_F(DataFolderTest, FailedWriteLeavesTheOldFileWhole)
 
     LogCapture log;
     {
-        ScopedFileSizeLimit limit(16 * 1024);
+        TestSupport::ScopedFileSizeLimit limit(16 * 1024);
         EXPECT_FALSE(_folder.AtomicReplace("/PlayerData.save", std::string(64 * 1024, 'n')));
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerData.save"));

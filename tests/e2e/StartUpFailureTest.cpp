@@ -1,0 +1,85 @@
+#include "GameStart.h"
+
+#include "engine/audio/MusicSource.h"
+#include "engine/core/Log.h"
+#include "game/composition/GameBootstrap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+using namespace Engine;
+using Cindervault::GameBootstrap;
+using TestSupport::Game;
+using TestSupport::Harness;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The shipped assets, linked entry by entry into a folder of their own, without the entries named (paths
+// relative to the assets folder): a player's install with files gone.
+void LinkAssetsWithout(const fs::path& target, const std::set<fs::path>& left, const fs::path& from = {})
+{
+    const fs::path source = TestSupport::SourceDir() / "assets" / from;
+    fs::create_directories(target / from);
+    for (const auto& entry : fs::directory_iterator(source))
+    {
+        const fs::path relative = from / entry.path().filename();
+        if (left.contains(relative))
+            continue;
+        const bool holdsALeftOne = std::any_of(
+            left.begin(), left.end(),
+            [&](const fs::path& gone) { return gone.string().starts_with(relative.string() + "/"); });
+        if (holdsALeftOne)
+            LinkAssetsWithout(target, left, relative);
+        else
+            fs::create_symlink(entry.path(), target / relative);
+    }
+}
+
+// Only the background is lost: the start-up goes on to the music and to its end.
+TEST(StartUpFailureTest, AMissingRoomBackgroundIsLoggedAndTheRestStarts)
+{
+    TestSupport::TempDir assets;
+    LinkAssetsWithout(assets.Path(), {"images/rooms"});
+    LogCapture log;
+    Harness::Settings settings;
+    settings.AssetsDir = assets.Path();
+    Harness game(Game(), settings);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(TestSupport::WaitForStartUpEnd(game));
+    auto& boot = TestSupport::Boot(game);
+    EXPECT_TRUE(boot.IsStartUpComplete());
+    EXPECT_FALSE(boot.HasStartUpFailed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "room_back"));
+    EXPECT_TRUE(game.App().Music().IsPlaying());
+    EXPECT_FALSE(game.App().HasFailed());
+}
+
+// Scripts and tests can tell a run that did not start from one that did.
+TEST(StartUpFailureTest, AHeadlessRunWhoseStartUpFailedEndsWithAnError)
+{
+    TestSupport::TempDir assets;
+    LinkAssetsWithout(assets.Path(), {"Configs/PlayerProfileLevel.json"});
+    std::ofstream(assets.Path() / "Configs/PlayerProfileLevel.json") << "[{\"level\": ";
+    TestSupport::TempDir data;
+    AppOptions options;
+    options.Headless = true;
+    options.Renderer = RendererKind::Null;
+    options.Frames = 30;
+    options.AssetsDir = assets.Path();
+    options.DataDir = data.Path();
+    LogCapture log;
+    Application app(options);
+    EXPECT_EQ(app.Run(Game()), 1);
+    EXPECT_EQ(app.FrameCount(), 30);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The game could not start"));
+}
+
+} // namespace
