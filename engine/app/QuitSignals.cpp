@@ -23,7 +23,12 @@ std::array<struct sigaction, Handled.size()> previous{};
 
 extern "C" void OnQuitSignal(int signal)
 {
-    received.store(signal, std::memory_order_relaxed);
+    // A second one means the player will not wait for the first: the signal does what it does by default.
+    if (received.exchange(signal, std::memory_order_relaxed) != 0)
+    {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScreenFontProvider.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,9 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -288,6 +292,25 @@ TEST_F(ApplicationTest, QuitSignalsEndTheRunThroughTheShutdownHooks)
         EXPECT_EQ(app.FrameCount(), 4) << "taken up as the next frame begins";
         EXPECT_TRUE(saved);
     }
+}
+
+TEST(QuitSignalsTest, ASecondSignalEndsTheProgramAtOnce)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        QuitSignals signals;
+        std::raise(SIGTERM);
+        if (signals.Received() != SIGTERM)
+            ::_exit(2);
+        std::raise(SIGTERM);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
 TEST_F(ApplicationTest, AReportedFailureRunsTheFramesAndEndsWithAnError)
