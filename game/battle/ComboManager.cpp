@@ -30,9 +30,9 @@ ComboManager::~ComboManager()
 void ComboManager::Inject(Engine::Container& container)
 {
     _signalBus = &container.Resolve<Engine::SignalBus>();
+    // Optional until the combo panel joins the HUD: the combo then counts unseen.
     _uiManager = container.TryResolve<IComboPanelHost>();
-    if (auto* storage = container.TryResolve<Storages::ComboConfigStorage>())
-        _comboStorage = storage;
+    _comboStorage = &container.Resolve<Storages::ComboConfigStorage>();
 }
 
 void ComboManager::Initialize()

@@ -27,14 +27,15 @@ CritMissManager::~CritMissManager() = default;
 
 void CritMissManager::Inject(Engine::Container& container)
 {
-    if (auto* storage = container.TryResolve<Storages::GeneralConfigStorage>())
-        _generalConfig = storage;
+    _generalConfig = &container.Resolve<Storages::GeneralConfigStorage>();
+    // The seams below are optional until the effects and the HUD join the scene.
     _localization = container.TryResolve<IBattleTexts>();
     _statValues = container.TryResolve<IHeroStatValues>();
+    // Read only when no stat seam is bound.
     _statsManager = container.TryResolve<Player::PlayerStatsManager>();
     _effectsManager = container.TryResolve<IHitTextEffects>();
-    _debuffManager = container.TryResolve<Player::IPlayerDebuffManager>();
-    _signalBus = container.TryResolve<Engine::SignalBus>();
+    _debuffManager = &container.Resolve<Player::IPlayerDebuffManager>();
+    _signalBus = &container.Resolve<Engine::SignalBus>();
 }
 
 void CritMissManager::Initialize()

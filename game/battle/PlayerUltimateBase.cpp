@@ -18,11 +18,11 @@ using GlobalEnums::PlayerClassType;
 
 void PlayerUltimateBase::Inject(Engine::Container& container)
 {
-    UltimateManager = container.TryResolve<PlayerUltimateManager>();
+    UltimateManager = &container.Resolve<PlayerUltimateManager>();
+    // Optional until the ultimate's panel and the tutorials join the scene.
     UIManager = container.TryResolve<IUltimateUi>();
-    SignalBus = container.TryResolve<Engine::SignalBus>();
-    if (auto* storage = container.TryResolve<Storages::PlayerUltimatesConfigStorage>())
-        _ultimatesConfigStorage = storage;
+    SignalBus = &container.Resolve<Engine::SignalBus>();
+    _ultimatesConfigStorage = &container.Resolve<Storages::PlayerUltimatesConfigStorage>();
     _tutorialManager = container.TryResolve<IOnboardingProgress>();
 }
 

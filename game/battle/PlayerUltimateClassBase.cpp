@@ -13,6 +13,7 @@ PlayerUltimateClassBase::~PlayerUltimateClassBase() = default;
 void PlayerUltimateClassBase::Inject(Engine::Container& container)
 {
     PlayerUltimateBase::Inject(container);
+    // Optional until the card kinds join the scene: no card then counts as an attack.
     _cardInspector = container.TryResolve<IAttackCardInspector>();
 }
 

@@ -21,6 +21,7 @@ void PlayerUltimateManager::Inject(Engine::Container& container)
 {
     _instantiator = &container;
     _signalBus = &container.Resolve<Engine::SignalBus>();
+    // Optional until the ultimate's panel joins the HUD.
     _uiManager = container.TryResolve<IUltimateUi>();
 }
 
@@ -43,6 +44,7 @@ void PlayerUltimateManager::Dispose()
 
 void PlayerUltimateManager::Setup()
 {
+    // Optional until the table zone joins the scene: without it no ultimate starts.
     _dropZoneTable = _instantiator ? _instantiator->TryResolve<IUltimateTable>() : nullptr;
     _curUltimateHandler = _ultimateHandlers.empty() ? nullptr : _ultimateHandlers.front().get();
     if (_curUltimateHandler)

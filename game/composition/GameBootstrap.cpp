@@ -234,8 +234,7 @@ Engine::Task<void> GameBootstrap::StartUp()
             // Only the picture is lost; the game is playable without it.
             Engine::Log::Error("The room background could not be shown: {}", e.what());
         }
-        if (auto* audio = _app.GetContainer().TryResolve<AudioModule>())
-            audio->Play(AudioTypeMusic::BackgroundAmbient, true);
+        _app.GetContainer().Resolve<AudioModule>().Play(AudioTypeMusic::BackgroundAmbient, true);
         _isStartUpComplete = true;
         Engine::Log::Info("The game has started");
     }
@@ -305,8 +304,7 @@ Engine::Task<void> GameBootstrap::StartLevelLoadingFlow()
         std::make_shared<const Storages::LocalizationGlobalParametersManager>(playerName));
     co_await _ui.Manager->Initialize();
     // The tutorial engine joins here.
-    if (auto* audio = container.TryResolve<AudioModule>())
-        audio->Initialize();
+    container.Resolve<AudioModule>().Initialize();
     // The map and the rooms join here.
     container.Resolve<GameLogic::Player::QuestManager>().Initialize();
     _app.Preferences().SetInt(Utils::PrefsNames::ShopAdChestWatched, 0);
@@ -315,7 +313,7 @@ Engine::Task<void> GameBootstrap::StartLevelLoadingFlow()
 Engine::Task<void> GameBootstrap::ShowRoomBackground()
 {
     Engine::Container& container = _app.GetContainer();
-    auto* backgrounds = container.TryResolve<Libraries::RoomBackgroundsLibrary>();
+    auto* backgrounds = &container.Resolve<Libraries::RoomBackgroundsLibrary>();
     if (!backgrounds || !_title.Background)
         co_return;
     const int level = _app.Preferences().GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);

@@ -10,7 +10,7 @@
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/hud/DebuffPanel.h"
-#include "game/player/debuffs/PlayerDebuffManager.h"
+#include "game/player/profile/IPlayerDebuffManager.h"
 #include "game/ui/LocalizedFormat.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/args/InfoPopupArgs.h"
@@ -39,11 +39,11 @@ void DebuffPanelItem::SetSlide(float slideTime, float contentOutPosX)
 
 void DebuffPanelItem::Inject(Engine::Container& container)
 {
-    _signalBus = container.TryResolve<Engine::SignalBus>();
-    _uiManager = container.TryResolve<UIManager>();
-    _debuffManager = container.TryResolve<GameLogic::Player::PlayerDebuffManager>();
-    _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
-    _iconsLibrary = container.TryResolve<Libraries::IconsLibrary>();
+    _signalBus = &container.Resolve<Engine::SignalBus>();
+    _uiManager = &container.Resolve<UIManager>();
+    _debuffManager = &container.Resolve<GameLogic::Player::IPlayerDebuffManager>();
+    _localization = &container.Resolve<Storages::LocalizationConfigStorage>();
+    _iconsLibrary = &container.Resolve<Libraries::IconsLibrary>();
 }
 
 void DebuffPanelItem::OnEnable()
@@ -146,9 +146,8 @@ void DebuffPanelItem::OnItemClicked()
     if (!_debuffData || !_uiManager)
         return;
     const auto type = _debuffData->debuff_type;
-    std::string value;
-    if (!_debuffManager || !_debuffManager->TryGetDebuffValue(type, value))
-        value.clear();
+    const std::string value =
+        _debuffManager && _debuffManager->HasDebuff(type) ? _debuffManager->GetDebuffValue(type) : "";
     std::string title;
     std::string description;
     if (_localization)

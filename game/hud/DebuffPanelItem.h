@@ -31,7 +31,7 @@ class IconsLibrary;
 
 namespace Cindervault::GameLogic::Player
 {
-class PlayerDebuffManager;
+class IPlayerDebuffManager;
 }
 
 namespace Cindervault::UI
@@ -92,7 +92,7 @@ private:
 
     Engine::SignalBus* _signalBus = nullptr;
     UIManager* _uiManager = nullptr;
-    const GameLogic::Player::PlayerDebuffManager* _debuffManager = nullptr;
+    const GameLogic::Player::IPlayerDebuffManager* _debuffManager = nullptr;
     const Storages::LocalizationConfigStorage* _localization = nullptr;
     const Libraries::IconsLibrary* _iconsLibrary = nullptr;
     Engine::SubscriptionSet _subscriptions;

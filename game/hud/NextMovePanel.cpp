@@ -29,9 +29,10 @@ void NextMovePanel::SetView(Engine::Text& mpText, Engine::Text& epText)
 
 void NextMovePanel::Inject(Engine::Container& container)
 {
-    _signalBus = container.TryResolve<Engine::SignalBus>();
-    _uiManager = container.TryResolve<UIManager>();
-    _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
+    _signalBus = &container.Resolve<Engine::SignalBus>();
+    _uiManager = &container.Resolve<UIManager>();
+    _localization = &container.Resolve<Storages::LocalizationConfigStorage>();
+    // Optional: a scene that routes the gains elsewhere binds the seam; otherwise they go to the vitals.
     if (auto* gains = container.TryResolve<INextMoveGains>())
         _applyGain = [gains](PlayerAttributeType type, const std::string& amount)
         { gains->ApplyGain(type, amount); };

@@ -24,8 +24,9 @@ void UltimatePanel::SetView(const View& view)
 
 void UltimatePanel::Inject(Engine::Container& container)
 {
-    _signalBus = container.TryResolve<Engine::SignalBus>();
-    _uiManager = container.TryResolve<UIManager>();
+    _signalBus = &container.Resolve<Engine::SignalBus>();
+    _uiManager = &container.Resolve<UIManager>();
+    // Optional until the battle's ultimate joins the scene: the button then does nothing.
     if (auto* starter = container.TryResolve<IUltimateStarter>())
     {
         _canStart = [starter] { return starter->CanStartUltimate(); };

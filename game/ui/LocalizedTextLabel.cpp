@@ -15,8 +15,8 @@ void LocalizedTextLabel::Awake()
 
 void LocalizedTextLabel::Inject(Engine::Container& container)
 {
-    _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
-    Engine::SignalBus* bus = container.TryResolve<Engine::SignalBus>();
+    _localization = &container.Resolve<Storages::LocalizationConfigStorage>();
+    Engine::SignalBus* bus = &container.Resolve<Engine::SignalBus>();
     if (bus == _signalBus && _languageSubscription.IsActive())
         return;
     _signalBus = bus;

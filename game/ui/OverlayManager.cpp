@@ -12,7 +12,7 @@ namespace Cindervault::UI
 void OverlayManager::Inject(Engine::Container& container)
 {
     _container = &container;
-    _assetCatalog = container.TryResolve<Engine::AssetCatalog>();
+    _assetCatalog = &container.Resolve<Engine::AssetCatalog>();
 }
 
 void OverlayManager::SetTemplateKeys(std::string floatingMessageKey, std::string questPanelKey)

@@ -158,8 +158,8 @@ UIManager::UIManager() : _uiFilter(std::make_shared<UIFilter>())
 void UIManager::Inject(Engine::Container& container)
 {
     _container = &container;
-    _signalBus = container.TryResolve<Engine::SignalBus>();
-    _assetCatalog = container.TryResolve<Engine::AssetCatalog>();
+    _signalBus = &container.Resolve<Engine::SignalBus>();
+    _assetCatalog = &container.Resolve<Engine::AssetCatalog>();
 }
 
 void UIManager::Configure(const UiSceneSettings& settings)

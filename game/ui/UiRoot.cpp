@@ -28,10 +28,10 @@ Engine::GameObject& Layer(Engine::GameObject& parent, const char* name)
 UiRoot BuildUiRoot(Engine::Scene& scene, Engine::Container& container)
 {
     const UiSceneSettings settings = UiSceneSettings::Load();
-    auto* catalog = container.TryResolve<Engine::AssetCatalog>();
+    auto* catalog = &container.Resolve<Engine::AssetCatalog>();
 
     UiRoot ui;
-    ui.Localization = container.TryResolve<Storages::LocalizationConfigStorage>();
+    ui.Localization = &container.Resolve<Storages::LocalizationConfigStorage>();
     ui.Root = &scene.CreateObject("UiRoot");
     ui.Canvas = &ui.Root->AddComponent<Engine::Canvas>();
     ui.TableLayer = &Layer(*ui.Root, "Table");

@@ -10,7 +10,9 @@
 #include "game/composition/installers/SignalInstaller.h"
 #include "game/composition/installers/TutorialInstaller.h"
 #include "game/data/CardsConfigStorage.h"
+#include "game/data/DialogueLocalizationConfigStorage.h"
 #include "game/data/GeneralConfigStorage.h"
+#include "game/data/LocalizationConfigStorage.h"
 #include "game/data/PlayerPerksConfigStorage.h"
 #include "game/data/PlayerProfileConfigStorage.h"
 #include "game/data/PlayerStatsConfigStorage.h"
@@ -142,6 +144,8 @@ public:
     Storages::PlayerProfileConfigStorage Levels;
     Storages::PlayerStatsConfigStorage Stats;
     Storages::PlayerPerksConfigStorage Perks;
+    Storages::LocalizationConfigStorage Localization;
+    Storages::DialogueLocalizationConfigStorage DialogueLocalization;
     SaveLoadLogic::SaveLoadManager* Manager = nullptr;
     SaveLoadLogic::SaveLoadSystem* System = nullptr;
     PlayerProfile* Profile = nullptr;
@@ -181,6 +185,8 @@ protected:
         ioc.BindInstance(Levels);
         ioc.BindInstance(Stats);
         ioc.BindInstance(Perks);
+        ioc.BindInstance(Localization);
+        ioc.BindInstance(DialogueLocalization);
     }
 
     void BindPlayerServices(Engine::Container& ioc)

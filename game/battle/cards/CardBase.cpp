@@ -22,10 +22,10 @@ namespace Cindervault::GameLogic::Cards
 
 void CardBase::Inject(Engine::Container& container)
 {
-    _backgroundsLibrary = container.TryResolve<Libraries::CardBackgroundsLibrary>();
-    CardsConfig = container.TryResolve<Storages::CardsConfigStorage>();
-    Localization = container.TryResolve<Storages::LocalizationConfigStorage>();
-    SignalBus = container.TryResolve<Engine::SignalBus>();
+    _backgroundsLibrary = &container.Resolve<Libraries::CardBackgroundsLibrary>();
+    CardsConfig = &container.Resolve<Storages::CardsConfigStorage>();
+    Localization = &container.Resolve<Storages::LocalizationConfigStorage>();
+    SignalBus = &container.Resolve<Engine::SignalBus>();
 }
 
 void CardBase::SetWidgets(const Widgets& widgets)

@@ -18,8 +18,8 @@ using GlobalEnums::ResourceType;
 
 void CardPriceContainer::Inject(Engine::Container& container)
 {
-    _iconsLibrary = container.TryResolve<Libraries::IconsLibrary>();
-    _signalBus = container.TryResolve<Engine::SignalBus>();
+    _iconsLibrary = &container.Resolve<Libraries::IconsLibrary>();
+    _signalBus = &container.Resolve<Engine::SignalBus>();
 }
 
 void CardPriceContainer::SetWidgets(Engine::Image* priceResource, Engine::Text* priceText)

@@ -9,8 +9,8 @@ namespace Cindervault::GameLogic::Cards
 void CardsPoolManager::Inject(Engine::Container& container)
 {
     _diContainer = &container;
-    _cardsLibrary = container.TryResolve<Libraries::CardsLibrary>();
-    _catalog = container.TryResolve<Engine::AssetCatalog>();
+    _cardsLibrary = &container.Resolve<Libraries::CardsLibrary>();
+    _catalog = &container.Resolve<Engine::AssetCatalog>();
 }
 
 void CardsPoolManager::ReturnCard(CardBase* cardToReturn)

@@ -25,7 +25,7 @@ IAudioSettings* AudioModule::PlayerSettings()
 {
     // Resolved on first use: the profile is bound after this module may already have been made.
     if (!_playerSettings && _container)
-        _playerSettings = _container->TryResolve<IAudioSettings>();
+        _playerSettings = &_container->Resolve<IAudioSettings>();
     return _playerSettings;
 }
 

@@ -29,7 +29,7 @@ void PurchaseModule::Inject(Engine::Container& container)
     _internetConnectionChecker = &container.Resolve<InternetConnectionChecker>();
     _cloudServices = &container.Resolve<Engine::ICloudServices>();
     _store = &container.Resolve<Engine::IStoreService>();
-    _overlayManager = container.TryResolve<IFloatingMessageService>();
+    _overlayManager = &container.Resolve<IFloatingMessageService>();
 }
 
 void PurchaseModule::Initialize()

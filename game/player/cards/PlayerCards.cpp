@@ -118,6 +118,7 @@ void PlayerCards::Save()
 
 void PlayerCards::RefreshInventoryCards(DropZoneType handZoneType)
 {
+    // Optional until the battle's drag and drop joins the scene.
     auto* dragAndDropManager = _container->TryResolve<IDragAndDropManager>();
     auto* zone = dragAndDropManager ? dragAndDropManager->GetDropZone(handZoneType) : nullptr;
     if (!zone)

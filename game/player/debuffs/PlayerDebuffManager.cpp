@@ -26,7 +26,8 @@ void PlayerDebuffManager::Inject(Engine::Container& container)
 {
     _container = &container;
     _signalBus = &container.Resolve<Engine::SignalBus>();
-    _attributeManager = container.TryResolve<PlayerAttributeManager>();
+    _attributeManager = &container.Resolve<PlayerAttributeManager>();
+    // Optional until the battle effects join the scene: the debuffs then act without their effects.
     _effects = container.TryResolve<IDebuffEffects>();
 }
 
@@ -47,7 +48,7 @@ void PlayerDebuffManager::Start()
 
 IDebuffPanelProvider* PlayerDebuffManager::PanelProvider()
 {
-    // The panel belongs to the HUD, which may be bound after the debuffs.
+    // The panel belongs to the HUD, which may be bound after the debuffs, and a scene without a HUD has none.
     if (!_panelProvider && _container)
         _panelProvider = _container->TryResolve<IDebuffPanelProvider>();
     return _panelProvider;

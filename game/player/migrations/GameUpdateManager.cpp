@@ -26,14 +26,7 @@ std::vector<std::unique_ptr<IGameUpdate>> GameUpdateManager::CreateGameUpdates()
 
 Engine::Task<void> GameUpdateManager::ProcessGameUpdates()
 {
-    auto* storedPrefs = _diContainer.TryResolve<Engine::Prefs>();
-    if (!storedPrefs)
-    {
-        Engine::Log::Error(
-            "The data migrations need the preference store; none is bound, nothing is migrated");
-        co_return;
-    }
-    auto& prefs = *storedPrefs;
+    auto& prefs = _diContainer.Resolve<Engine::Prefs>();
     std::vector<std::unique_ptr<IGameUpdate>> updates;
     try
     {

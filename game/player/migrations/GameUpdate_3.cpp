@@ -24,6 +24,7 @@ void GameUpdate_3::Inject(Engine::Container& container)
     _playerProfile = &container.Resolve<GameLogic::Player::PlayerProfile>();
     _playerCards = &container.Resolve<GameLogic::Player::PlayerCards>();
     _saveLoadManager = &container.Resolve<SaveLoadLogic::SaveLoadManager>();
+    // Optional until the tutorials join the scene: the migration then leaves their state alone.
     _tutorialRunConditionController = container.TryResolve<ITutorialRunConditionController>();
     _loadingScreenController = container.TryResolve<ILoadingScreenController>();
     _prefs = &container.Resolve<Engine::Prefs>();

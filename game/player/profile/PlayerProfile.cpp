@@ -75,8 +75,8 @@ void PlayerProfile::Inject(Engine::Container& container)
     _saveLoadManager = &container.Resolve<SaveLoadLogic::SaveLoadManager>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
     _playerProfileConfigStorage = &container.Resolve<Storages::PlayerProfileConfigStorage>();
-    _localizationConfigStorage = container.TryResolve<Storages::LocalizationConfigStorage>();
-    _dialogueLocalizationConfigStorage = container.TryResolve<Storages::DialogueLocalizationConfigStorage>();
+    _localizationConfigStorage = &container.Resolve<Storages::LocalizationConfigStorage>();
+    _dialogueLocalizationConfigStorage = &container.Resolve<Storages::DialogueLocalizationConfigStorage>();
 }
 
 Engine::Task<void> PlayerProfile::Initialize(bool isFirstOpen)
@@ -187,7 +187,7 @@ IPlayerDebuffManager* PlayerProfile::DebuffManager()
 {
     if (!_isDebuffManagerResolved)
     {
-        _playerDebuffManager = _container->TryResolve<IPlayerDebuffManager>();
+        _playerDebuffManager = &_container->Resolve<IPlayerDebuffManager>();
         _isDebuffManagerResolved = true;
     }
     return _playerDebuffManager;
@@ -284,11 +284,9 @@ void PlayerProfile::CompleteTutorial(Tutorial::TutorialType tutorialType)
 
 void PlayerProfile::ClearSavedBossReplyData()
 {
-    if (auto* prefs = _container->TryResolve<Engine::Prefs>())
-    {
-        prefs->SetString(Utils::PrefsNames::BossRootKeySave, "");
-        prefs->SetString(Utils::PrefsNames::BossImpactKeySave, "");
-    }
+    auto& prefs = _container->Resolve<Engine::Prefs>();
+    prefs.SetString(Utils::PrefsNames::BossRootKeySave, "");
+    prefs.SetString(Utils::PrefsNames::BossImpactKeySave, "");
     Save();
 }
 

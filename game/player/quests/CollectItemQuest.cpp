@@ -36,12 +36,13 @@ void CollectItemQuest::Activate()
             if (signal.InitialZoneType == signal.DropZoneType || !isTakenFromShopOrLoot ||
                 std::ranges::find(_targetDropZones, signal.DropZoneType) == _targetDropZones.end())
                 return;
+            // Optional until the battle's cards join the scene: no card, no progress.
             auto* reader = _container->TryResolve<IQuestCardReader>();
             const auto card = reader ? reader->GetCard(signal.CardController) : std::nullopt;
             if (!card || card->CardType != _targetType)
                 return;
-            const auto* cards = _container->TryResolve<Storages::CardsConfigStorage>();
-            const auto* row = cards ? cards->GetCardConfigById(_targetType, card->CardId) : nullptr;
+            const auto* row = _container->Resolve<Storages::CardsConfigStorage>().GetCardConfigById(
+                _targetType, card->CardId);
             if (row && std::ranges::find(_targetChainIds, row->chain_id) != _targetChainIds.end())
                 AddProgress(1, true);
         });

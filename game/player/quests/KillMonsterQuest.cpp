@@ -25,16 +25,14 @@ void KillMonsterQuest::Initialize(const Storages::Datas::QuestConfigData& questD
     SetNeededProgress(details->monster_amount);
 
     // A level already cleared has no monster left to kill, so the quest counts as done there.
-    auto* prefs = _container->TryResolve<Engine::Prefs>();
-    auto* levels = _container->TryResolve<Storages::LevelRoomsConfigStorage>();
-    if (!prefs || !levels)
-        return;
-    const int level = prefs->GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
+    auto& prefs = _container->Resolve<Engine::Prefs>();
+    auto& levels = _container->Resolve<Storages::LevelRoomsConfigStorage>();
+    const int level = prefs.GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
     if (level <= 0)
         return;
     const auto passed =
-        Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(*prefs, Utils::PrefsNames::PassedRoomsList);
-    const auto rooms = levels->GetLevelRooms(level);
+        Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(prefs, Utils::PrefsNames::PassedRoomsList);
+    const auto rooms = levels.GetLevelRooms(level);
     if (!rooms.empty() && passed.size() >= rooms.size())
         PresetProgress(NeededProgress());
 }
@@ -44,13 +42,13 @@ void KillMonsterQuest::Activate()
     Listen<GameEvents::MonsterDeathSignal>(
         [this](const GameEvents::MonsterDeathSignal& signal)
         {
+            // Optional until the battle's cards join the scene: no card, no progress.
             auto* reader = _container->TryResolve<IQuestCardReader>();
             const auto monster = reader ? reader->GetMonster(signal.Monster) : std::nullopt;
             if (!monster || monster->IsAlive)
                 return;
-            const auto* cards = _container->TryResolve<Storages::CardsConfigStorage>();
-            const auto* row =
-                cards ? cards->GetCardConfigById(GlobalEnums::CardType::Monster, monster->CardId) : nullptr;
+            const auto* row = _container->Resolve<Storages::CardsConfigStorage>().GetCardConfigById(
+                GlobalEnums::CardType::Monster, monster->CardId);
             if (!row)
                 return;
             if (_targetChainIds.empty() ||

@@ -18,8 +18,8 @@ void LevelUpQuest::Initialize(const Storages::Datas::QuestConfigData& questData,
     // -1 asks for any one level-up from wherever the hero stands.
     SetNeededProgress(_targetLevel == -1 ? 1 : _targetLevel);
     if (_targetLevel != -1)
-        if (auto* profile = _container->TryResolve<PlayerProfile>(); profile && profile->GetProfileSaveData())
-            PresetProgress(profile->Level());
+        if (auto& profile = _container->Resolve<PlayerProfile>(); profile.GetProfileSaveData())
+            PresetProgress(profile.Level());
 }
 
 void LevelUpQuest::Activate()

@@ -21,10 +21,8 @@ void PassRoomsQuest::Initialize(const Storages::Datas::QuestConfigData& questDat
     {
         _targetRoomsId = specific->rooms_id;
         SetNeededProgress(specific->is_single_room ? 1 : static_cast<int>(specific->rooms_id.size()));
-        std::vector<int> passed;
-        if (auto* prefs = _container->TryResolve<Engine::Prefs>())
-            passed = Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(*prefs,
-                                                                          Utils::PrefsNames::PassedRoomsList);
+        const std::vector<int> passed = Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(
+            _container->Resolve<Engine::Prefs>(), Utils::PrefsNames::PassedRoomsList);
         const auto found = std::ranges::count_if(_targetRoomsId, [&](int room)
                                                  { return std::ranges::find(passed, room) != passed.end(); });
         PresetProgress(specific->is_single_room ? (found > 0 ? 1 : 0) : static_cast<int>(found));

@@ -23,7 +23,7 @@ void PlayerAttributeHealth::Inject(Engine::Container& container)
 {
     PlayerAttributeBase::Inject(container);
     _container = &container;
-    _localization = container.TryResolve<Storages::LocalizationConfigStorage>();
+    _localization = &container.Resolve<Storages::LocalizationConfigStorage>();
 }
 
 void PlayerAttributeHealth::Initialize(PlayerAttributeManager& attributeManager)
@@ -41,12 +41,13 @@ void PlayerAttributeHealth::OnMaxAttributeChanged(const GameEvents::MaxAttribute
 PlayerPerksManager* PlayerAttributeHealth::PerksManager()
 {
     if (!_perksManager && _container)
-        _perksManager = _container->TryResolve<PlayerPerksManager>();
+        _perksManager = &_container->Resolve<PlayerPerksManager>();
     return _perksManager;
 }
 
 IDeathDialogueServices* PlayerAttributeHealth::DeathDialogueServices()
 {
+    // Optional until the dungeon's death dialogue joins the scene.
     if (!_deathDialogueServices && _container)
         _deathDialogueServices = _container->TryResolve<IDeathDialogueServices>();
     return _deathDialogueServices;

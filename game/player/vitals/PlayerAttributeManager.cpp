@@ -44,7 +44,7 @@ void PlayerAttributeManager::Inject(Engine::Container& container)
     _container = &container;
     _playerProfile = &container.Resolve<PlayerProfile>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
-    _generalConfigStorage = container.TryResolve<Storages::GeneralConfigStorage>();
+    _generalConfigStorage = &container.Resolve<Storages::GeneralConfigStorage>();
 }
 
 void PlayerAttributeManager::Initialize()

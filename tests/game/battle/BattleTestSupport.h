@@ -2,6 +2,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/GameClock.h"
+#include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
 #include "game/data/ComboConfigStorage.h"
 #include "game/data/GeneralConfigStorage.h"
@@ -36,6 +37,13 @@ public:
     }
     FakeTables(const FakeTables&) = delete;
     FakeTables& operator=(const FakeTables&) = delete;
+
+    void Bind(Engine::Container& container)
+    {
+        container.BindInstance(Combo);
+        container.BindInstance(General);
+        container.BindInstance(Ultimates);
+    }
 
     template <typename Storage> void Load(Storage& storage, std::string text)
     {

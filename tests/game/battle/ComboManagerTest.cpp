@@ -51,6 +51,7 @@ protected:
         Bus.Subscribe<GameEvents::ComboTimeChangedSignal>([this](const GameEvents::ComboTimeChangedSignal& s)
                                                           { TimeSignals.push_back(s.TimeProgress); });
         Container.BindInstance(Bus);
+        Tables.Bind(Container);
         Container.BindInstance<GameLogic::Battle::IComboPanelHost>(Panel);
     }
 

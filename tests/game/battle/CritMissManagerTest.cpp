@@ -89,6 +89,7 @@ protected:
     {
         BattleTestSupport::DeclareBattleSignals(Bus);
         Container.BindInstance(Bus);
+        Tables.Bind(Container);
         Container.BindInstance<GameLogic::IHeroStatValues>(Stats);
         Container.BindInstance<GameLogic::Player::IPlayerDebuffManager>(Debuffs);
         Container.BindInstance<GameLogic::IBattleTexts>(Texts);

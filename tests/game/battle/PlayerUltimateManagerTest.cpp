@@ -63,6 +63,7 @@ protected:
         Bus.Subscribe<GameEvents::UltimateProgressUpdateSignal>(
             [this](const GameEvents::UltimateProgressUpdateSignal& s) { Progress.push_back(s.CurProgress); });
         Container.BindInstance(Bus);
+        Tables.Bind(Container);
         Container.BindInstance<GameLogic::Player::IUltimateUi>(Ui);
         Container.BindInstance<GameLogic::Player::IUltimateTable>(Table);
         Container.BindInstance<GameLogic::Player::IAttackCardInspector>(Inspector);

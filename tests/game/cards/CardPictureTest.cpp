@@ -8,6 +8,7 @@
 #include "game/battle/cards/CardViewTemplate.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
+#include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/injection/SceneInjector.h"
@@ -62,6 +63,7 @@ TEST(CardPicture, DrawsFinishedCards)
     options.WindowHeight = 1920;
     Engine::Application app(options);
     std::unique_ptr<Cindervault::Libraries::IconsLibrary> icons;
+    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> backs;
     std::vector<PictureCard*> cards;
     ASSERT_TRUE(app.Start(
         [&](Engine::Application& application)
@@ -72,12 +74,15 @@ TEST(CardPicture, DrawsFinishedCards)
             Cindervault::Libraries::LibrariesData libraries;
             libraries.LoadFile(options.AssetsDir / Cindervault::Libraries::LibrariesData::DefaultFile);
             icons = std::make_unique<Cindervault::Libraries::IconsLibrary>(application.Catalog(), libraries);
+            backs = std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(application.Catalog(),
+                                                                                     libraries);
             Engine::Container& container = application.GetContainer();
             if (!container.HasBinding<Engine::SignalBus>())
                 container.BindInstance(bus);
             container.BindInstance(configs);
             container.BindInstance(texts);
             container.BindInstance(*icons);
+            container.BindInstance(*backs);
             Engine::GameObject& canvas = application.CreateCanvas("UiRoot").Object();
             Engine::GameObject& floor = canvas.CreateChild("Room");
             floor.Transform().Stretch();

@@ -16,7 +16,9 @@
 #include "game/battle/cards/IDraggableCard.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
+#include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/CardsLibrary.h"
+#include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
@@ -109,11 +111,15 @@ protected:
         Libraries.LoadText(
             R"({"libraries":{"CardsLibrary":{"_cardPrefabs":{"patterns":["template_card_{0}"]}}}})", "test");
         Library.emplace(Catalog, Libraries);
+        Backgrounds.emplace(Catalog, Libraries);
+        Icons.emplace(Catalog, Libraries);
         Container.BindInstance(Bus);
         Container.BindInstance(Catalog);
         Container.BindInstance(Configs);
         Container.BindInstance(Texts);
         Container.BindInstance(*Library);
+        Container.BindInstance(*Backgrounds);
+        Container.BindInstance(*Icons);
         RegisterTestTemplate<TestCard>(CardType::Weapon);
         RegisterTestTemplate<TestCard>(CardType::Monster);
         RegisterTestTemplate<TestBossCard>(CardType::Boss);
@@ -207,6 +213,8 @@ protected:
     Cindervault::Storages::LocalizationConfigStorage Texts;
     Cindervault::Libraries::LibrariesData Libraries;
     std::optional<Cindervault::Libraries::CardsLibrary> Library;
+    std::optional<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
+    std::optional<Cindervault::Libraries::IconsLibrary> Icons;
     Engine::Scene Scene;
     Cards::CardsPoolManager* Pool = nullptr;
     Engine::GameObject* Table = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/text/FontSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/LocalizationConfigStorage.h"
+#include "game/data/libraries/IconsLibrary.h"
+#include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
@@ -16,6 +18,7 @@
 #include "game/hud/IUltimateStarter.h"
 #include "game/hud/NextMovePanel.h"
 #include "game/hud/UltimatePanel.h"
+#include "game/player/profile/IPlayerDebuffManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTemplates.h"
 #include "tests/support/TestSupport.h"
@@ -34,6 +37,12 @@ using Cindervault::GlobalEnums::DebuffType;
 using Cindervault::GlobalEnums::PanelType;
 using Cindervault::GlobalEnums::PlayerAttributeType;
 using Cindervault::Storages::Datas::CardDebuffData;
+
+struct NoDebuffs : Cindervault::GameLogic::Player::IPlayerDebuffManager
+{
+    bool HasDebuff(Cindervault::GlobalEnums::DebuffType) const override { return false; }
+    std::string GetDebuffValue(Cindervault::GlobalEnums::DebuffType) const override { return "0"; }
+};
 
 class RecordingGains : public UI::INextMoveGains
 {
@@ -91,6 +100,8 @@ protected:
         Container.BindInstance(Texts);
         Container.BindInstance<UI::INextMoveGains>(Gains);
         Container.BindInstance<UI::IUltimateStarter>(Ultimate);
+        Container.BindInstance(Icons);
+        Container.BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(Debuffs);
 
         Engine::GameObject& root = Scene.CreateObject("UiRoot");
         Canvas = &root.AddComponent<Engine::Canvas>();
@@ -121,6 +132,8 @@ protected:
     static bool Visible(Engine::Text* text) { return text && text->Object().ActiveInHierarchy(); }
 
     Cindervault::Storages::LocalizationConfigStorage Texts;
+    Cindervault::Libraries::IconsLibrary Icons{Catalog, Cindervault::Libraries::LibrariesData()};
+    NoDebuffs Debuffs;
     RecordingGains Gains;
     FakeUltimate Ultimate;
     Engine::Canvas* Canvas = nullptr;

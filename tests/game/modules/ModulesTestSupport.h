@@ -4,16 +4,25 @@
 #include "engine/services/ServiceTestSupport.h"
 #include "engine/signals/SignalBus.h"
 #include "game/composition/installers/SignalInstaller.h"
+#include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/foundation/signals/ServiceSignals.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ModulesTests
 {
+
+class RecordingOverlay final : public Cindervault::Utils::Modules::IFloatingMessageService
+{
+public:
+    void ShowFloatingMessage(const std::string& message) override { Messages.push_back(message); }
+    std::vector<std::string> Messages;
+};
 
 // The services' surroundings: virtual time, the game's signal bus in a container and a connectivity
 // checker probing a local server that the test takes up and down.

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/services/FakeCloudServices.h"
 #include "engine/services/FakeStoreService.h"
-#include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/modules/PurchaseModule.h"
 
 #include <optional>
@@ -15,13 +14,6 @@ using Engine::StoreOrder;
 namespace
 {
 
-class RecordingOverlay final : public IFloatingMessageService
-{
-public:
-    void ShowFloatingMessage(const std::string& message) override { Messages.push_back(message); }
-    std::vector<std::string> Messages;
-};
-
 // The answers one buyer heard.
 struct Buyer
 {
@@ -31,6 +23,8 @@ struct Buyer
         return [this](bool result) { Heard.push_back(result); };
     }
 };
+
+using ModulesTests::RecordingOverlay;
 
 class PurchaseModuleTest : public ModulesTests::ModulesTest
 {

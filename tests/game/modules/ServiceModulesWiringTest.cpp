@@ -31,6 +31,8 @@ TEST_F(ServiceModulesWiringTest, ModulesStartWithTheSceneAndShareOneProbe)
     container.BindInstance<Engine::IAdService>(ads);
     container.BindInstance<Engine::IAnalyticsService>(analytics);
     container.BindInstance<Engine::IRemoteConfigService>(remote);
+    ModulesTests::RecordingOverlay overlay;
+    container.BindInstance<IFloatingMessageService>(overlay);
 
     server.SetStatus(200);
     server.Start();

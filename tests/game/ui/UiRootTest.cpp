@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextResources.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/signals/UISignals.h"
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
@@ -18,7 +19,13 @@ namespace UI = Cindervault::UI;
 class UiRootTest : public UiFixture
 {
 protected:
-    UiRootTest() { Engine::TextResources::SetRoot(TestSupport::SourceDir() / "assets"); }
+    UiRootTest()
+    {
+        Engine::TextResources::SetRoot(TestSupport::SourceDir() / "assets");
+        Container.BindInstance(Texts);
+    }
+
+    Cindervault::Storages::LocalizationConfigStorage Texts;
 };
 
 TEST_F(UiRootTest, BuildsTheLayersBackToFrontAndShowsAToastByKey)

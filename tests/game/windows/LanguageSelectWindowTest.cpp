@@ -199,6 +199,8 @@ TEST(MenuWindowsPicture, DrawsFinishedScreens)
     Cindervault::Storages::LocalizationConfigStorage texts;
     texts.Configure();
     texts.SetLanguageId("en_US");
+    Engine::SignalBus bus;
+    bus.DeclareSignal<Events::LanguageChangedSignal>().OptionalSubscriber();
     Engine::AppOptions options;
     options.Headless = true;
     options.DataDir = data.Path();
@@ -218,6 +220,7 @@ TEST(MenuWindowsPicture, DrawsFinishedScreens)
             Engine::Container& container = application.GetContainer();
             container.BindInstance(texts);
             container.BindInstance(*icons);
+            container.BindInstance(bus);
             Engine::GameObject& canvas = application.CreateCanvas("UiRoot").Object();
             UI::MenuWindowsTemplates::Options menuOptions;
             menuOptions.AppVersion = "1.0.0";

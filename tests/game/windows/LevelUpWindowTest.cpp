@@ -7,6 +7,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/CardsConfigStorage.h"
+#include "game/data/DialogueLocalizationConfigStorage.h"
 #include "game/data/DropConfigStorage.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
@@ -109,6 +110,7 @@ protected:
             { Zones.push_back(signal.DropZone); });
 
         Container.BindInstance(Texts);
+        Container.BindInstance(DialogueTexts);
         Container.BindInstance(Levels);
         Container.BindInstance(Drops);
         Container.BindInstance(CardsConfig);
@@ -185,6 +187,7 @@ protected:
     TestSupport::TempDir Data;
     Engine::DataFolder Folder{Data.Path()};
     Cindervault::Storages::LocalizationConfigStorage Texts;
+    Cindervault::Storages::DialogueLocalizationConfigStorage DialogueTexts;
     Cindervault::Storages::PlayerProfileConfigStorage Levels;
     Cindervault::Storages::DropConfigStorage Drops;
     Cindervault::Storages::CardsConfigStorage CardsConfig;

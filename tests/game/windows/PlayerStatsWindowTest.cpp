@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "game/data/CardsConfigStorage.h"
+#include "game/data/DialogueLocalizationConfigStorage.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/PlayerProfileConfigStorage.h"
@@ -113,6 +114,7 @@ protected:
         Saves.ChangeCheatSaveEnabled(false);
 
         Container.BindInstance(Texts);
+        Container.BindInstance(DialogueTexts);
         Container.BindInstance(Stats);
         Container.BindInstance(CardsConfig);
         Container.BindInstance(Profile);
@@ -170,6 +172,7 @@ protected:
     }
 
     Cindervault::Storages::LocalizationConfigStorage Texts;
+    Cindervault::Storages::DialogueLocalizationConfigStorage DialogueTexts;
     Cindervault::Storages::PlayerStatsConfigStorage Stats;
     Cindervault::Storages::CardsConfigStorage CardsConfig;
     Cindervault::Storages::PlayerProfileConfigStorage Levels;
@@ -340,6 +343,7 @@ TEST(PlayerStatsWindowPicture, DrawsAFinishedScreen)
             return file ? text.str() : "[]";
         });
     Cindervault::Storages::LocalizationConfigStorage texts;
+    Cindervault::Storages::DialogueLocalizationConfigStorage dialogueTexts;
     Cindervault::Storages::PlayerStatsConfigStorage stats;
     texts.Configure();
     texts.SetLanguageId("en_US");
@@ -390,6 +394,7 @@ TEST(PlayerStatsWindowPicture, DrawsAFinishedScreen)
             application.SetClearColor({0.05f, 0.04f, 0.05f, 1});
             container.BindInstance(application.Catalog());
             container.BindInstance(texts);
+            container.BindInstance(dialogueTexts);
             container.BindInstance(stats);
             container.BindInstance(profile);
             Engine::GameObject& canvas = application.CreateCanvas("UiRoot").Object();

@@ -2,6 +2,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/DialogueLocalizationConfigStorage.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/PlayerProfileConfigStorage.h"
@@ -66,6 +67,7 @@ protected:
         save.GoldAmount = "10";
         Profile.SetProfileSaveData(std::move(save));
         Container.BindInstance(Texts);
+        Container.BindInstance(DialogueTexts);
         Container.BindInstance(General);
         Container.BindInstance(Profile);
         Container.BindInstance(Saves);
@@ -134,6 +136,7 @@ protected:
     Save::PlayerSettingsSaveData& Settings() { return Profile.SettingsSaveData(); }
 
     Cindervault::Storages::LocalizationConfigStorage Texts;
+    Cindervault::Storages::DialogueLocalizationConfigStorage DialogueTexts;
     Cindervault::Storages::GeneralConfigStorage General;
     Cindervault::Storages::PlayerProfileConfigStorage Levels;
     TestSupport::TempDir Data;
