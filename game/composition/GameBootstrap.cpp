@@ -223,6 +223,7 @@ Engine::Task<void> GameBootstrap::StartUp()
             _app.GetContainer().Resolve<PlayerProfile>().IsLoadedFromSave());
         co_await StartLevelLoadingFlow();
         co_await TellIfProgressCannotBeKept();
+        ListenForFailedSaves();
         // Stands for the privacy step of the loading screen, which marks the first start as done.
         _app.Preferences().SetInt(Utils::PrefsNames::FirstOpen, 1);
         try
@@ -251,10 +252,29 @@ Engine::Task<void> GameBootstrap::StartUp()
 
 Engine::Task<void> GameBootstrap::TellIfProgressCannotBeKept()
 {
-    if (co_await _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().CanKeepProgress())
+    // Awaited into a local first: g++ 12 mishandles a co_await inside the condition here.
+    const bool canKeep =
+        co_await _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().CanKeepProgress();
+    if (canKeep)
         co_return;
     Engine::Log::Error("The data folder {} cannot be written; the player's progress will not be kept",
                        _app.Data().Root().string());
+    co_await ShowProgressNotKeptNotice();
+}
+
+void GameBootstrap::ListenForFailedSaves()
+{
+    // A disk that fills up later costs the saves from then on; the player hears of it as at the start.
+    _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadSystem>().SetWriteFailedListener(
+        [this] { Engine::Forget(ShowProgressNotKeptNotice()); });
+}
+
+Engine::Task<void> GameBootstrap::ShowProgressNotKeptNotice()
+{
+    // Once a run: the player knows, and more popups would only stand in the way of playing.
+    if (_isProgressNoticeShown || _app.IsQuitRequested())
+        co_return;
+    _isProgressNoticeShown = true;
     auto& texts = _app.GetContainer().Resolve<Storages::LocalizationConfigStorage>();
     co_await _ui.Manager->ShowWindow(
         GlobalEnums::WindowType::InfoPopup,

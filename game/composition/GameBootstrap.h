@@ -59,6 +59,8 @@ private:
     Engine::Task<void> ShowRoomBackground();
     // Once per start, where what the player does would vanish when the game closes.
     Engine::Task<void> TellIfProgressCannotBeKept();
+    Engine::Task<void> ShowProgressNotKeptNotice();
+    void ListenForFailedSaves();
     void ApplyLanguage();
 
     Engine::Application& _app;
@@ -68,6 +70,7 @@ private:
     bool _isPlayerReady = false;
     bool _isStartUpComplete = false;
     bool _hasStartUpFailed = false;
+    bool _isProgressNoticeShown = false;
 };
 
 } // namespace Cindervault

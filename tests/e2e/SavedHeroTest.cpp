@@ -7,6 +7,7 @@
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/SaveRecordCodec.h"
 #include "game/player/saveload/SaveLoadManager.h"
+#include "game/player/saveload/SaveLoadSystem.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/InfoPopup.h"
 
@@ -187,6 +188,45 @@ TEST(SavedHeroTest, TheSavedHeroSurvivesAnyDamageToThePreferences)
         }
         ExpectSameHero(HeroOnDisk(copy.Path()), hero);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The disk fills up while the hero plays: the player hears of it once, however many saves fail.
+TEST(SavedHeroTest, SavesThatStartFailingDuringPlayAreToldOnce)
+{
+    Harness::Settings settings;
+    settings.Renderer = RendererKind::Null;
+    Harness game(Game(), settings);
+    WaitForStart(game);
+    auto& container = game.App().GetContainer();
+    auto& windows = container.Resolve<Cindervault::UI::UIManager>();
+    auto isNoticeShown = [&]
+    {
+        auto* notice = windows.GetWindow<Cindervault::UI::InfoPopup>();
+        return notice && notice->IsShown();
+    };
+    ASSERT_FALSE(isNoticeShown());
+    auto& system = container.Resolve<Cindervault::SaveLoadLogic::SaveLoadSystem>();
+    {
+        TestSupport::ScopedFileSizeLimit full(0);
+        auto& profile = container.Resolve<PlayerProfile>();
+        profile.ChangeResource(ResourceType::Gold, "5", false);
+        ASSERT_TRUE(game.WaitUntilReal([&] { return system.ProfileWriter().FailedCount() == 1; },
+                                       std::chrono::seconds(5)));
+        game.AdvanceSeconds(0.6);
+        EXPECT_TRUE(isNoticeShown());
+        game.Tap(*game.Find("BtnOk"));
+        EXPECT_TRUE(game.WaitUntil([&] { return !isNoticeShown(); }, 2));
+        profile.ChangeResource(ResourceType::Gold, "5", false);
+        ASSERT_TRUE(game.WaitUntilReal([&] { return system.ProfileWriter().FailedCount() == 2; },
+                                       std::chrono::seconds(5)));
+        game.AdvanceSeconds(0.6);
+    }
+    EXPECT_FALSE(isNoticeShown()) << "told once";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 using namespace Engine;
 using Cindervault::GameBootstrap;
@@ -77,8 +78,19 @@ TEST(StartUpFailureTest, AHeadlessRunWhoseStartUpFailedEndsWithAnError)
     options.DataDir = data.Path();
     LogCapture log;
     Application app(options);
-    EXPECT_EQ(app.Run(Game()), 1);
-    EXPECT_EQ(app.FrameCount(), 30);
+    ASSERT_TRUE(app.Start(Game()));
+    // The tables are read on the worker, which may take longer than the frames run.
+    auto& boot = app.GetContainer().Resolve<GameBootstrap>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!boot.HasStartUpFailed() && !boot.IsStartUpComplete() &&
+           std::chrono::steady_clock::now() < deadline)
+    {
+        app.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(boot.HasStartUpFailed());
+    EXPECT_EQ(app.Run({}), 1) << "the frames run on to their end, then the run fails";
+    EXPECT_GE(app.FrameCount(), 30);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "The game could not start"));
 }
 

@@ -67,6 +67,7 @@ struct SaveFileWriter::State
     std::uint64_t RunId = 0;
     std::uint64_t Written = 0;
     std::uint64_t Failed = 0;
+    std::function<void()> OnWriteFailed;
 };
 
 namespace
@@ -186,6 +187,13 @@ void SaveFileWriter::Settle(State& state, bool written, const std::string& error
     }
     state.InFlight.reset();
     state.Current.reset();
+    if (!written && state.OnWriteFailed)
+        state.OnWriteFailed();
+}
+
+void SaveFileWriter::SetWriteFailedListener(std::function<void()> listener)
+{
+    _state->OnWriteFailed = std::move(listener);
 }
 
 Engine::Task<void> SaveFileWriter::Run(std::shared_ptr<State> state, std::uint64_t runId)

@@ -44,6 +44,9 @@ public:
     // or failed.
     bool Flush(std::chrono::steady_clock::time_point deadline);
 
+    // Called on the main thread after each write that failed, once its failure is logged.
+    void SetWriteFailedListener(std::function<void()> listener);
+
     std::uint64_t WrittenCount() const;
     std::uint64_t FailedCount() const;
 

@@ -74,6 +74,12 @@ Engine::Task<void> SaveLoadSystem::KeepAside(std::string path)
                              *aside);
 }
 
+void SaveLoadSystem::SetWriteFailedListener(const std::function<void()>& listener)
+{
+    _profileWriter.SetWriteFailedListener(listener);
+    _playerCardsWriter.SetWriteFailedListener(listener);
+}
+
 bool SaveLoadSystem::FinishPendingWrites(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

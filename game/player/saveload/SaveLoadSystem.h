@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,6 +62,9 @@ public:
     // Blocks until both files hold every request made so far, or the time is up; for the quit, when no
     // frame comes any more. False when something could not be written in time.
     bool FinishPendingWrites(std::chrono::milliseconds timeout);
+
+    // Called on the main thread after any write of either file failed.
+    void SetWriteFailedListener(const std::function<void()>& listener);
 
     const SaveFileWriter& ProfileWriter() const { return _profileWriter; }
     const SaveFileWriter& PlayerCardsWriter() const { return _playerCardsWriter; }
