@@ -52,7 +52,7 @@ BENCHMARK(BM_SerializeProfile);
 
 void BM_DeserializeProfile(benchmark::State& state)
 {
-    RunDeserialize(state, FullProfile(), DeserializeProfile);
+    RunDeserialize(state, FullProfile(), [](auto bytes) { return DeserializeProfile(bytes); });
 }
 BENCHMARK(BM_DeserializeProfile);
 
@@ -64,7 +64,7 @@ BENCHMARK(BM_SerializeCards);
 
 void BM_DeserializeCards(benchmark::State& state)
 {
-    RunDeserialize(state, FullCards(), DeserializePlayerCards);
+    RunDeserialize(state, FullCards(), [](auto bytes) { return DeserializePlayerCards(bytes); });
 }
 BENCHMARK(BM_DeserializeCards);
 

@@ -1,3 +1,5 @@
+#include "SaveJson.h"
+
 #include "engine/core/Log.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -5,13 +7,39 @@
 
 #include <cstdlib>
 
-// Feeds arbitrary bytes through the generic reader and both record mappings. Whatever the reader accepts must
-// also write back and read again: a graph it hands out is one the writer can lay out.
+namespace
+{
+
+using namespace Cindervault::SaveLoadLogic;
+
+// A record the reader hands out must write back, read again as the same file (loading and saving changes
+// nothing stored), and go through the save tool's JSON and back to the same file too.
+template <typename Record, typename Read, typename FromJson>
+void CheckRecord(std::span<const std::uint8_t> bytes, Read read, FromJson fromJson)
+{
+    SaveReadReport report;
+    auto record = read(bytes, report);
+    if (!record)
+        return;
+    auto file = Serialize(*record);
+    auto again = read(file, report);
+    if (!again || Serialize(*again) != file)
+        std::abort();
+    auto json = SaveTool::ToJson(*record).dump(2, ' ', false, nlohmann::json::error_handler_t::strict);
+    if (Serialize(fromJson(nlohmann::json::parse(json))) != file)
+        std::abort();
+}
+
+} // namespace
+
+// Feeds arbitrary bytes through the generic reader, both record mappings and the save tool's JSON. Whatever
+// the generic reader accepts must also write back and read again: a graph it hands out is one the writer
+// can lay out.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool quiet = []
     {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+        Engine::Log::SilenceConsole();
         return true;
     }();
     (void)quiet;
@@ -24,12 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (written.Ok() && !Engine::NrbfReader::Read(written.Bytes).Ok())
             std::abort();
     }
-    if (auto profile = Cindervault::SaveLoadLogic::DeserializeProfile(bytes))
-        if (!Cindervault::SaveLoadLogic::DeserializeProfile(Cindervault::SaveLoadLogic::Serialize(*profile)))
-            std::abort();
-    if (auto cards = Cindervault::SaveLoadLogic::DeserializePlayerCards(bytes))
-        if (!Cindervault::SaveLoadLogic::DeserializePlayerCards(
-                Cindervault::SaveLoadLogic::Serialize(*cards)))
-            std::abort();
+    CheckRecord<ProfileSaveData>(
+        bytes, [](auto input, SaveReadReport& report) { return DeserializeProfile(input, report); },
+        SaveTool::ProfileFromJson);
+    CheckRecord<PlayerCardsSaveData>(
+        bytes, [](auto input, SaveReadReport& report) { return DeserializePlayerCards(input, report); },
+        SaveTool::CardsFromJson);
     return 0;
 }

@@ -19,9 +19,19 @@ if command -v clang++ >/dev/null; then
   cmake --build build-fuzz -j "$jobs" --target fuzz_nrbf_reader
   corpus=$(mktemp -d)
   cp tests/fixtures/nrbf/*.save "$corpus"/
+  fuzz_log=build-fuzz/fuzz_nrbf_reader.log
+  fuzz_status=0
   ./build-fuzz/fuzz/fuzz_nrbf_reader -max_len=16384 -max_total_time="${CV_FUZZ_SECONDS:-30}" \
-    -print_final_stats=1 "$corpus" 2>&1 | tail -n 4
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" >"$fuzz_log" 2>&1 || fuzz_status=$?
   rm -rf "$corpus"
+  fuzz_runs=$(awk '/^stat::number_of_executed_units/ {print $2}' "$fuzz_log")
+  echo "Fuzzing the save-file reader: ${fuzz_runs:-no} runs"
+  if ((fuzz_status != 0)); then
+    # The crash, its stack and the input that caused it (saved under build-fuzz/).
+    echo "The save-file reader crashed under fuzzing (exit $fuzz_status); full log in $fuzz_log:"
+    sed -n '/^==[0-9]*==\|deadly signal\|^SUMMARY\|Test unit written/,$p' "$fuzz_log" | head -n 120
+    exit 1
+  fi
 fi
 
 # Tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer.

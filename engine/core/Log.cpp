@@ -76,6 +76,11 @@ void Log::SetConsoleLevel(LogLevel minimum)
     State().Console->set_level(ToSpd(minimum));
 }
 
+void Log::SilenceConsole()
+{
+    State().Console->set_level(spdlog::level::off);
+}
+
 LogCapture::LogCapture()
 {
     auto& state = State();

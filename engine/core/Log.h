@@ -49,6 +49,8 @@ public:
 
     // Quiet drops info lines from the console (warnings and errors still print); captures see everything.
     static void SetConsoleLevel(LogLevel minimum);
+    // Nothing reaches the console (tools that report on their own, fuzz targets); captures still see it.
+    static void SilenceConsole();
 };
 
 // Collects every log entry written while it lives (from any thread). Nested captures all see the entries.

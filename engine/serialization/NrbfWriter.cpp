@@ -1,5 +1,6 @@
 #include "engine/serialization/NrbfWriter.h"
 
+#include "engine/serialization/NrbfBytes.h"
 #include "engine/serialization/NrbfRecordType.h"
 
 #include <bit>
@@ -60,21 +61,9 @@ private:
             _bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
 
-    void WriteInt32(std::int32_t value) { WriteLittleEndian(static_cast<std::uint32_t>(value), 4); }
+    void WriteInt32(std::int32_t value) { NrbfBytes::AppendInt32(_bytes, value); }
 
-    void WriteString(std::string_view text)
-    {
-        if (text.size() > static_cast<std::size_t>(INT32_MAX))
-            throw WriteError("string too long");
-        auto length = static_cast<std::uint32_t>(text.size());
-        do
-        {
-            std::uint8_t part = length & 0x7F;
-            length >>= 7;
-            WriteByte(static_cast<std::uint8_t>(length ? part | 0x80 : part));
-        } while (length);
-        _bytes.insert(_bytes.end(), text.begin(), text.end());
-    }
+    void WriteString(std::string_view text) { NrbfBytes::AppendString(_bytes, text); }
 
     void WriteCharUtf8(std::uint64_t codePoint)
     {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
@@ -86,6 +88,39 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
+// The name AtomicReplace gives its temporary file: the target's name, ".tmp-", the writing process's id, "-"
+// and a counter.
+std::string TemporaryFileName(const fs::path& target, unsigned number)
+{
+    return target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(number);
+}
+
+// The id of the process whose write made this temporary file, or none when the name is not of that form.
+std::optional<pid_t> TemporaryFileOwner(std::string_view name)
+{
+    auto marker = name.rfind(".tmp-");
+    if (marker == std::string_view::npos || marker == 0)
+        return std::nullopt;
+    std::string_view rest = name.substr(marker + 5);
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
+        return std::nullopt;
+    auto digits = [](std::string_view text)
+    { return text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    long long pid = std::stoll(std::string(rest.substr(0, dash)));
+    if (pid <= 0 || pid > INT32_MAX)
+        return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// A write of this process may be running on a worker; another live process may be writing too.
+bool ProcessIsAlive(pid_t pid)
+{
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 } // namespace
 
 fs::path DataFolder::DefaultRoot(const std::string& organisation, const std::string& application)
@@ -108,6 +143,29 @@ DataFolder::DataFolder(fs::path root) : _root(std::move(root))
     fs::create_directories(_root, error);
     if (error)
         Log::Error("Could not create the data folder {}: {}", _root.string(), error.message());
+    else
+        RemoveAbandonedTemporaryFiles();
+}
+
+void DataFolder::RemoveAbandonedTemporaryFiles() const
+{
+    std::error_code error;
+    std::size_t removed = 0;
+    auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator it(_root, options, error), end; !error && it != end;
+         it.increment(error))
+    {
+        if (!it->is_regular_file(error) || it->is_symlink(error))
+            continue;
+        auto owner = TemporaryFileOwner(it->path().filename().string());
+        if (!owner || ProcessIsAlive(*owner))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            ++removed;
+    }
+    if (removed)
+        Log::Info("Removed {} temporary files that interrupted writes left in {}", removed, _root.string());
 }
 
 std::optional<fs::path> DataFolder::FullPath(std::string_view path) const
@@ -233,8 +291,7 @@ bool DataFolder::AtomicReplace(std::string_view path, std::span<const std::uint8
     }
 
     static std::atomic<unsigned> counter{0};
-    const fs::path temp = folder / (full->filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(counter++));
+    const fs::path temp = folder / TemporaryFileName(*full, counter++);
     auto fail = [&](const char* step, int errorNumber)
     {
         Log::Error("Could not write {}: {} failed: {}", full->string(), step, ErrnoText(errorNumber));

@@ -20,7 +20,8 @@ public:
     // The per-user folder the platform gives an application (SDL_GetPrefPath).
     static std::filesystem::path DefaultRoot(const std::string& organisation, const std::string& application);
 
-    // The folder (DefaultRoot, or `--data-dir`), created when missing.
+    // The folder (DefaultRoot, or `--data-dir`), created when missing. Temporary files that writes of a
+    // process no longer running left behind (it was killed mid-write) are removed, with one log line.
     explicit DataFolder(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return _root; }
@@ -53,6 +54,8 @@ public:
     std::optional<std::string> MoveAside(std::string_view path, std::string_view tag) const;
 
 private:
+    void RemoveAbandonedTemporaryFiles() const;
+
     std::filesystem::path _root;
 };
 

@@ -1,6 +1,10 @@
 #include "SaveJson.h"
 
+#include "game/player/save/SaveRecordFields.h"
+
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace SaveTool
 {
@@ -8,368 +12,319 @@ namespace SaveTool
 using namespace Cindervault::SaveLoadLogic;
 namespace Enums = Cindervault::GlobalEnums;
 using Json = nlohmann::ordered_json;
-using Cindervault::Tutorial::TutorialType;
 
 namespace
 {
 
-template <typename E> std::string EnumText(E value)
-{
-    return Enums::ToString(value);
-}
+template <typename T>
+concept Card = std::is_base_of_v<CardSaveData, T>;
 
-template <typename E> E EnumFrom(const nlohmann::json& json, const char* key)
+// A card's kind, the first key of its object.
+template <Card R> constexpr const char* KindName()
 {
-    if (!json.contains(key) || json.at(key).is_null())
-        return E{};
-    const auto& value = json.at(key);
-    if (value.is_number_integer())
-        return static_cast<E>(value.get<std::int32_t>());
-    auto parsed = Enums::TryParse<E>(value.get<std::string>());
-    if (!parsed)
-        throw std::invalid_argument(std::string(key) + ": \"" + value.get<std::string>() + "\" names no " +
-                                    std::string(Enums::EnumTypeName<E>()));
-    return *parsed;
-}
-
-template <typename T> T ValueOr(const nlohmann::json& json, const char* key, T fallback)
-{
-    if (!json.contains(key) || json.at(key).is_null())
-        return fallback;
-    return json.at(key).get<T>();
-}
-
-bool Has(const nlohmann::json& json, const char* key)
-{
-    return json.contains(key) && !json.at(key).is_null();
-}
-
-Json PerkItemJson(const PlayerPerkSaveItem& item)
-{
-    return {{"PerkType", EnumText(item.PerkType)},
-            {"UnlockLevel", item.UnlockLevel},
-            {"IsNeedShowTransition", item.IsNeedShowTransition}};
-}
-
-std::shared_ptr<PlayerPerkSaveItem> PerkItemFrom(const nlohmann::json& json)
-{
-    if (json.is_null())
-        return nullptr;
-    auto item = std::make_shared<PlayerPerkSaveItem>();
-    item->PerkType = EnumFrom<Enums::PlayerPerkType>(json, "PerkType");
-    item->UnlockLevel = ValueOr(json, "UnlockLevel", 0);
-    item->IsNeedShowTransition = ValueOr(json, "IsNeedShowTransition", false);
-    return item;
-}
-
-Json CardJson(const std::shared_ptr<CardSaveData>& card)
-{
-    if (!card)
-        return nullptr;
-    Json json;
-    if (const auto* weapon = dynamic_cast<const WeaponCardSaveData*>(card.get()))
-    {
-        json["Kind"] = "Weapon";
-        json["HandArrangement"] = EnumText(weapon->HandArrangement);
-        json["CardHandType"] = EnumText(weapon->CardHandType);
-    }
-    else if (const auto* armor = dynamic_cast<const ArmorCardSaveData*>(card.get()))
-    {
-        json["Kind"] = "Armor";
-        json["CardBodyType"] = EnumText(armor->CardBodyType);
-    }
+    if constexpr (std::is_same_v<R, WeaponCardSaveData>)
+        return "Weapon";
+    else if constexpr (std::is_same_v<R, ArmorCardSaveData>)
+        return "Armor";
     else
-        json["Kind"] = "Card";
-    json["CardType"] = EnumText(card->CardType);
-    json["CardId"] = card->CardId;
+        return "Card";
+}
+
+std::string Parent(const std::string& path)
+{
+    return path.substr(0, path.rfind('/'));
+}
+
+// Writes a record's members under their JSON names. An object reached a second time is written as a
+// reference to where it first appeared: the name of that member when it is a member of the same record
+// (a perk slot in AllPerks, a two-handed weapon's left hand), else {"$ref": "<JSON pointer>"}.
+class Writer
+{
+public:
+    template <SaveRecord R> Json Record(const R& record, const std::string& path)
+    {
+        Json json = Json::object();
+        if constexpr (Card<R>)
+            json["Kind"] = KindName<R>();
+        ForEachField<R>(
+            [&](const auto& field, bool) {
+                json[field.Json] = Value(record.*(field.Pointer), path + "/" + std::string(field.Json), path);
+            });
+        return json;
+    }
+
+private:
+    Json Value(std::int32_t value, const std::string&, const std::string&) { return value; }
+    Json Value(bool value, const std::string&, const std::string&) { return value; }
+    Json Value(const std::string& value, const std::string&, const std::string&) { return value; }
+
+    template <Enums::ReflectedEnum E> Json Value(E value, const std::string&, const std::string&)
+    {
+        return Enums::ToString(value);
+    }
+
+    template <SaveRecord R>
+    Json Value(const std::shared_ptr<R>& record, const std::string& path, const std::string& owner)
+    {
+        if (!record)
+            return nullptr;
+        const void* address = record.get();
+        if constexpr (Card<R>)
+            address = static_cast<const CardSaveData*>(record.get());
+        if (auto first = _paths.find(address); first != _paths.end())
+        {
+            if (Parent(first->second) == owner)
+                return first->second.substr(owner.size() + 1);
+            return Json{{"$ref", first->second}};
+        }
+        _paths.emplace(address, path);
+        if constexpr (Card<R>)
+        {
+            const CardSaveData& card = *record;
+            if (typeid(card) == typeid(WeaponCardSaveData))
+                return Record(static_cast<const WeaponCardSaveData&>(card), path);
+            if (typeid(card) == typeid(ArmorCardSaveData))
+                return Record(static_cast<const ArmorCardSaveData&>(card), path);
+            return Record(card, path);
+        }
+        else
+            return Record(*record, path);
+    }
+
+    template <typename X>
+    Json Value(const std::vector<X>& list, const std::string& path, const std::string& owner)
+    {
+        Json json = Json::array();
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            std::string place = path + "/" + std::to_string(i);
+            if constexpr (SaveRecord<X>)
+                json.push_back(Record(list[i], place));
+            else
+                json.push_back(Value(list[i], place, owner));
+        }
+        return json;
+    }
+
+    template <typename X>
+    Json Value(const std::optional<std::vector<X>>& list, const std::string& path, const std::string& owner)
+    {
+        return list ? Value(*list, path, owner) : Json(nullptr);
+    }
+
+    std::unordered_map<const void*, std::string> _paths;
+};
+
+// Reads what Writer writes; a member that is missing or null reads as its default (0, false, "", null).
+class Reader
+{
+public:
+    template <SaveRecord R> void Record(R& record, const nlohmann::json& json, const std::string& path)
+    {
+        if (!json.is_object())
+            throw std::invalid_argument(path + " is no object");
+        ForEachField<R>(
+            [&](const auto& field, bool)
+            {
+                auto& target = record.*(field.Pointer);
+                auto key = std::string(field.Json);
+                auto found = json.find(key);
+                if (found == json.end() || found->is_null())
+                    target = {};
+                else
+                    Value(target, *found, path + "/" + key, path);
+            });
+    }
+
+private:
+    void Value(std::int32_t& target, const nlohmann::json& json, const std::string& path, const std::string&)
+    {
+        if (!json.is_number_integer())
+            throw std::invalid_argument(path + " is no whole number");
+        target = json.get<std::int32_t>();
+    }
+    void Value(bool& target, const nlohmann::json& json, const std::string& path, const std::string&)
+    {
+        if (!json.is_boolean())
+            throw std::invalid_argument(path + " is neither true nor false");
+        target = json.get<bool>();
+    }
+    void Value(std::string& target, const nlohmann::json& json, const std::string& path, const std::string&)
+    {
+        if (!json.is_string())
+            throw std::invalid_argument(path + " is no text");
+        target = json.get<std::string>();
+    }
+
+    template <Enums::ReflectedEnum E>
+    void Value(E& target, const nlohmann::json& json, const std::string& path, const std::string&)
+    {
+        if (json.is_number_integer())
+        {
+            target = static_cast<E>(json.get<std::int32_t>());
+            return;
+        }
+        std::optional<E> parsed;
+        if (json.is_string())
+            parsed = Enums::TryParse<E>(json.get<std::string>());
+        if (!parsed)
+            throw std::invalid_argument(path + ": " + json.dump() + " names no " +
+                                        std::string(Enums::EnumTypeName<E>()));
+        target = *parsed;
+    }
+
+    struct Made
+    {
+        std::shared_ptr<void> Record;
+        const std::type_info* Kind;
+    };
+
+    template <SaveRecord R> std::shared_ptr<R> Shared(const std::string& path, const std::string& from)
+    {
+        auto found = _made.find(path);
+        if (found == _made.end())
+            throw std::invalid_argument(from + " refers to " + path + ", which is no record before it");
+        const Made& made = found->second;
+        if constexpr (Card<R>)
+        {
+            auto card = std::static_pointer_cast<CardSaveData>(made.Record);
+            if (std::is_same_v<R, CardSaveData> || *made.Kind == typeid(R))
+                return std::static_pointer_cast<R>(card);
+        }
+        else if (*made.Kind == typeid(R))
+            return std::static_pointer_cast<R>(made.Record);
+        throw std::invalid_argument(from + " refers to " + path + ", a record of another kind");
+    }
+
+    template <SaveRecord K> std::shared_ptr<K> Make(const nlohmann::json& json, const std::string& path)
+    {
+        auto record = std::make_shared<K>();
+        if constexpr (Card<K>)
+            _made[path] = {std::static_pointer_cast<CardSaveData>(record), &typeid(K)};
+        else
+            _made[path] = {record, &typeid(K)};
+        Record(*record, json, path);
+        return record;
+    }
+
+    template <SaveRecord R>
+    void Value(std::shared_ptr<R>& target, const nlohmann::json& json, const std::string& path,
+               const std::string& owner)
+    {
+        if (json.is_string())
+        {
+            target = Shared<R>(owner + "/" + json.get<std::string>(), path);
+            return;
+        }
+        if (json.is_object() && json.contains("$ref"))
+        {
+            if (!json.at("$ref").is_string())
+                throw std::invalid_argument(path + ": $ref is no JSON pointer");
+            target = Shared<R>(json.at("$ref").get<std::string>(), path);
+            return;
+        }
+        if constexpr (Card<R>)
+        {
+            std::string kind = "Card";
+            if (json.is_object() && json.contains("Kind") && json.at("Kind").is_string())
+                kind = json.at("Kind").get<std::string>();
+            std::shared_ptr<CardSaveData> card;
+            if (kind == "Weapon")
+                card = Make<WeaponCardSaveData>(json, path);
+            else if (kind == "Armor")
+                card = Make<ArmorCardSaveData>(json, path);
+            else if (kind == "Card")
+                card = Make<CardSaveData>(json, path);
+            else
+                throw std::invalid_argument(path + ": card kind \"" + kind +
+                                            "\" is none of Card, Weapon, Armor");
+            if constexpr (std::is_same_v<R, CardSaveData>)
+                target = card;
+            else
+            {
+                target = std::dynamic_pointer_cast<R>(card);
+                if (!target)
+                    throw std::invalid_argument(path + " holds a card of another kind");
+            }
+        }
+        else
+            target = Make<R>(json, path);
+    }
+
+    template <typename X>
+    void Value(std::vector<X>& target, const nlohmann::json& json, const std::string& path,
+               const std::string& owner)
+    {
+        if (!json.is_array())
+            throw std::invalid_argument(path + " is no list");
+        target.clear();
+        target.resize(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i)
+        {
+            std::string place = path + "/" + std::to_string(i);
+            const auto& element = json[i];
+            if constexpr (SaveRecord<X>)
+            {
+                if (!element.is_null())
+                    Record(target[i], element, place);
+            }
+            else if constexpr (SharedRecord<X>::value)
+            {
+                if (!element.is_null())
+                    Value(target[i], element, place, owner);
+            }
+            else if (element.is_null())
+                target[i] = X{};
+            else
+                Value(target[i], element, place, owner);
+        }
+    }
+
+    template <typename X>
+    void Value(std::optional<std::vector<X>>& target, const nlohmann::json& json, const std::string& path,
+               const std::string& owner)
+    {
+        Value(target.emplace(), json, path, owner);
+    }
+
+    std::unordered_map<std::string, Made> _made;
+};
+
+template <SaveRecord R> Json Document(const R& record, const char* kind)
+{
+    Json json;
+    json["kind"] = kind;
+    json.update(Writer().Record(record, ""));
     return json;
 }
 
-std::shared_ptr<CardSaveData> CardFrom(const nlohmann::json& json)
+template <SaveRecord R> R FromDocument(const nlohmann::json& json)
 {
-    if (json.is_null())
-        return nullptr;
-    std::string kind = ValueOr<std::string>(json, "Kind", "Card");
-    std::shared_ptr<CardSaveData> card;
-    if (kind == "Weapon")
-    {
-        auto weapon = std::make_shared<WeaponCardSaveData>();
-        weapon->HandArrangement = EnumFrom<Enums::DirectionType>(json, "HandArrangement");
-        weapon->CardHandType = EnumFrom<Enums::CardHandType>(json, "CardHandType");
-        card = weapon;
-    }
-    else if (kind == "Armor")
-    {
-        auto armor = std::make_shared<ArmorCardSaveData>();
-        armor->CardBodyType = EnumFrom<Enums::CardBodyType>(json, "CardBodyType");
-        card = armor;
-    }
-    else if (kind == "Card")
-        card = std::make_shared<CardSaveData>();
-    else
-        throw std::invalid_argument("card kind \"" + kind + "\" is none of Card, Weapon, Armor");
-    card->CardType = EnumFrom<Enums::CardType>(json, "CardType");
-    card->CardId = ValueOr(json, "CardId", 0);
-    return card;
-}
-
-template <typename T> std::shared_ptr<T> CardAs(const nlohmann::json& json, const char* what)
-{
-    auto card = CardFrom(json);
-    if (!card)
-        return nullptr;
-    auto typed = std::dynamic_pointer_cast<T>(card);
-    if (!typed)
-        throw std::invalid_argument(std::string(what) + " holds a card of another kind");
-    return typed;
+    R record;
+    Reader().Record(record, json, "");
+    return record;
 }
 
 } // namespace
 
 Json ToJson(const ProfileSaveData& profile)
 {
-    Json json;
-    json["kind"] = "profile";
-    json["PlayerName"] = profile.PlayerName;
-    json["PlayerLevel"] = profile.PlayerLevel;
-    json["PlayerClass"] = EnumText(profile.PlayerClass);
-    json["ExpAmount"] = profile.ExpAmount;
-    json["GoldAmount"] = profile.GoldAmount;
-    json["CrystalsAmount"] = profile.CrystalsAmount;
-    json["AttributeSaveDatas"] = nullptr;
-    if (profile.AttributeSaveDatas)
-    {
-        json["AttributeSaveDatas"] = Json::array();
-        for (const auto& entry : *profile.AttributeSaveDatas)
-            json["AttributeSaveDatas"].push_back(
-                {{"AttributeType", EnumText(entry.AttributeType)}, {"AttributeValue", entry.AttributeValue}});
-    }
-    json["LevelPoints"] = profile.LevelPoints;
-    json["StatsSaveDatas"] = nullptr;
-    if (profile.StatsSaveDatas)
-    {
-        json["StatsSaveDatas"] = Json::array();
-        for (const auto& entry : *profile.StatsSaveDatas)
-            json["StatsSaveDatas"].push_back(
-                {{"StatType", EnumText(entry.StatType)}, {"Level", entry.Level}});
-    }
-    json["NextPerkUnlockLevel"] = profile.NextPerkUnlockLevel;
-    json["PerkSaveData"] = nullptr;
-    if (const auto& perks = profile.PerkSaveData)
-    {
-        Json perkJson;
-        const std::pair<const char*, const std::shared_ptr<PlayerPerkSaveItem>*> slots[] = {
-            {"FirstPerk", &perks->FirstPerk},
-            {"SecondPerk", &perks->SecondPerk},
-            {"ThirdPerk", &perks->ThirdPerk}};
-        for (const auto& [name, slot] : slots)
-            perkJson[name] = *slot ? PerkItemJson(**slot) : Json(nullptr);
-        perkJson["AllPerks"] = Json::array();
-        for (const auto& item : perks->AllPerks)
-        {
-            Json entry = item ? PerkItemJson(*item) : Json(nullptr);
-            for (const auto& [name, slot] : slots)
-                if (item && item == *slot)
-                {
-                    entry = name;
-                    break;
-                }
-            perkJson["AllPerks"].push_back(entry);
-        }
-        json["PerkSaveData"] = perkJson;
-    }
-    json["CompletedTutorials"] = nullptr;
-    if (profile.CompletedTutorials)
-    {
-        json["CompletedTutorials"] = Json::array();
-        for (auto type : *profile.CompletedTutorials)
-            json["CompletedTutorials"].push_back(EnumText(type));
-    }
-    json["SettingsSaveData"] = nullptr;
-    if (const auto& settings = profile.SettingsSaveData)
-        json["SettingsSaveData"] = {{"IsSoundOn", settings->IsSoundOn},
-                                    {"IsMusicOn", settings->IsMusicOn},
-                                    {"Language", settings->Language},
-                                    {"IsRateRewardReceived", settings->IsRateRewardReceived}};
-    json["ActiveQuestSaveData"] = nullptr;
-    if (const auto& quest = profile.ActiveQuestSaveData)
-        json["ActiveQuestSaveData"] = {{"QuestId", quest->QuestId},
-                                       {"CurrentProgress", quest->CurrentProgress}};
-    json["UserID"] = profile.UserID;
-    json["AttributeUpgradeSaves"] = nullptr;
-    if (const auto& upgrades = profile.AttributeUpgradeSaves())
-    {
-        json["AttributeUpgradeSaves"] = Json::array();
-        for (const auto& entry : *upgrades)
-            json["AttributeUpgradeSaves"].push_back(
-                {{"Type", EnumText(entry.Type())}, {"Value", entry.Value()}});
-    }
-    return json;
-}
-
-ProfileSaveData ProfileFromJson(const nlohmann::json& json)
-{
-    ProfileSaveData profile;
-    profile.PlayerName = ValueOr<std::string>(json, "PlayerName", "");
-    profile.PlayerLevel = ValueOr(json, "PlayerLevel", 0);
-    profile.PlayerClass = EnumFrom<Enums::PlayerClassType>(json, "PlayerClass");
-    profile.ExpAmount = ValueOr(json, "ExpAmount", 0);
-    profile.GoldAmount = ValueOr<std::string>(json, "GoldAmount", "");
-    profile.CrystalsAmount = ValueOr(json, "CrystalsAmount", 0);
-    if (Has(json, "AttributeSaveDatas"))
-    {
-        auto& list = profile.AttributeSaveDatas.emplace();
-        for (const auto& entry : json.at("AttributeSaveDatas"))
-            list.push_back({EnumFrom<Enums::PlayerAttributeType>(entry, "AttributeType"),
-                            ValueOr<std::string>(entry, "AttributeValue", "")});
-    }
-    profile.LevelPoints = ValueOr(json, "LevelPoints", 0);
-    if (Has(json, "StatsSaveDatas"))
-    {
-        auto& list = profile.StatsSaveDatas.emplace();
-        for (const auto& entry : json.at("StatsSaveDatas"))
-            list.emplace_back(EnumFrom<Enums::PlayerStatType>(entry, "StatType"), ValueOr(entry, "Level", 0));
-    }
-    profile.NextPerkUnlockLevel = ValueOr(json, "NextPerkUnlockLevel", 0);
-    if (Has(json, "PerkSaveData"))
-    {
-        const auto& perkJson = json.at("PerkSaveData");
-        auto& perks = *(profile.PerkSaveData = std::make_shared<PlayerPerkSaveData>());
-        auto slot = [&](const char* name)
-        { return Has(perkJson, name) ? PerkItemFrom(perkJson.at(name)) : nullptr; };
-        perks.FirstPerk = slot("FirstPerk");
-        perks.SecondPerk = slot("SecondPerk");
-        perks.ThirdPerk = slot("ThirdPerk");
-        if (Has(perkJson, "AllPerks"))
-            for (const auto& entry : perkJson.at("AllPerks"))
-            {
-                std::shared_ptr<PlayerPerkSaveItem> item;
-                if (entry.is_string())
-                {
-                    auto name = entry.get<std::string>();
-                    item = name == "FirstPerk"    ? perks.FirstPerk
-                           : name == "SecondPerk" ? perks.SecondPerk
-                           : name == "ThirdPerk"
-                               ? perks.ThirdPerk
-                               : throw std::invalid_argument("AllPerks names no slot \"" + name + "\"");
-                }
-                else
-                    item = PerkItemFrom(entry);
-                if (item)
-                    perks.AllPerks.push_back(item);
-            }
-    }
-    if (Has(json, "CompletedTutorials"))
-    {
-        auto& list = profile.CompletedTutorials.emplace();
-        for (const auto& entry : json.at("CompletedTutorials"))
-            list.push_back(EnumFrom<TutorialType>(nlohmann::json{{"t", entry}}, "t"));
-    }
-    if (Has(json, "SettingsSaveData"))
-    {
-        const auto& source = json.at("SettingsSaveData");
-        auto& settings = *(profile.SettingsSaveData = std::make_shared<PlayerSettingsSaveData>());
-        settings.IsSoundOn = ValueOr(source, "IsSoundOn", false);
-        settings.IsMusicOn = ValueOr(source, "IsMusicOn", false);
-        settings.Language = ValueOr<std::string>(source, "Language", "");
-        settings.IsRateRewardReceived = ValueOr(source, "IsRateRewardReceived", false);
-    }
-    if (Has(json, "ActiveQuestSaveData"))
-    {
-        const auto& source = json.at("ActiveQuestSaveData");
-        profile.SaveActiveQuestData(ValueOr(source, "QuestId", 0), ValueOr(source, "CurrentProgress", 0));
-    }
-    profile.UserID = ValueOr<std::string>(json, "UserID", "");
-    if (Has(json, "AttributeUpgradeSaves"))
-    {
-        auto& list = profile.AttributeUpgradeSaves().emplace();
-        for (const auto& entry : json.at("AttributeUpgradeSaves"))
-            list.emplace_back(EnumFrom<Enums::PlayerAttributeType>(entry, "Type"),
-                              ValueOr<std::string>(entry, "Value", "0"));
-    }
-    return profile;
+    return Document(profile, "profile");
 }
 
 Json ToJson(const PlayerCardsSaveData& cards)
 {
-    Json json;
-    json["kind"] = "cards";
-    json["inventorySaveData"] = nullptr;
-    if (const auto& inventory = cards.inventorySaveData)
-    {
-        Json containers = Json::array();
-        for (const auto& container : inventory->ContainerSaveDatas)
-        {
-            Json list = Json::array();
-            for (const auto& card : container->Cards)
-                list.push_back(CardJson(card));
-            containers.push_back({{"InventoryZoneType", EnumText(container->InventoryZoneType)},
-                                  {"Cards", list},
-                                  {"MaxCardsAmount", container->MaxCardsAmount},
-                                  {"AdditionalCardsAmount", container->AdditionalCardsAmount}});
-        }
-        json["inventorySaveData"] = {{"ContainerSaveDatas", containers}};
-    }
-    json["EquipmentSaveData"] = nullptr;
-    if (const auto& equipment = cards.EquipmentSaveData)
-    {
-        Json armor = Json::array();
-        for (const auto& card : equipment->ArmorSaveDatas)
-            armor.push_back(CardJson(card));
-        Json left = equipment->LeftHandWeapon && equipment->LeftHandWeapon == equipment->RightHandWeapon
-                        ? Json("RightHandWeapon")
-                        : CardJson(equipment->LeftHandWeapon);
-        json["EquipmentSaveData"] = {{"RightHandWeapon", CardJson(equipment->RightHandWeapon)},
-                                     {"LeftHandWeapon", left},
-                                     {"ArmorSaveDatas", armor}};
-    }
-    json["DeckCardsId"] = cards.DeckCardsId;
-    return json;
+    return Document(cards, "cards");
+}
+
+ProfileSaveData ProfileFromJson(const nlohmann::json& json)
+{
+    return FromDocument<ProfileSaveData>(json);
 }
 
 PlayerCardsSaveData CardsFromJson(const nlohmann::json& json)
 {
-    PlayerCardsSaveData cards;
-    if (Has(json, "inventorySaveData"))
-    {
-        auto& inventory = *(cards.inventorySaveData = std::make_shared<InventorySaveData>());
-        const auto& source = json.at("inventorySaveData");
-        if (Has(source, "ContainerSaveDatas"))
-            for (const auto& entry : source.at("ContainerSaveDatas"))
-            {
-                auto container = std::make_shared<InventorySaveData::InventoryContainerSaveData>();
-                container->InventoryZoneType = EnumFrom<Enums::DropZoneType>(entry, "InventoryZoneType");
-                if (Has(entry, "Cards"))
-                    for (const auto& card : entry.at("Cards"))
-                        if (auto record = CardFrom(card))
-                            container->Cards.push_back(record);
-                container->MaxCardsAmount = ValueOr(entry, "MaxCardsAmount", 0);
-                container->AdditionalCardsAmount = ValueOr(entry, "AdditionalCardsAmount", 0);
-                inventory.ContainerSaveDatas.push_back(container);
-            }
-    }
-    if (Has(json, "EquipmentSaveData"))
-    {
-        auto& equipment = *(cards.EquipmentSaveData = std::make_shared<EquipmentSaveData>());
-        const auto& source = json.at("EquipmentSaveData");
-        if (Has(source, "RightHandWeapon"))
-            equipment.RightHandWeapon =
-                CardAs<WeaponCardSaveData>(source.at("RightHandWeapon"), "RightHandWeapon");
-        if (Has(source, "LeftHandWeapon"))
-        {
-            const auto& left = source.at("LeftHandWeapon");
-            equipment.LeftHandWeapon = left.is_string() && left.get<std::string>() == "RightHandWeapon"
-                                           ? equipment.RightHandWeapon
-                                           : CardAs<WeaponCardSaveData>(left, "LeftHandWeapon");
-        }
-        if (Has(source, "ArmorSaveDatas"))
-            for (const auto& card : source.at("ArmorSaveDatas"))
-                if (auto armor = CardAs<ArmorCardSaveData>(card, "ArmorSaveDatas"))
-                    equipment.ArmorSaveDatas.push_back(armor);
-    }
-    if (Has(json, "DeckCardsId"))
-        cards.DeckCardsId = json.at("DeckCardsId").get<std::vector<std::int32_t>>();
-    return cards;
+    return FromDocument<PlayerCardsSaveData>(json);
 }
 
 } // namespace SaveTool

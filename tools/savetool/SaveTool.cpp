@@ -1,5 +1,6 @@
 #include "SaveJson.h"
 
+#include "engine/core/Log.h"
 #include "engine/serialization/NrbfReader.h"
 #include "game/player/save/SaveRecordCodec.h"
 
@@ -42,36 +43,45 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path)
     return bytes;
 }
 
+// Prints the JSON; a file that holds no readable record is one line on stderr.
+template <typename Record>
+int PrintJson(const std::string& path, const std::vector<std::uint8_t>& bytes,
+              std::optional<Record> (*read)(std::span<const std::uint8_t>, SaveReadReport&))
+{
+    SaveReadReport report;
+    auto record = read(bytes, report);
+    if (!record)
+    {
+        std::cerr << "savetool: " << path << " is no readable save file: " << report.Error << "\n";
+        return 1;
+    }
+    // The reader has made every text valid UTF-8; replacing stays as a guard so printing cannot throw.
+    std::string text =
+        SaveTool::ToJson(*record).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (report.RepairedTexts)
+        std::cerr << "savetool: " << path << ": " << report.RepairedTexts
+                  << " texts held bytes that are not UTF-8; shown with U+FFFD in their place\n";
+    std::cout << text << "\n";
+    return 0;
+}
+
 int ToJsonCommand(const std::string& path)
 {
     auto bytes = ReadFile(path);
     if (!bytes)
         return 1;
-    auto graph = Engine::NrbfReader::Read(*bytes);
-    if (!graph.Ok())
+    std::string error;
+    auto rootName = StoredRootTypeName(*bytes, error);
+    if (!rootName)
     {
-        std::cerr << "savetool: " << path << " is no readable save file: " << graph.Error << "\n";
+        std::cerr << "savetool: " << path << " is no readable save file: " << error << "\n";
         return 1;
     }
-    const std::string& rootName = graph.Root->ClassName;
-    if (rootName == "Cindervault.SaveLoadLogic.ProfileSaveData")
-    {
-        if (auto profile = DeserializeProfile(*bytes))
-        {
-            std::cout << SaveTool::ToJson(*profile).dump(2) << "\n";
-            return 0;
-        }
-    }
-    else if (rootName == "Cindervault.SaveLoadLogic.PlayerCardsSaveData")
-    {
-        if (auto cards = DeserializePlayerCards(*bytes))
-        {
-            std::cout << SaveTool::ToJson(*cards).dump(2) << "\n";
-            return 0;
-        }
-    }
-    else
-        std::cerr << "savetool: " << path << " holds \"" << rootName << "\", which is no save record\n";
+    if (*rootName == "Cindervault.SaveLoadLogic.ProfileSaveData")
+        return PrintJson<ProfileSaveData>(path, *bytes, &DeserializeProfile);
+    if (*rootName == "Cindervault.SaveLoadLogic.PlayerCardsSaveData")
+        return PrintJson<PlayerCardsSaveData>(path, *bytes, &DeserializePlayerCards);
+    std::cerr << "savetool: " << path << " holds \"" << *rootName << "\", which is no save record\n";
     return 1;
 }
 
@@ -99,7 +109,10 @@ int FromJsonCommand(const std::string& jsonPath, const std::string& outPath, con
         return 1;
     }
     if (bytes.empty())
+    {
+        std::cerr << "savetool: " << jsonPath << ": the record could not be written\n";
         return 1;
+    }
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -111,9 +124,7 @@ int FromJsonCommand(const std::string& jsonPath, const std::string& outPath, con
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     CLI::App app{"Reads and writes the game's save files"};
     app.require_subcommand(1);
@@ -134,4 +145,26 @@ int main(int argc, char** argv)
     if (toJson->parsed())
         return ToJsonCommand(file);
     return FromJsonCommand(jsonPath, outPath, kind);
+}
+
+} // namespace
+
+// Every failure is one line on stderr and exit status 1, whatever the file holds.
+int main(int argc, char** argv)
+{
+    // The game's log would add a second line for every refused file; the tool reports its own.
+    Engine::Log::SilenceConsole();
+    try
+    {
+        return Run(argc, argv);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "savetool: " << error.what() << "\n";
+    }
+    catch (...)
+    {
+        std::cerr << "savetool: unexpected failure\n";
+    }
+    return 1;
 }

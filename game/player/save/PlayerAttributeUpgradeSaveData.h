@@ -7,6 +7,8 @@
 namespace Cindervault::SaveLoadLogic
 {
 
+template <typename Record> struct SaveFields;
+
 // A bought raise of one vital's maximum; the value is a large-number string.
 class PlayerAttributeUpgradeSaveData
 {
@@ -20,6 +22,8 @@ public:
     void AddValue(std::string_view amount);
 
 private:
+    template <typename Record> friend struct SaveFields;
+
     GlobalEnums::PlayerAttributeType _type = GlobalEnums::PlayerAttributeType::None;
     std::string _value = "0";
 };

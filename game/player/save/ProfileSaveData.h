@@ -15,6 +15,8 @@
 namespace Cindervault::SaveLoadLogic
 {
 
+template <typename Record> struct SaveFields;
+
 struct PlayerAttributeSaveData
 {
     GlobalEnums::PlayerAttributeType AttributeType = GlobalEnums::PlayerAttributeType::None;
@@ -113,6 +115,8 @@ public:
     std::string UserID;
 
 private:
+    template <typename Record> friend struct SaveFields;
+
     std::optional<std::vector<PlayerAttributeUpgradeSaveData>> _attributeUpgradeSaves;
 };
 

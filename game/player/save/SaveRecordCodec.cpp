@@ -1,11 +1,18 @@
 #include "game/player/save/SaveRecordCodec.h"
 
 #include "engine/core/Log.h"
-#include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
+#include "engine/core/Utf8.h"
+#include "engine/serialization/NrbfBytes.h"
+#include "engine/serialization/NrbfDocument.h"
+#include "engine/serialization/NrbfRecordType.h"
+#include "game/player/save/SaveRecordFields.h"
 
+#include <fmt/format.h>
+
+#include <deque>
 #include <stdexcept>
-#include <unordered_map>
+#include <tuple>
+#include <typeinfo>
 
 namespace Cindervault::SaveLoadLogic
 {
@@ -13,398 +20,591 @@ namespace
 {
 
 using Engine::NrbfBinaryType;
-using Engine::NrbfMemberType;
-using Engine::NrbfObject;
+using Engine::NrbfDocument;
 using Engine::NrbfObjectKind;
-using Engine::NrbfObjectPtr;
-using Engine::NrbfPrimitive;
 using Engine::NrbfPrimitiveType;
-using Engine::NrbfValue;
+using Engine::NrbfRecordType;
 
-constexpr std::string_view RecordPrefix = "Cindervault.SaveLoadLogic.";
 constexpr std::string_view ListPrefix = "System.Collections.Generic.List`1[[";
 constexpr std::string_view Int32TypeName = "System.Int32";
 constexpr std::string_view SystemLibraryName =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string RecordName(std::string_view name)
+// ---------------------------------------------------------------------------------------------- kinds
+
+template <typename T>
+concept Enum = GlobalEnums::ReflectedEnum<T>;
+template <typename T>
+concept Record = SaveRecord<T>;
+template <typename T>
+concept Card = std::is_base_of_v<CardSaveData, T>;
+
+template <Enum E> const std::string& EnumName()
 {
-    return std::string(RecordPrefix) + std::string(name);
+    static const std::string name =
+        std::is_same_v<E, Tutorial::TutorialType>
+            ? std::string("Cindervault.Tutorial.TutorialType")
+            : "Cindervault.GlobalEnums." + std::string(GlobalEnums::EnumTypeName<E>());
+    return name;
 }
 
-template <GlobalEnums::ReflectedEnum E> std::string EnumTypeName()
+template <Record R> const std::string& RecordName()
 {
-    if constexpr (std::is_same_v<E, Tutorial::TutorialType>)
-        return "Cindervault.Tutorial.TutorialType";
+    static const std::string name = std::string(SaveRecordPrefix) + std::string(SaveFields<R>::Name);
+    return name;
+}
+
+template <typename X> const std::string& ElementName()
+{
+    if constexpr (std::is_same_v<X, std::int32_t>)
+    {
+        static const std::string name(Int32TypeName);
+        return name;
+    }
+    else if constexpr (Enum<X>)
+        return EnumName<X>();
+    else if constexpr (SharedRecord<X>::value)
+        return RecordName<typename SharedRecord<X>::Record>();
     else
-        return "Cindervault.GlobalEnums." + std::string(GlobalEnums::EnumTypeName<E>());
+        return RecordName<X>();
 }
 
-std::string ListTypeName(std::string_view elementType, std::string_view library)
+template <typename X> const std::string& ListName()
 {
-    return std::string(ListPrefix) + std::string(elementType) + ", " + std::string(library) + "]]";
+    static const std::string name =
+        std::string(ListPrefix) + ElementName<X>() + ", " +
+        std::string(std::is_same_v<X, std::int32_t> ? SystemLibraryName : SaveLibraryName) + "]]";
+    return name;
 }
 
-const std::string CardSaveDataName = RecordName("CardSaveData");
-const std::string WeaponCardSaveDataName = RecordName("WeaponCardSaveData");
-const std::string ArmorCardSaveDataName = RecordName("ArmorCardSaveData");
-const std::string ContainerName = RecordName("InventorySaveData+InventoryContainerSaveData");
+// ---------------------------------------------------------------------------------------------- layouts
 
-// ---------------------------------------------------------------------------------------------- writing
-
-// Builds the object graph of a record; one graph object per shared record, one per distinct string, the way
-// the game's own strings and records share.
-class GraphBuilder
+struct WireMember
 {
-public:
-    NrbfObjectPtr Record(std::string_view name) { return NrbfObject::MakeClass(RecordName(name), Library()); }
+    std::string Name;
+    std::string AltName; // a card kind's base member also matches its name without the base's prefix
+    NrbfBinaryType Binary = NrbfBinaryType::Object;
+    NrbfPrimitiveType Primitive = NrbfPrimitiveType::None;
+    std::string TypeName;
+};
 
-    void Int(NrbfObject& owner, std::string name, std::int32_t value)
+// A stored class's metadata, built once per record type.
+struct WireClass
+{
+    std::string Name;
+    bool MatchesByPrefix = false; // a generic list matches whatever library its element type names
+    bool System = false;
+    bool NeedsLibrary = false;
+    std::vector<WireMember> Members;
+
+    bool Matches(std::string_view stored) const
     {
-        owner.AddMember(std::move(name), NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
-                        NrbfPrimitive::Int32(value));
+        return MatchesByPrefix ? stored.starts_with(Name) : stored == Name;
     }
+};
 
-    void Bool(NrbfObject& owner, std::string name, bool value)
+template <typename T> WireMember MemberOf(std::string name)
+{
+    WireMember member;
+    member.Name = std::move(name);
+    if constexpr (std::is_same_v<T, std::int32_t>)
     {
-        owner.AddMember(std::move(name), NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Boolean),
-                        NrbfPrimitive::Boolean(value));
+        member.Binary = NrbfBinaryType::Primitive;
+        member.Primitive = NrbfPrimitiveType::Int32;
     }
-
-    NrbfObjectPtr String(const std::string& text)
+    else if constexpr (std::is_same_v<T, bool>)
     {
-        auto& object = _strings[text];
-        if (!object)
-            object = NrbfObject::MakeString(text);
-        return object;
+        member.Binary = NrbfBinaryType::Primitive;
+        member.Primitive = NrbfPrimitiveType::Boolean;
     }
-
-    void Text(NrbfObject& owner, std::string name, const std::string& text)
+    else if constexpr (std::is_same_v<T, std::string>)
+        member.Binary = NrbfBinaryType::String;
+    else if constexpr (Enum<T>)
     {
-        owner.AddMember(std::move(name), NrbfMemberType::OfString(), String(text));
+        member.Binary = NrbfBinaryType::Class;
+        member.TypeName = EnumName<T>();
     }
-
-    template <typename E> NrbfObjectPtr EnumValue(E value)
+    else if constexpr (SharedRecord<T>::value)
     {
-        auto object = NrbfObject::MakeClass(EnumTypeName<E>(), Library(), true);
-        object->AddMember("value__", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
-                          NrbfPrimitive::Int32(GlobalEnums::ToInt(value)));
-        return object;
+        member.Binary = NrbfBinaryType::Class;
+        member.TypeName = RecordName<typename SharedRecord<T>::Record>();
     }
-
-    template <typename E> void Enum(NrbfObject& owner, std::string name, E value)
+    else
     {
-        owner.AddMember(std::move(name), NrbfMemberType::OfClass(EnumTypeName<E>(), Library()),
-                        EnumValue(value));
+        static_assert(ListOf<T>::value, "a save record member of a type the codec does not store");
+        member.Binary = NrbfBinaryType::SystemClass;
+        member.TypeName = ListName<typename ListOf<T>::Element>();
     }
+    return member;
+}
 
-    void Child(NrbfObject& owner, std::string name, std::string_view recordName, NrbfObjectPtr child)
-    {
-        NrbfValue value = std::monostate{};
-        if (child)
-            value = std::move(child);
-        owner.AddMember(std::move(name), NrbfMemberType::OfClass(RecordName(recordName), Library()),
-                        std::move(value));
-    }
+void FinishClass(WireClass& wire)
+{
+    wire.NeedsLibrary = !wire.System;
+    for (const auto& member : wire.Members)
+        wire.NeedsLibrary |= member.Binary == NrbfBinaryType::Class;
+}
 
-    // A generic list: the array holds the list's capacity, grown the way the runtime grows it, with the
-    // slots past the count empty; every empty list shares one empty array of its element type.
-    NrbfObjectPtr List(const std::string& elementType, const std::string& elementLibrary,
-                       const NrbfMemberType& itemsType, const NrbfMemberType& elementMemberType,
-                       std::vector<NrbfValue> elements, const NrbfValue& emptySlot)
+template <Record R> const WireClass& ClassOf()
+{
+    static const WireClass wire = []
     {
-        auto size = static_cast<std::int32_t>(elements.size());
-        NrbfObjectPtr items;
-        if (elements.empty())
+        WireClass built;
+        built.Name = RecordName<R>();
+        ForEachField<R>(
+            [&](const auto& field, bool isBase)
+            {
+                using Value = std::remove_cvref_t<decltype(std::declval<R&>().*(field.Pointer))>;
+                std::string stored(field.Stored);
+                if (isBase)
+                    stored = std::string(SaveFields<CardSaveData>::Name) + "+" + stored;
+                WireMember member = MemberOf<Value>(std::move(stored));
+                if (isBase)
+                    member.AltName = std::string(field.Stored);
+                built.Members.push_back(std::move(member));
+            });
+        FinishClass(built);
+        return built;
+    }();
+    return wire;
+}
+
+template <Enum E> const WireClass& EnumClassOf()
+{
+    static const WireClass wire = []
+    {
+        WireClass built;
+        built.Name = EnumName<E>();
+        built.Members.push_back(MemberOf<std::int32_t>("value__"));
+        FinishClass(built);
+        return built;
+    }();
+    return wire;
+}
+
+template <typename X> const WireClass& ListClassOf()
+{
+    static const WireClass wire = []
+    {
+        WireClass built;
+        built.Name = ListName<X>();
+        built.System = true;
+        WireMember items;
+        items.Name = "_items";
+        if constexpr (std::is_same_v<X, std::int32_t>)
         {
-            auto& shared = _emptyArrays[elementType];
-            if (!shared)
-                shared = NrbfObject::MakeArray(elementMemberType, {});
-            items = shared;
+            items.Binary = NrbfBinaryType::PrimitiveArray;
+            items.Primitive = NrbfPrimitiveType::Int32;
         }
         else
         {
-            std::size_t capacity = 4;
-            while (capacity < elements.size())
-                capacity *= 2;
-            elements.resize(capacity, emptySlot);
-            items = NrbfObject::MakeArray(elementMemberType, std::move(elements));
+            items.Binary = NrbfBinaryType::Class;
+            items.TypeName = ElementName<X>() + "[]";
         }
-        auto list = NrbfObject::MakeClass(ListTypeName(elementType, elementLibrary), "");
-        list->AddMember("_items", itemsType, items);
-        list->AddMember("_size", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
-                        NrbfPrimitive::Int32(size));
-        list->AddMember("_version", NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32),
-                        NrbfPrimitive::Int32(size));
-        return list;
+        built.Members.push_back(std::move(items));
+        built.Members.push_back(MemberOf<std::int32_t>("_size"));
+        built.Members.push_back(MemberOf<std::int32_t>("_version"));
+        FinishClass(built);
+        return built;
+    }();
+    return wire;
+}
+
+// A list of any library: matched on the element type's name and the comma that follows it.
+template <typename X> const WireClass& ListMatchOf()
+{
+    static const WireClass wire = []
+    {
+        WireClass built = ListClassOf<X>();
+        built.Name = std::string(ListPrefix) + ElementName<X>() + ",";
+        built.MatchesByPrefix = true;
+        return built;
+    }();
+    return wire;
+}
+
+// Objects the writer has given an id, by address: open addressing, so a file's worth of cards costs one
+// allocation.
+class AddressIds
+{
+public:
+    AddressIds() : _slots(256) {}
+
+    std::int32_t Find(const void* address) const
+    {
+        std::size_t mask = _slots.size() - 1;
+        for (std::size_t at = Hash(address) & mask;; at = (at + 1) & mask)
+        {
+            if (!_slots[at].Address)
+                return 0;
+            if (_slots[at].Address == address)
+                return _slots[at].Id;
+        }
     }
 
-    NrbfObjectPtr RecordList(std::string_view recordName, std::vector<NrbfValue> elements)
+    void Insert(const void* address, std::int32_t id)
     {
-        std::string element = RecordName(recordName);
-        return List(element, Library(), NrbfMemberType::OfClass(element + "[]", Library()),
-                    NrbfMemberType::OfClass(element, Library()), std::move(elements), std::monostate{});
-    }
-
-    template <typename E> NrbfObjectPtr EnumList(const std::vector<E>& values)
-    {
-        std::vector<NrbfValue> elements;
-        for (E value : values)
-            elements.emplace_back(EnumValue(value));
-        std::string element = EnumTypeName<E>();
-        return List(element, Library(), NrbfMemberType::OfClass(element + "[]", Library()),
-                    NrbfMemberType::OfClass(element, Library()), std::move(elements), EnumValue(E{}));
-    }
-
-    NrbfObjectPtr IntList(const std::vector<std::int32_t>& values)
-    {
-        std::vector<NrbfValue> elements;
-        elements.reserve(values.size());
-        for (std::int32_t value : values)
-            elements.emplace_back(NrbfPrimitive::Int32(value));
-        return List(std::string(Int32TypeName), std::string(SystemLibraryName),
-                    NrbfMemberType::OfPrimitiveArray(NrbfPrimitiveType::Int32),
-                    NrbfMemberType::OfPrimitive(NrbfPrimitiveType::Int32), std::move(elements),
-                    NrbfPrimitive::Int32(0));
-    }
-
-    void ListMember(NrbfObject& owner, std::string name, NrbfObjectPtr list)
-    {
-        NrbfMemberType type = NrbfMemberType::OfSystemClass(list->ClassName);
-        owner.AddMember(std::move(name), std::move(type), std::move(list));
-    }
-
-    // Shared records map to one graph object.
-    template <typename T, typename Build> NrbfObjectPtr Shared(const std::shared_ptr<T>& record, Build build)
-    {
-        if (!record)
-            return nullptr;
-        auto& object = _shared[record.get()];
-        if (!object)
-            object = build(*record);
-        return object;
+        if (2 * (_count + 1) > _slots.size())
+        {
+            std::vector<Slot> old(_slots.size() * 2);
+            old.swap(_slots);
+            _count = 0;
+            for (const auto& slot : old)
+                if (slot.Address)
+                    Insert(slot.Address, slot.Id);
+        }
+        std::size_t mask = _slots.size() - 1;
+        std::size_t at = Hash(address) & mask;
+        while (_slots[at].Address)
+            at = (at + 1) & mask;
+        _slots[at] = {address, id};
+        ++_count;
     }
 
 private:
-    static std::string Library() { return std::string(SaveLibraryName); }
-
-    std::unordered_map<std::string, NrbfObjectPtr> _strings;
-    std::unordered_map<std::string, NrbfObjectPtr> _emptyArrays;
-    std::unordered_map<const void*, NrbfObjectPtr> _shared;
-};
-
-NrbfValue OrNull(NrbfObjectPtr object)
-{
-    if (object)
-        return object;
-    return std::monostate{};
-}
-
-NrbfObjectPtr BuildPerkItem(GraphBuilder& b, const PlayerPerkSaveItem& item)
-{
-    auto object = b.Record("PlayerPerkSaveItem");
-    b.Enum(*object, "PerkType", item.PerkType);
-    b.Int(*object, "UnlockLevel", item.UnlockLevel);
-    b.Bool(*object, "IsNeedShowTransition", item.IsNeedShowTransition);
-    return object;
-}
-
-NrbfObjectPtr BuildProfile(GraphBuilder& b, const ProfileSaveData& profile)
-{
-    auto root = b.Record("ProfileSaveData");
-    b.Text(*root, "PlayerName", profile.PlayerName);
-    b.Int(*root, "PlayerLevel", profile.PlayerLevel);
-    b.Enum(*root, "PlayerClass", profile.PlayerClass);
-    b.Int(*root, "ExpAmount", profile.ExpAmount);
-    b.Text(*root, "GoldAmount", profile.GoldAmount);
-    b.Int(*root, "CrystalsAmount", profile.CrystalsAmount);
-
-    auto optionalList = [&](const auto& list, auto build) -> NrbfObjectPtr
-    { return list ? build(*list) : nullptr; };
-    auto nullableList = [&](NrbfObject& owner, std::string name, std::string listName, NrbfObjectPtr list)
+    struct Slot
     {
-        owner.AddMember(std::move(name), NrbfMemberType::OfSystemClass(std::move(listName)),
-                        OrNull(std::move(list)));
+        const void* Address = nullptr;
+        std::int32_t Id = 0;
     };
 
-    nullableList(*root, "AttributeSaveDatas",
-                 ListTypeName(RecordName("PlayerAttributeSaveData"), SaveLibraryName),
-                 optionalList(profile.AttributeSaveDatas,
-                              [&](const auto& list)
-                              {
-                                  std::vector<NrbfValue> elements;
-                                  for (const auto& entry : list)
-                                  {
-                                      auto object = b.Record("PlayerAttributeSaveData");
-                                      b.Enum(*object, "AttributeType", entry.AttributeType);
-                                      b.Text(*object, "AttributeValue", entry.AttributeValue);
-                                      elements.emplace_back(object);
-                                  }
-                                  return b.RecordList("PlayerAttributeSaveData", std::move(elements));
-                              }));
-    b.Int(*root, "LevelPoints", profile.LevelPoints);
-    nullableList(*root, "StatsSaveDatas", ListTypeName(RecordName("PlayerStatSaveData"), SaveLibraryName),
-                 optionalList(profile.StatsSaveDatas,
-                              [&](const auto& list)
-                              {
-                                  std::vector<NrbfValue> elements;
-                                  for (const auto& entry : list)
-                                  {
-                                      auto object = b.Record("PlayerStatSaveData");
-                                      b.Enum(*object, "StatType", entry.StatType);
-                                      b.Int(*object, "Level", entry.Level);
-                                      elements.emplace_back(object);
-                                  }
-                                  return b.RecordList("PlayerStatSaveData", std::move(elements));
-                              }));
-    b.Int(*root, "NextPerkUnlockLevel", profile.NextPerkUnlockLevel);
-
-    NrbfObjectPtr perks;
-    if (profile.PerkSaveData)
+    static std::size_t Hash(const void* address)
     {
-        const auto& source = *profile.PerkSaveData;
-        auto item = [&](const std::shared_ptr<PlayerPerkSaveItem>& slot)
-        { return b.Shared(slot, [&](const PlayerPerkSaveItem& value) { return BuildPerkItem(b, value); }); };
-        perks = b.Record("PlayerPerkSaveData");
-        b.Child(*perks, "FirstPerk", "PlayerPerkSaveItem", item(source.FirstPerk));
-        b.Child(*perks, "SecondPerk", "PlayerPerkSaveItem", item(source.SecondPerk));
-        b.Child(*perks, "ThirdPerk", "PlayerPerkSaveItem", item(source.ThirdPerk));
-        std::vector<NrbfValue> all;
-        for (const auto& slot : source.AllPerks)
-            all.push_back(OrNull(item(slot)));
-        b.ListMember(*perks, "<AllPerks>k__BackingField", b.RecordList("PlayerPerkSaveItem", std::move(all)));
+        auto bits = reinterpret_cast<std::uintptr_t>(address);
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32);
     }
-    b.Child(*root, "PerkSaveData", "PlayerPerkSaveData", perks);
 
-    nullableList(
-        *root, "CompletedTutorials", ListTypeName(EnumTypeName<Tutorial::TutorialType>(), SaveLibraryName),
-        optionalList(profile.CompletedTutorials, [&](const auto& list) { return b.EnumList(list); }));
+    std::vector<Slot> _slots;
+    std::size_t _count = 0;
+};
 
-    NrbfObjectPtr settings;
-    if (const auto& source = profile.SettingsSaveData)
-    {
-        settings = b.Record("PlayerSettingsSaveData");
-        b.Bool(*settings, "IsSoundOn", source->IsSoundOn);
-        b.Bool(*settings, "IsMusicOn", source->IsMusicOn);
-        b.Text(*settings, "Language", source->Language);
-        b.Bool(*settings, "IsRateRewardReceived", source->IsRateRewardReceived);
-    }
-    b.Child(*root, "SettingsSaveData", "PlayerSettingsSaveData", settings);
+// ---------------------------------------------------------------------------------------------- writing
 
-    NrbfObjectPtr quest;
-    if (const auto& source = profile.ActiveQuestSaveData)
-    {
-        quest = b.Record("PlayerActiveQuestSaveData");
-        b.Int(*quest, "<QuestId>k__BackingField", source->QuestId);
-        b.Int(*quest, "<CurrentProgress>k__BackingField", source->CurrentProgress);
-    }
-    b.Child(*root, "ActiveQuestSaveData", "PlayerActiveQuestSaveData", quest);
-
-    b.Text(*root, "<UserID>k__BackingField", profile.UserID);
-    nullableList(*root, "_attributeUpgradeSaves",
-                 ListTypeName(RecordName("PlayerAttributeUpgradeSaveData"), SaveLibraryName),
-                 optionalList(profile.AttributeUpgradeSaves(),
-                              [&](const auto& list)
-                              {
-                                  std::vector<NrbfValue> elements;
-                                  for (const auto& entry : list)
-                                  {
-                                      auto object = b.Record("PlayerAttributeUpgradeSaveData");
-                                      b.Enum(*object, "<Type>k__BackingField", entry.Type());
-                                      b.Text(*object, "<Value>k__BackingField", entry.Value());
-                                      elements.emplace_back(object);
-                                  }
-                                  return b.RecordList("PlayerAttributeUpgradeSaveData", std::move(elements));
-                              }));
-    return root;
-}
-
-NrbfObjectPtr BuildCard(GraphBuilder& b, const CardSaveData& card)
+struct WriteError : std::runtime_error
 {
-    // Kinds store their own members first, then the base members under the base type's prefix.
-    std::string basePrefix;
-    NrbfObjectPtr object;
-    if (const auto* weapon = dynamic_cast<const WeaponCardSaveData*>(&card))
-    {
-        object = b.Record("WeaponCardSaveData");
-        b.Enum(*object, "HandArrangement", weapon->HandArrangement);
-        b.Enum(*object, "CardHandType", weapon->CardHandType);
-        basePrefix = "CardSaveData+";
-    }
-    else if (const auto* armor = dynamic_cast<const ArmorCardSaveData*>(&card))
-    {
-        object = b.Record("ArmorCardSaveData");
-        b.Enum(*object, "CardBodyType", armor->CardBodyType);
-        basePrefix = "CardSaveData+";
-    }
-    else
-        object = b.Record("CardSaveData");
-    b.Enum(*object, basePrefix + "<CardType>k__BackingField", card.CardType);
-    b.Int(*object, basePrefix + "<CardId>k__BackingField", card.CardId);
-    return object;
-}
+    using std::runtime_error::runtime_error;
+};
 
-NrbfObjectPtr BuildCards(GraphBuilder& b, const PlayerCardsSaveData& cards)
+// Lays records out the way the standard .NET formatter does, so files stay readable by any reader of the
+// format: header, the root, then referenced objects in the order they were first reached; the library
+// just before its first use; strings inline the first time and referenced after; each class's metadata
+// once, reused through ClassWithId; enums inline; a list's array as long as its capacity, grown as the
+// runtime grows it, and every empty list of one element type sharing one empty array.
+class Encoder
 {
-    auto card = [&](const auto& source)
-    { return b.Shared(source, [&](const CardSaveData& value) { return BuildCard(b, value); }); };
-    auto root = b.Record("PlayerCardsSaveData");
-
-    NrbfObjectPtr inventory;
-    if (cards.inventorySaveData)
+public:
+    template <Record R> std::vector<std::uint8_t> Run(const R& root)
     {
-        inventory = b.Record("InventorySaveData");
-        std::vector<NrbfValue> containers;
-        for (const auto& source : cards.inventorySaveData->ContainerSaveDatas)
+        _bytes.reserve(16384);
+        Byte(NrbfRecordType::SerializedStreamHeader);
+        Int32(1);
+        Int32(-1);
+        Int32(1);
+        Int32(0);
+        WriteRecord(root, NextId());
+        while (_head < _queue.size())
         {
-            containers.push_back(OrNull(b.Shared(
-                source,
-                [&](const InventorySaveData::InventoryContainerSaveData& c)
-                {
-                    auto container = b.Record("InventorySaveData+InventoryContainerSaveData");
-                    b.Enum(*container, "<InventoryZoneType>k__BackingField", c.InventoryZoneType);
-                    std::vector<NrbfValue> entries;
-                    for (const auto& entry : c.Cards)
-                        entries.push_back(OrNull(card(entry)));
-                    b.ListMember(*container, "<Cards>k__BackingField",
-                                 b.RecordList("CardSaveData", std::move(entries)));
-                    b.Int(*container, "<MaxCardsAmount>k__BackingField", c.MaxCardsAmount);
-                    b.Int(*container, "<AdditionalCardsAmount>k__BackingField", c.AdditionalCardsAmount);
-                    return container;
-                })));
+            Job job = _queue[_head++];
+            job.Write(*this, job.Object, job.Id);
         }
-        b.ListMember(*inventory, "<ContainerSaveDatas>k__BackingField",
-                     b.RecordList("InventorySaveData+InventoryContainerSaveData", std::move(containers)));
+        Byte(NrbfRecordType::MessageEnd);
+        return std::move(_bytes);
     }
-    b.Child(*root, "inventorySaveData", "InventorySaveData", inventory);
 
-    NrbfObjectPtr equipment;
-    if (const auto& source = cards.EquipmentSaveData)
+private:
+    using WriteFunction = void (*)(Encoder&, const void*, std::int32_t);
+    struct Job
     {
-        equipment = b.Record("EquipmentSaveData");
-        b.Child(*equipment, "<RightHandWeapon>k__BackingField", "WeaponCardSaveData",
-                card(source->RightHandWeapon));
-        b.Child(*equipment, "<LeftHandWeapon>k__BackingField", "WeaponCardSaveData",
-                card(source->LeftHandWeapon));
-        std::vector<NrbfValue> armor;
-        for (const auto& entry : source->ArmorSaveDatas)
-            armor.push_back(OrNull(card(entry)));
-        b.ListMember(*equipment, "ArmorSaveDatas", b.RecordList("ArmorCardSaveData", std::move(armor)));
-    }
-    b.Child(*root, "EquipmentSaveData", "EquipmentSaveData", equipment);
-    b.ListMember(*root, "DeckCardsId", b.IntList(cards.DeckCardsId));
-    return root;
-}
+        WriteFunction Write;
+        const void* Object;
+        std::int32_t Id;
+    };
 
-std::vector<std::uint8_t> WriteGraph(const NrbfObjectPtr& root, std::string_view what)
+    std::int32_t NextId()
+    {
+        if (_nextId == INT32_MAX)
+            throw WriteError("too many objects");
+        return _nextId++;
+    }
+
+    void Byte(std::uint8_t value) { _bytes.push_back(value); }
+    void Byte(NrbfRecordType type) { _bytes.push_back(static_cast<std::uint8_t>(type)); }
+
+    void Int32(std::int32_t value) { Engine::NrbfBytes::AppendInt32(_bytes, value); }
+    void Text(std::string_view text) { Engine::NrbfBytes::AppendString(_bytes, text); }
+
+    void Reference(std::int32_t id)
+    {
+        Byte(NrbfRecordType::MemberReference);
+        Int32(id);
+    }
+
+    std::int32_t Library()
+    {
+        if (!_library)
+        {
+            _library = NextId();
+            Byte(NrbfRecordType::BinaryLibrary);
+            Int32(_library);
+            Text(SaveLibraryName);
+        }
+        return _library;
+    }
+
+    void ClassHeader(const WireClass& wire, std::int32_t id)
+    {
+        for (const auto& [written, metadataId] : _classes)
+            if (written == &wire)
+            {
+                Byte(NrbfRecordType::ClassWithId);
+                Int32(id);
+                Int32(metadataId);
+                return;
+            }
+        if (wire.NeedsLibrary)
+            Library();
+        _classes.emplace_back(&wire, id);
+        Byte(wire.System ? NrbfRecordType::SystemClassWithMembersAndTypes
+                         : NrbfRecordType::ClassWithMembersAndTypes);
+        Int32(id);
+        Text(wire.Name);
+        Int32(static_cast<std::int32_t>(wire.Members.size()));
+        for (const auto& member : wire.Members)
+            Text(member.Name);
+        for (const auto& member : wire.Members)
+            Byte(static_cast<std::uint8_t>(member.Binary));
+        for (const auto& member : wire.Members)
+        {
+            if (member.Binary == NrbfBinaryType::Primitive || member.Binary == NrbfBinaryType::PrimitiveArray)
+                Byte(static_cast<std::uint8_t>(member.Primitive));
+            else if (member.Binary == NrbfBinaryType::SystemClass)
+                Text(member.TypeName);
+            else if (member.Binary == NrbfBinaryType::Class)
+            {
+                Text(member.TypeName);
+                Int32(_library);
+            }
+        }
+        if (!wire.System)
+            Int32(_library);
+    }
+
+    template <Record R> void WriteRecord(const R& record, std::int32_t id)
+    {
+        ClassHeader(ClassOf<R>(), id);
+        ForEachField<R>([&](const auto& field, bool) { WriteMember(record.*(field.Pointer)); });
+    }
+
+    void WriteMember(std::int32_t value) { Int32(value); }
+    void WriteMember(bool value) { Byte(value ? 1 : 0); }
+
+    void WriteMember(const std::string& text)
+    {
+        for (const auto& [written, id] : _strings)
+            if (written == text)
+                return Reference(id);
+        std::int32_t id = NextId();
+        _strings.emplace_back(text, id);
+        Byte(NrbfRecordType::BinaryObjectString);
+        Int32(id);
+        Text(text);
+    }
+
+    template <Enum E> void WriteMember(E value)
+    {
+        ClassHeader(EnumClassOf<E>(), NextId());
+        Int32(static_cast<std::int32_t>(value));
+    }
+
+    template <Record R> static void WriteQueued(Encoder& encoder, const void* object, std::int32_t id)
+    {
+        if constexpr (Card<R>)
+        {
+            const auto& card = *static_cast<const CardSaveData*>(object);
+            if (typeid(card) == typeid(WeaponCardSaveData))
+                encoder.WriteRecord(static_cast<const WeaponCardSaveData&>(card), id);
+            else if (typeid(card) == typeid(ArmorCardSaveData))
+                encoder.WriteRecord(static_cast<const ArmorCardSaveData&>(card), id);
+            else
+                encoder.WriteRecord(card, id);
+        }
+        else
+            encoder.WriteRecord(*static_cast<const R*>(object), id);
+    }
+
+    // A record held by reference: written once, later in the file, and referenced from every place.
+    template <Record R> void WriteMember(const std::shared_ptr<R>& record)
+    {
+        if (!record)
+            return Byte(NrbfRecordType::ObjectNull);
+        const void* address = record.get();
+        if constexpr (Card<R>)
+            address = static_cast<const CardSaveData*>(record.get());
+        if (std::int32_t id = _shared.Find(address))
+            return Reference(id);
+        std::int32_t id = NextId();
+        _shared.Insert(address, id);
+        _queue.push_back({&WriteQueued<R>, address, id});
+        Reference(id);
+    }
+
+    template <typename X> void WriteMember(const std::optional<std::vector<X>>& list)
+    {
+        if (!list)
+            return Byte(NrbfRecordType::ObjectNull);
+        WriteMember(*list);
+    }
+
+    template <typename X> void WriteMember(const std::vector<X>& list)
+    {
+        std::int32_t id = NextId();
+        _queue.push_back({&WriteList<X>, &list, id});
+        Reference(id);
+    }
+
+    template <typename X> static void WriteList(Encoder& encoder, const void* object, std::int32_t id)
+    {
+        const auto& list = *static_cast<const std::vector<X>*>(object);
+        if (list.size() > static_cast<std::size_t>(INT32_MAX) / 2)
+            throw WriteError("list too long");
+        encoder.ClassHeader(ListClassOf<X>(), id);
+        if (list.empty())
+        {
+            const void* key = &ElementName<X>();
+            std::int32_t arrayId = 0;
+            for (const auto& [element, written] : encoder._emptyArrays)
+                if (element == key)
+                    arrayId = written;
+            if (arrayId)
+                encoder.Reference(arrayId);
+            else
+            {
+                arrayId = encoder.NextId();
+                encoder._emptyArrays.emplace_back(key, arrayId);
+                encoder._queue.push_back({&WriteArray<X>, &list, arrayId});
+                encoder.Reference(arrayId);
+            }
+        }
+        else
+        {
+            std::int32_t arrayId = encoder.NextId();
+            encoder._queue.push_back({&WriteArray<X>, &list, arrayId});
+            encoder.Reference(arrayId);
+        }
+        auto size = static_cast<std::int32_t>(list.size());
+        encoder.Int32(size);
+        encoder.Int32(size); // _version
+    }
+
+    void NullRun(std::size_t count)
+    {
+        if (count == 0)
+            return;
+        if (count == 1)
+            Byte(NrbfRecordType::ObjectNull);
+        else if (count < 256)
+        {
+            Byte(NrbfRecordType::ObjectNullMultiple256);
+            Byte(static_cast<std::uint8_t>(count));
+        }
+        else
+        {
+            Byte(NrbfRecordType::ObjectNullMultiple);
+            Int32(static_cast<std::int32_t>(count));
+        }
+    }
+
+    template <typename X> static void WriteArray(Encoder& encoder, const void* object, std::int32_t id)
+    {
+        const auto& list = *static_cast<const std::vector<X>*>(object);
+        std::size_t capacity = 0;
+        if (!list.empty())
+            for (capacity = 4; capacity < list.size();)
+                capacity *= 2;
+        if constexpr (std::is_same_v<X, std::int32_t>)
+        {
+            encoder.Byte(NrbfRecordType::ArraySinglePrimitive);
+            encoder.Int32(id);
+            encoder.Int32(static_cast<std::int32_t>(capacity));
+            encoder.Byte(static_cast<std::uint8_t>(NrbfPrimitiveType::Int32));
+            for (std::int32_t value : list)
+                encoder.Int32(value);
+            for (std::size_t i = list.size(); i < capacity; ++i)
+                encoder.Int32(0);
+            return;
+        }
+        else
+        {
+            encoder.Byte(NrbfRecordType::BinaryArray);
+            encoder.Int32(id);
+            encoder.Byte(static_cast<std::uint8_t>(Engine::NrbfArrayType::Single));
+            encoder.Int32(1);
+            encoder.Int32(static_cast<std::int32_t>(capacity));
+            encoder.Byte(static_cast<std::uint8_t>(NrbfBinaryType::Class));
+            encoder.Text(ElementName<X>());
+            encoder.Int32(encoder.Library());
+            if constexpr (Enum<X>)
+            {
+                // The spare slots of an enum array hold the enum's zero, as the runtime leaves them.
+                for (X value : list)
+                    encoder.WriteMember(value);
+                for (std::size_t i = list.size(); i < capacity; ++i)
+                    encoder.WriteMember(X{});
+            }
+            else
+            {
+                std::size_t nulls = 0;
+                for (const auto& element : list)
+                {
+                    if constexpr (SharedRecord<X>::value)
+                    {
+                        if (!element)
+                        {
+                            ++nulls;
+                            continue;
+                        }
+                        encoder.NullRun(nulls);
+                        nulls = 0;
+                        encoder.WriteMember(element);
+                    }
+                    else
+                    {
+                        // Records held by value are objects of their own, one per element.
+                        encoder.NullRun(nulls);
+                        nulls = 0;
+                        std::int32_t elementId = encoder.NextId();
+                        encoder._queue.push_back({&WriteQueued<X>, &element, elementId});
+                        encoder.Reference(elementId);
+                    }
+                }
+                encoder.NullRun(nulls + capacity - list.size());
+            }
+        }
+    }
+
+    std::vector<std::uint8_t> _bytes;
+    std::int32_t _nextId = 1;
+    std::int32_t _library = 0;
+    std::vector<std::pair<const WireClass*, std::int32_t>> _classes;
+    // A file holds a dozen distinct texts; a scan is quicker than hashing them.
+    std::vector<std::pair<std::string_view, std::int32_t>> _strings;
+    std::vector<std::pair<const void*, std::int32_t>> _emptyArrays;
+    AddressIds _shared;
+    std::vector<Job> _queue;
+    std::size_t _head = 0;
+};
+
+template <Record R> std::vector<std::uint8_t> Encode(const R& record, std::string_view what)
 {
-    auto written = Engine::NrbfWriter::Write(*root);
-    if (!written.Ok())
+    try
     {
-        Engine::Log::Error("The {} could not be written: {}", what, written.Error);
+        return Encoder().Run(record);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Error("The {} could not be written: {}", what, error.what());
         return {};
     }
-    return std::move(written.Bytes);
 }
 
 // ---------------------------------------------------------------------------------------------- reading
@@ -414,401 +614,428 @@ struct MappingError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-// Reads members by name, so members a file lacks read as defaults and members it has extra are passed over.
-// Every object is checked against the one record type (or kinds of it) that its place allows.
-class GraphReader
+const char* PrimitiveName(NrbfPrimitiveType type)
+{
+    static constexpr const char* names[] = {"none",     "Boolean",  "Byte",   "Char",   "?",     "Decimal",
+                                            "Double",   "Int16",    "Int32",  "Int64",  "SByte", "Single",
+                                            "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64"};
+    auto index = static_cast<std::size_t>(type);
+    return index < std::size(names) ? names[index] : "?";
+}
+
+// Reads records straight from a checked document. Members are found by name once per stored class (a file
+// may order them otherwise, lack some or carry more); every object is checked against the one record type
+// (or kinds of it) its place allows, every primitive against its member's type; objects reached twice come
+// back as one shared record.
+class Decoder
 {
 public:
-    static const NrbfObject* AsObject(const NrbfValue& value)
-    {
-        const auto* object = std::get_if<NrbfObjectPtr>(&value);
-        return object ? object->get() : nullptr;
-    }
+    explicit Decoder(const NrbfDocument& document) : _doc(document), _layouts(document.LayoutCount()) {}
 
-    static const NrbfValue* Member(const NrbfObject& owner, std::string_view name)
-    {
-        const auto* member = owner.FindMember(name);
-        return member ? &member->Value : nullptr;
-    }
+    std::size_t RepairedTexts() const { return _repairedTexts; }
 
-    static bool IsNull(const NrbfValue* value)
+    template <Record R> void ReadRoot(R& record)
     {
-        return !value || std::holds_alternative<std::monostate>(*value) ||
-               (std::holds_alternative<NrbfObjectPtr>(*value) && !std::get<NrbfObjectPtr>(*value));
+        const auto& node = _doc.NodeAt(_doc.RootIndex());
+        if (node.Kind != NrbfObjectKind::Class || _doc.ClassNameOf(node) != RecordName<R>())
+            throw MappingError(fmt::format("the file holds \"{}\", not {}",
+                                           node.Kind == NrbfObjectKind::Class ? _doc.ClassNameOf(node) : "",
+                                           SaveFields<R>::Name));
+        Fill(record, node, Resolve(node, ClassOf<R>(), "the root"));
     }
-
-    [[noreturn]] static void Fail(const NrbfObject& owner, std::string_view name, std::string_view what)
-    {
-        throw MappingError(fmt::format("{} of {} {}", name, owner.ClassName, what));
-    }
-
-    // A record of one of the allowed type names; null when the place holds null.
-    static const NrbfObject* Record(const NrbfValue* value, std::initializer_list<std::string_view> allowed,
-                                    std::string_view place)
-    {
-        if (IsNull(value))
-            return nullptr;
-        const NrbfObject* object = AsObject(*value);
-        if (!object || object->Kind != NrbfObjectKind::Class)
-            throw MappingError(fmt::format("{} holds no record", place));
-        for (auto name : allowed)
-            if (object->ClassName == name)
-                return object;
-        throw MappingError(fmt::format("{} holds the foreign type \"{}\"", place, object->ClassName));
-    }
-
-    static std::int64_t Integer(const NrbfObject& owner, std::string_view name, const NrbfValue* value)
-    {
-        const auto* primitive = value ? std::get_if<NrbfPrimitive>(value) : nullptr;
-        if (!primitive || !primitive->IsInteger())
-            Fail(owner, name, "is no integer");
-        return primitive->AsInt64();
-    }
-
-    static std::int32_t Int(const NrbfObject& owner, std::string_view name)
-    {
-        const NrbfValue* value = Member(owner, name);
-        if (IsNull(value))
-            return 0;
-        std::int64_t number = Integer(owner, name, value);
-        if (number < INT32_MIN || number > INT32_MAX)
-            Fail(owner, name, "is out of range");
-        return static_cast<std::int32_t>(number);
-    }
-
-    static bool Bool(const NrbfObject& owner, std::string_view name)
-    {
-        const NrbfValue* value = Member(owner, name);
-        if (IsNull(value))
-            return false;
-        const auto* primitive = std::get_if<NrbfPrimitive>(value);
-        if (!primitive || primitive->Type != NrbfPrimitiveType::Boolean)
-            Fail(owner, name, "is no boolean");
-        return primitive->Bits != 0;
-    }
-
-    static std::string String(const NrbfObject& owner, std::string_view name)
-    {
-        const NrbfValue* value = Member(owner, name);
-        if (IsNull(value))
-            return {};
-        const NrbfObject* object = AsObject(*value);
-        if (!object || object->Kind != NrbfObjectKind::String)
-            Fail(owner, name, "is no string");
-        return object->Text;
-    }
-
-    template <typename E>
-    static E EnumOf(const NrbfObject& owner, std::string_view name, const NrbfValue* value)
-    {
-        if (IsNull(value))
-            return E{};
-        if (std::holds_alternative<NrbfPrimitive>(*value))
-            return static_cast<E>(Integer(owner, name, value));
-        std::string typeName = EnumTypeName<E>();
-        const NrbfObject* object = Record(value, {typeName}, fmt::format("{} of {}", name, owner.ClassName));
-        std::int64_t number = Integer(*object, "value__", Member(*object, "value__"));
-        if (number < INT32_MIN || number > INT32_MAX)
-            Fail(owner, name, "is out of range");
-        return static_cast<E>(number);
-    }
-
-    template <typename E> static E Enum(const NrbfObject& owner, std::string_view name)
-    {
-        return EnumOf<E>(owner, name, Member(owner, name));
-    }
-
-    // The first _size elements of a generic list of the given element type; absent when the place holds null.
-    static std::optional<std::span<const NrbfValue>> List(const NrbfObject& owner, std::string_view name,
-                                                          std::string_view elementType)
-    {
-        const NrbfValue* value = Member(owner, name);
-        if (IsNull(value))
-            return std::nullopt;
-        const NrbfObject* list = AsObject(*value);
-        std::string prefix = std::string(ListPrefix) + std::string(elementType) + ",";
-        if (!list || list->Kind != NrbfObjectKind::Class || !list->ClassName.starts_with(prefix))
-            Fail(owner, name, fmt::format("is no list of {}", elementType));
-        const NrbfValue* itemsValue = Member(*list, "_items");
-        std::int32_t size = Int(*list, "_size");
-        if (IsNull(itemsValue))
-        {
-            if (size != 0)
-                Fail(owner, name, "has elements but no array");
-            return std::span<const NrbfValue>();
-        }
-        const NrbfObject* items = AsObject(*itemsValue);
-        if (!items || items->Kind != NrbfObjectKind::Array)
-            Fail(owner, name, "has no element array");
-        if (size < 0 || static_cast<std::size_t>(size) > items->Elements.size())
-            Fail(owner, name,
-                 fmt::format("counts {} elements in an array of {}", size, items->Elements.size()));
-        return std::span(items->Elements).first(static_cast<std::size_t>(size));
-    }
-
-    // Shared records read back as one shared object.
-    template <typename T, typename Build>
-    std::shared_ptr<T> Shared(const NrbfObject* object,
-                              std::unordered_map<const NrbfObject*, std::shared_ptr<T>>& memo, Build build)
-    {
-        if (!object)
-            return nullptr;
-        auto& record = memo[object];
-        if (!record)
-            record = build(*object);
-        return record;
-    }
-
-    ProfileSaveData Profile(const NrbfObject& root);
-    PlayerCardsSaveData Cards(const NrbfObject& root);
 
 private:
-    std::shared_ptr<CardSaveData>
-    Card(const NrbfValue* value, std::initializer_list<std::string_view> allowed, std::string_view place);
+    using Value = NrbfDocument::Value;
+    using ValueKind = NrbfDocument::ValueKind;
+    using Node = NrbfDocument::Node;
 
-    std::unordered_map<const NrbfObject*, std::shared_ptr<PlayerPerkSaveItem>> _perkItems;
-    std::unordered_map<const NrbfObject*, std::shared_ptr<CardSaveData>> _cards;
-    std::unordered_map<const NrbfObject*, std::shared_ptr<InventorySaveData::InventoryContainerSaveData>>
-        _containers;
-};
-
-ProfileSaveData GraphReader::Profile(const NrbfObject& root)
-{
-    ProfileSaveData profile;
-    profile.PlayerName = String(root, "PlayerName");
-    profile.PlayerLevel = Int(root, "PlayerLevel");
-    profile.PlayerClass = Enum<GlobalEnums::PlayerClassType>(root, "PlayerClass");
-    profile.ExpAmount = Int(root, "ExpAmount");
-    profile.GoldAmount = String(root, "GoldAmount");
-    profile.CrystalsAmount = Int(root, "CrystalsAmount");
-    profile.LevelPoints = Int(root, "LevelPoints");
-    profile.NextPerkUnlockLevel = Int(root, "NextPerkUnlockLevel");
-    profile.UserID = String(root, "<UserID>k__BackingField");
-
-    const std::string attributeName = RecordName("PlayerAttributeSaveData");
-    if (auto list = List(root, "AttributeSaveDatas", attributeName))
+    // Where a value sits, for the error message; formatted only when something is wrong.
+    struct Place
     {
-        auto& entries = profile.AttributeSaveDatas.emplace();
-        for (const auto& element : *list)
-            if (const auto* object = Record(&element, {attributeName}, "AttributeSaveDatas"))
-                entries.push_back({Enum<GlobalEnums::PlayerAttributeType>(*object, "AttributeType"),
-                                   String(*object, "AttributeValue")});
+        const WireClass* Owner;
+        std::size_t Member;
+    };
+
+    [[noreturn]] static void Fail(Place place, std::string_view what)
+    {
+        throw MappingError(
+            fmt::format("{} of {} {}", place.Owner->Members[place.Member].Name, place.Owner->Name, what));
     }
-    const std::string statName = RecordName("PlayerStatSaveData");
-    if (auto list = List(root, "StatsSaveDatas", statName))
+
+    static std::string Describe(const Value& value)
     {
-        auto& entries = profile.StatsSaveDatas.emplace();
-        for (const auto& element : *list)
-            if (const auto* object = Record(&element, {statName}, "StatsSaveDatas"))
-                entries.emplace_back(Enum<GlobalEnums::PlayerStatType>(*object, "StatType"),
-                                     Int(*object, "Level"));
+        if (value.Kind == ValueKind::Primitive)
+            return fmt::format("is stored as {}", PrimitiveName(value.Primitive));
+        return "holds an object";
     }
-    const std::string perkItemName = RecordName("PlayerPerkSaveItem");
-    if (const auto* perks =
-            Record(Member(root, "PerkSaveData"), {RecordName("PlayerPerkSaveData")}, "PerkSaveData"))
+
+    // The member slots of a stored class for each member of the expected one, built once per class.
+    struct LayoutMap
     {
-        auto item = [&](const NrbfValue* value)
+        const WireClass* Wire = nullptr;
+        std::uint32_t Offset = 0;
+    };
+
+    // Returns where the class's member slots start in _slots (which may move as other classes are added).
+    std::uint32_t Resolve(const Node& node, const WireClass& wire, std::string_view place)
+    {
+        LayoutMap& cached = _layouts[node.Layout];
+        if (cached.Wire == &wire)
+            return cached.Offset;
+        std::string_view stored = _doc.ClassNameOf(node);
+        if (!wire.Matches(stored))
+            throw MappingError(fmt::format("{} holds the foreign type \"{}\"", place, stored));
+        cached.Wire = &wire;
+        cached.Offset = static_cast<std::uint32_t>(_slots.size());
+        auto members = _doc.Members(_doc.LayoutOf(node));
+        for (const auto& expected : wire.Members)
         {
-            return Shared(Record(value, {perkItemName}, "a perk slot"), _perkItems,
-                          [&](const NrbfObject& object)
-                          {
-                              auto record = std::make_shared<PlayerPerkSaveItem>();
-                              record->PerkType = Enum<GlobalEnums::PlayerPerkType>(object, "PerkType");
-                              record->UnlockLevel = Int(object, "UnlockLevel");
-                              record->IsNeedShowTransition = Bool(object, "IsNeedShowTransition");
-                              return record;
-                          });
-        };
-        auto& target = *(profile.PerkSaveData = std::make_shared<PlayerPerkSaveData>());
-        target.FirstPerk = item(Member(*perks, "FirstPerk"));
-        target.SecondPerk = item(Member(*perks, "SecondPerk"));
-        target.ThirdPerk = item(Member(*perks, "ThirdPerk"));
-        if (auto list = List(*perks, "<AllPerks>k__BackingField", perkItemName))
-            for (const auto& element : *list)
-                if (auto record = item(&element))
-                    target.AllPerks.push_back(std::move(record));
-    }
-    const std::string tutorialName = EnumTypeName<Tutorial::TutorialType>();
-    if (auto list = List(root, "CompletedTutorials", tutorialName))
-    {
-        auto& entries = profile.CompletedTutorials.emplace();
-        for (const auto& element : *list)
-            entries.push_back(EnumOf<Tutorial::TutorialType>(root, "CompletedTutorials", &element));
-    }
-    if (const auto* settings = Record(Member(root, "SettingsSaveData"),
-                                      {RecordName("PlayerSettingsSaveData")}, "SettingsSaveData"))
-    {
-        auto& target = *(profile.SettingsSaveData = std::make_shared<PlayerSettingsSaveData>());
-        target.IsSoundOn = Bool(*settings, "IsSoundOn");
-        target.IsMusicOn = Bool(*settings, "IsMusicOn");
-        target.Language = String(*settings, "Language");
-        target.IsRateRewardReceived = Bool(*settings, "IsRateRewardReceived");
-    }
-    if (const auto* quest = Record(Member(root, "ActiveQuestSaveData"),
-                                   {RecordName("PlayerActiveQuestSaveData")}, "ActiveQuestSaveData"))
-    {
-        auto& target = *(profile.ActiveQuestSaveData = std::make_shared<PlayerActiveQuestSaveData>());
-        target.QuestId = Int(*quest, "<QuestId>k__BackingField");
-        target.CurrentProgress = Int(*quest, "<CurrentProgress>k__BackingField");
-    }
-    const std::string upgradeName = RecordName("PlayerAttributeUpgradeSaveData");
-    if (auto list = List(root, "_attributeUpgradeSaves", upgradeName))
-    {
-        auto& entries = profile.AttributeUpgradeSaves().emplace();
-        for (const auto& element : *list)
-            if (const auto* object = Record(&element, {upgradeName}, "_attributeUpgradeSaves"))
-                entries.emplace_back(Enum<GlobalEnums::PlayerAttributeType>(*object, "<Type>k__BackingField"),
-                                     String(*object, "<Value>k__BackingField"));
-    }
-    return profile;
-}
-
-std::shared_ptr<CardSaveData> GraphReader::Card(const NrbfValue* value,
-                                                std::initializer_list<std::string_view> allowed,
-                                                std::string_view place)
-{
-    const NrbfObject* object = Record(value, allowed, place);
-    auto card = Shared(object, _cards,
-                       [&](const NrbfObject& source) -> std::shared_ptr<CardSaveData>
-                       {
-                           std::shared_ptr<CardSaveData> record;
-                           if (source.ClassName == WeaponCardSaveDataName)
-                           {
-                               auto weapon = std::make_shared<WeaponCardSaveData>();
-                               weapon->HandArrangement =
-                                   Enum<GlobalEnums::DirectionType>(source, "HandArrangement");
-                               weapon->CardHandType = Enum<GlobalEnums::CardHandType>(source, "CardHandType");
-                               record = weapon;
-                           }
-                           else if (source.ClassName == ArmorCardSaveDataName)
-                           {
-                               auto armor = std::make_shared<ArmorCardSaveData>();
-                               armor->CardBodyType = Enum<GlobalEnums::CardBodyType>(source, "CardBodyType");
-                               record = armor;
-                           }
-                           else
-                               record = std::make_shared<CardSaveData>();
-                           // Kinds prefix the base members with the base type's name; a plain card does not.
-                           auto baseMember = [&](std::string_view name)
-                           {
-                               std::string prefixed = "CardSaveData+" + std::string(name);
-                               return source.FindMember(prefixed) ? prefixed : std::string(name);
-                           };
-                           record->CardType =
-                               Enum<GlobalEnums::CardType>(source, baseMember("<CardType>k__BackingField"));
-                           record->CardId = Int(source, baseMember("<CardId>k__BackingField"));
-                           return record;
-                       });
-    return card;
-}
-
-PlayerCardsSaveData GraphReader::Cards(const NrbfObject& root)
-{
-    PlayerCardsSaveData cards;
-    if (const auto* inventory =
-            Record(Member(root, "inventorySaveData"), {RecordName("InventorySaveData")}, "inventorySaveData"))
-    {
-        auto& target = *(cards.inventorySaveData = std::make_shared<InventorySaveData>());
-        if (auto list = List(*inventory, "<ContainerSaveDatas>k__BackingField", ContainerName))
-        {
-            for (const auto& element : *list)
-            {
-                auto container = Shared(
-                    Record(&element, {ContainerName}, "ContainerSaveDatas"), _containers,
-                    [&](const NrbfObject& source)
-                    {
-                        auto record = std::make_shared<InventorySaveData::InventoryContainerSaveData>();
-                        record->InventoryZoneType =
-                            Enum<GlobalEnums::DropZoneType>(source, "<InventoryZoneType>k__BackingField");
-                        if (auto entries = List(source, "<Cards>k__BackingField", CardSaveDataName))
-                            for (const auto& entry : *entries)
-                                if (auto card = Card(
-                                        &entry,
-                                        {CardSaveDataName, WeaponCardSaveDataName, ArmorCardSaveDataName},
-                                        "a container's cards"))
-                                    record->Cards.push_back(std::move(card));
-                        record->MaxCardsAmount = Int(source, "<MaxCardsAmount>k__BackingField");
-                        record->AdditionalCardsAmount = Int(source, "<AdditionalCardsAmount>k__BackingField");
-                        return record;
-                    });
-                if (container)
-                    target.ContainerSaveDatas.push_back(std::move(container));
-            }
+            std::int16_t found = -1;
+            for (std::size_t i = 0; i < members.size() && found < 0; ++i)
+                if (_doc.TextOf(members[i].Name) == expected.Name)
+                    found = static_cast<std::int16_t>(i);
+            for (std::size_t i = 0; i < members.size() && found < 0 && !expected.AltName.empty(); ++i)
+                if (_doc.TextOf(members[i].Name) == expected.AltName)
+                    found = static_cast<std::int16_t>(i);
+            if (members.size() > INT16_MAX)
+                throw MappingError(fmt::format("{} declares {} members", stored, members.size()));
+            _slots.push_back(found);
         }
+        return cached.Offset;
     }
-    if (const auto* equipment =
-            Record(Member(root, "EquipmentSaveData"), {RecordName("EquipmentSaveData")}, "EquipmentSaveData"))
-    {
-        auto& target = *(cards.EquipmentSaveData = std::make_shared<EquipmentSaveData>());
-        auto weapon = [&](std::string_view name)
-        {
-            return std::static_pointer_cast<WeaponCardSaveData>(
-                Card(Member(*equipment, name), {WeaponCardSaveDataName}, name));
-        };
-        target.RightHandWeapon = weapon("<RightHandWeapon>k__BackingField");
-        target.LeftHandWeapon = weapon("<LeftHandWeapon>k__BackingField");
-        if (auto list = List(*equipment, "ArmorSaveDatas", ArmorCardSaveDataName))
-            for (const auto& element : *list)
-                if (auto armor = Card(&element, {ArmorCardSaveDataName}, "ArmorSaveDatas"))
-                    target.ArmorSaveDatas.push_back(std::static_pointer_cast<ArmorCardSaveData>(armor));
-    }
-    if (auto list = List(root, "DeckCardsId", Int32TypeName))
-        for (const auto& element : *list)
-            cards.DeckCardsId.push_back(static_cast<std::int32_t>(Integer(root, "DeckCardsId", &element)));
-    return cards;
-}
 
-template <typename Record, typename Map>
-std::optional<Record> ReadFile(std::span<const std::uint8_t> bytes, std::string_view rootName, Map map)
-{
-    std::string error;
-    try
+    std::int16_t SlotOf(std::uint32_t map, std::size_t member) const { return _slots[map + member]; }
+
+    const Node* ClassNode(const Value& value, Place place)
     {
-        auto read = Engine::NrbfReader::Read(bytes);
-        if (!read.Ok())
-            error = read.Error;
-        else if (read.Root->Kind != NrbfObjectKind::Class || read.Root->ClassName != RecordName(rootName))
-            error = fmt::format("the file holds \"{}\", not {}", read.Root->ClassName, rootName);
+        if (value.Kind == ValueKind::Null)
+            return nullptr;
+        if (value.Kind != ValueKind::Object || _doc.NodeAt(value.Node).Kind != NrbfObjectKind::Class)
+            Fail(place, "holds no record");
+        return &_doc.NodeAt(value.Node);
+    }
+
+    template <Record R> void Fill(R& record, const Node& node, std::uint32_t map)
+    {
+        const WireClass& wire = ClassOf<R>();
+        auto slots = _doc.Slots(node);
+        std::size_t index = 0;
+        ForEachField<R>(
+            [&](const auto& field, bool)
+            {
+                auto& target = record.*(field.Pointer);
+                std::int16_t at = SlotOf(map, index);
+                if (at < 0)
+                    target = {};
+                else
+                    Read(target, slots[static_cast<std::size_t>(at)], Place{&wire, index});
+                ++index;
+            });
+    }
+
+    void Read(std::int32_t& target, const Value& value, Place place)
+    {
+        if (value.Kind == ValueKind::Null)
+            target = 0;
+        else if (value.Kind == ValueKind::Primitive && value.Primitive == NrbfPrimitiveType::Int32)
+            target = static_cast<std::int32_t>(value.Bits);
+        else
+            Fail(place, Describe(value) + ", not Int32");
+    }
+
+    void Read(bool& target, const Value& value, Place place)
+    {
+        if (value.Kind == ValueKind::Null)
+            target = false;
+        else if (value.Kind == ValueKind::Primitive && value.Primitive == NrbfPrimitiveType::Boolean)
+            target = value.Bits != 0;
+        else
+            Fail(place, Describe(value) + ", not Boolean");
+    }
+
+    void Read(std::string& target, const Value& value, Place place)
+    {
+        if (value.Kind == ValueKind::Null)
+        {
+            target.clear();
+            return;
+        }
+        if (value.Kind != ValueKind::Object || _doc.NodeAt(value.Node).Kind != NrbfObjectKind::String)
+            Fail(place, "is no string");
+        const Node& node = _doc.NodeAt(value.Node);
+        if (node.ValidUtf8)
+            target.assign(_doc.StringOf(node));
         else
         {
-            GraphReader reader;
-            return map(reader, *read.Root);
+            target = Engine::Utf8::Repair(_doc.StringOf(node));
+            ++_repairedTexts;
         }
     }
-    catch (const std::exception& exception)
+
+    template <Enum E> void Read(E& target, const Value& value, Place place)
     {
-        error = exception.what();
+        if (value.Kind == ValueKind::Null)
+        {
+            target = E{};
+            return;
+        }
+        // Another writer may store an enum as its plain number.
+        if (value.Kind == ValueKind::Primitive)
+        {
+            std::int32_t number = 0;
+            Read(number, value, place);
+            target = static_cast<E>(number);
+            return;
+        }
+        const Node* node = ClassNode(value, place);
+        const WireClass& wire = EnumClassOf<E>();
+        std::int16_t at = SlotOf(Resolve(*node, wire, place.Owner->Members[place.Member].Name), 0);
+        if (at < 0)
+            Fail(place, "has no value");
+        const Value& number = _doc.Slots(*node)[static_cast<std::size_t>(at)];
+        if (number.Kind != ValueKind::Primitive || number.Primitive != NrbfPrimitiveType::Int32)
+            Fail(place, Describe(number) + ", not Int32");
+        target = static_cast<E>(static_cast<std::int32_t>(number.Bits));
     }
-    Engine::Log::Error("The save file of {} could not be read: {}", rootName, error);
+
+    struct Memo
+    {
+        std::shared_ptr<void> Record;
+        const WireClass* Kind = nullptr;
+    };
+
+    // The records made so far, by node; only shared records are looked up here, so it stays small.
+    Memo& MemoOf(std::uint32_t node)
+    {
+        std::int32_t at =
+            _memoIndex.Find(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(node) + 1));
+        if (at)
+            return _memo[static_cast<std::size_t>(at - 1)];
+        _memo.emplace_back();
+        _memoIndex.Insert(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(node) + 1),
+                          static_cast<std::int32_t>(_memo.size()));
+        return _memo.back();
+    }
+
+    // A card place takes any kind the place allows; the object's stored name decides which it is.
+    template <Card R> std::shared_ptr<R> SharedCard(std::uint32_t index, Place place)
+    {
+        const Node& node = _doc.NodeAt(index);
+        Memo& memo = MemoOf(index);
+        if (!memo.Kind)
+        {
+            std::string_view stored = _doc.ClassNameOf(node);
+            std::shared_ptr<CardSaveData> card;
+            auto make = [&]<Record K>(std::type_identity<K>)
+            {
+                auto record = std::make_shared<K>();
+                memo.Kind = &ClassOf<K>();
+                memo.Record = std::static_pointer_cast<CardSaveData>(record);
+                Fill(*record, node, Resolve(node, ClassOf<K>(), "a card"));
+            };
+            if (ClassOf<WeaponCardSaveData>().Matches(stored))
+                make(std::type_identity<WeaponCardSaveData>{});
+            else if (ClassOf<ArmorCardSaveData>().Matches(stored))
+                make(std::type_identity<ArmorCardSaveData>{});
+            else if (ClassOf<CardSaveData>().Matches(stored))
+                make(std::type_identity<CardSaveData>{});
+            else
+                Fail(place, fmt::format("holds the foreign type \"{}\"", stored));
+        }
+        auto card = std::static_pointer_cast<CardSaveData>(memo.Record);
+        if constexpr (std::is_same_v<R, CardSaveData>)
+        {
+            if (memo.Kind == &ClassOf<WeaponCardSaveData>() || memo.Kind == &ClassOf<ArmorCardSaveData>() ||
+                memo.Kind == &ClassOf<CardSaveData>())
+                return card;
+        }
+        else if (memo.Kind == &ClassOf<R>())
+            return std::static_pointer_cast<R>(card);
+        Fail(place, fmt::format("holds the foreign type \"{}\"", _doc.ClassNameOf(node)));
+    }
+
+    template <Record R> std::shared_ptr<R> Shared(std::uint32_t index, Place place)
+    {
+        if constexpr (Card<R>)
+            return SharedCard<R>(index, place);
+        else
+        {
+            Memo& memo = MemoOf(index);
+            if (memo.Kind)
+            {
+                if (memo.Kind != &ClassOf<R>())
+                    Fail(place,
+                         fmt::format("holds the foreign type \"{}\"", _doc.ClassNameOf(_doc.NodeAt(index))));
+                return std::static_pointer_cast<R>(memo.Record);
+            }
+            const Node& node = _doc.NodeAt(index);
+            std::uint32_t map = Resolve(node, ClassOf<R>(), place.Owner->Members[place.Member].Name);
+            auto record = std::make_shared<R>();
+            memo.Kind = &ClassOf<R>();
+            memo.Record = record;
+            Fill(*record, node, map);
+            return record;
+        }
+    }
+
+    template <Record R> void Read(std::shared_ptr<R>& target, const Value& value, Place place)
+    {
+        target.reset();
+        if (ClassNode(value, place))
+            target = Shared<R>(value.Node, place);
+    }
+
+    // The first _size elements of a list; none when the place holds null.
+    std::optional<std::span<const Value>> ListElements(const Value& value, Place place, const WireClass& wire)
+    {
+        const Node* list = ClassNode(value, place);
+        if (!list)
+            return std::nullopt;
+        std::uint32_t map = Resolve(*list, wire, place.Owner->Members[place.Member].Name);
+        auto slots = _doc.Slots(*list);
+        std::int32_t size = 0;
+        if (std::int16_t at = SlotOf(map, 1); at >= 0)
+            Read(size, slots[static_cast<std::size_t>(at)], Place{&wire, 1});
+        std::int16_t itemsAt = SlotOf(map, 0);
+        const Value* items = itemsAt >= 0 ? &slots[static_cast<std::size_t>(itemsAt)] : nullptr;
+        if (!items || items->Kind == ValueKind::Null)
+        {
+            if (size != 0)
+                Fail(place, "has elements but no array");
+            return std::span<const Value>();
+        }
+        if (items->Kind != ValueKind::Object || _doc.NodeAt(items->Node).Kind != NrbfObjectKind::Array)
+            Fail(place, "has no element array");
+        auto elements = _doc.Slots(_doc.NodeAt(items->Node));
+        if (size < 0 || static_cast<std::size_t>(size) > elements.size())
+            Fail(place, fmt::format("counts {} elements in an array of {}", size, elements.size()));
+        return elements.first(static_cast<std::size_t>(size));
+    }
+
+    template <typename X> void ReadElement(X& target, const Value& value, Place place)
+    {
+        if constexpr (Record<X>)
+        {
+            // A null where the list holds records by value reads as a new record, so no position shifts.
+            target = X{};
+            if (const Node* node = ClassNode(value, place))
+                Fill(target, *node, Resolve(*node, ClassOf<X>(), place.Owner->Members[place.Member].Name));
+        }
+        else
+            Read(target, value, place);
+    }
+
+    template <typename X> void ReadList(std::vector<X>& target, std::span<const Value> elements, Place place)
+    {
+        target.clear();
+        target.resize(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            ReadElement(target[i], elements[i], place);
+    }
+
+    template <typename X> void Read(std::optional<std::vector<X>>& target, const Value& value, Place place)
+    {
+        target.reset();
+        if (auto elements = ListElements(value, place, ListMatchOf<X>()))
+            ReadList(target.emplace(), *elements, place);
+    }
+
+    template <typename X> void Read(std::vector<X>& target, const Value& value, Place place)
+    {
+        target.clear();
+        if (auto elements = ListElements(value, place, ListMatchOf<X>()))
+            ReadList(target, *elements, place);
+    }
+
+    const NrbfDocument& _doc;
+    std::vector<LayoutMap> _layouts;
+    std::vector<std::int16_t> _slots;
+    std::deque<Memo> _memo; // stable while records nest
+    AddressIds _memoIndex;
+    std::size_t _repairedTexts = 0;
+};
+
+template <Record R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, SaveReadReport& report)
+{
+    report = {};
+    try
+    {
+        NrbfDocument document;
+        if (!document.Parse(bytes, report.Error))
+            return std::nullopt;
+        Decoder decoder(document);
+        R record;
+        decoder.ReadRoot(record);
+        report.RepairedTexts = decoder.RepairedTexts();
+        return record;
+    }
+    catch (const std::bad_alloc&)
+    {
+        report.Error = "out of memory while reading";
+    }
+    catch (const std::exception& error)
+    {
+        report.Error = error.what();
+    }
     return std::nullopt;
+}
+
+template <Record R> std::optional<R> DecodeLogged(std::span<const std::uint8_t> bytes)
+{
+    SaveReadReport report;
+    auto record = Decode<R>(bytes, report);
+    if (!record)
+        Engine::Log::Error("The save file of {} could not be read: {}", SaveFields<R>::Name, report.Error);
+    else if (report.RepairedTexts)
+        Engine::Log::Warning(
+            "The save file of {} held {} texts that were not valid UTF-8; their bad bytes now "
+            "read as U+FFFD",
+            SaveFields<R>::Name, report.RepairedTexts);
+    return record;
 }
 
 } // namespace
 
 std::vector<std::uint8_t> Serialize(const ProfileSaveData& profile)
 {
-    GraphBuilder builder;
-    return WriteGraph(BuildProfile(builder, profile), "profile");
+    return Encode(profile, "profile");
 }
 
 std::vector<std::uint8_t> Serialize(const PlayerCardsSaveData& cards)
 {
-    GraphBuilder builder;
-    return WriteGraph(BuildCards(builder, cards), "card collections");
+    return Encode(cards, "card collections");
 }
 
 std::optional<ProfileSaveData> DeserializeProfile(std::span<const std::uint8_t> bytes)
 {
-    return ReadFile<ProfileSaveData>(bytes, "ProfileSaveData",
-                                     [](GraphReader& reader, const NrbfObject& root)
-                                     { return reader.Profile(root); });
+    return DecodeLogged<ProfileSaveData>(bytes);
 }
 
 std::optional<PlayerCardsSaveData> DeserializePlayerCards(std::span<const std::uint8_t> bytes)
 {
-    return ReadFile<PlayerCardsSaveData>(bytes, "PlayerCardsSaveData",
-                                         [](GraphReader& reader, const NrbfObject& root)
-                                         { return reader.Cards(root); });
+    return DecodeLogged<PlayerCardsSaveData>(bytes);
+}
+
+std::optional<ProfileSaveData> DeserializeProfile(std::span<const std::uint8_t> bytes, SaveReadReport& report)
+{
+    return Decode<ProfileSaveData>(bytes, report);
+}
+
+std::optional<PlayerCardsSaveData> DeserializePlayerCards(std::span<const std::uint8_t> bytes,
+                                                          SaveReadReport& report)
+{
+    return Decode<PlayerCardsSaveData>(bytes, report);
+}
+
+std::optional<std::string> StoredRootTypeName(std::span<const std::uint8_t> bytes, std::string& error)
+{
+    NrbfDocument document;
+    if (!document.Parse(bytes, error))
+        return std::nullopt;
+    const auto& root = document.NodeAt(document.RootIndex());
+    if (root.Kind != NrbfObjectKind::Class)
+        return std::string();
+    return std::string(document.ClassNameOf(root));
 }
 
 } // namespace Cindervault::SaveLoadLogic

@@ -383,19 +383,15 @@ std::vector<HostileCase> HostileCases()
         cases.push_back({"no message end", b.Data(), "bytes needed"});
     }
     {
-        // Small on disk, but every reuse of the type would copy its 100 KB member name.
+        // Small on disk, but every object of the type would copy its 100 KB member name.
         Bytes b;
-        b.FileHeader(1)
-            .U8(SystemClassWithMembersAndTypes)
-            .I32(1)
-            .Str("R")
-            .I32(1)
-            .Str(std::string(100000, 'm'));
+        b.FileHeader(1).U8(ArraySingleObject).I32(1).I32(800);
+        b.U8(SystemClassWithMembersAndTypes).I32(2).Str("R").I32(1).Str(std::string(100000, 'm'));
         b.U8(TPrimitive).U8(PBoolean).U8(1);
-        for (int i = 2; i < 800; ++i)
-            b.U8(ClassWithId).I32(i).I32(1).U8(0);
+        for (int i = 3; i < 802; ++i)
+            b.U8(ClassWithId).I32(i).I32(2).U8(0);
         b.Finish();
-        cases.push_back({"names reused past the limit", b.Data(), "reused type names"});
+        cases.push_back({"names reused past the limit", b.Data(), "far more memory than its file"});
     }
     return cases;
 }

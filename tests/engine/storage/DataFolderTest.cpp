@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -154,4 +157,42 @@ TEST_F(DataFolderTest, MoveAsideKeepsWhatIsThereAndNeverReplacesAnEarlierCopy)
 
     EXPECT_EQ(_folder.MoveAside("/Missing.save", "backup"), std::nullopt);
     EXPECT_EQ(_folder.MoveAside("../outside", "backup"), std::nullopt);
+}
+
+// A write killed half-way leaves its temporary file; the next start removes those whose writer is gone.
+TEST_F(DataFolderTest, OpeningRemovesTheTemporaryFilesOfWritesThatDied)
+{
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string gone = std::to_string(dead);
+    const std::string alive = std::to_string(getpid());
+
+    struct Case
+    {
+        std::string Path;
+        bool Kept;
+    };
+    const std::vector<Case> cases{
+        {"PlayerData.save.tmp-" + gone + "-0", false},
+        {"PlayerSnapshot/PlayerCards.save.tmp-" + gone + "-12", false},
+        {"PlayerData.save.tmp-" + alive + "-7", true}, // a write of this process may be running
+        {"PlayerData.save.tmp-1-3", true},             // a live process's
+        {"PlayerData.save", true},
+        {"PlayerData.save.damaged-1", true},
+        {"notes.tmp-draft-1", true},
+        {"PlayerData.save.tmp-" + gone, true},
+    };
+    for (const auto& testCase : cases)
+    {
+        fs::create_directories((_root / testCase.Path).parent_path());
+        std::ofstream(_root / testCase.Path) << "x";
+    }
+    LogCapture log;
+    DataFolder reopened{_root};
+    for (const auto& testCase : cases)
+        EXPECT_EQ(fs::exists(_root / testCase.Path), testCase.Kept) << testCase.Path;
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed 2 temporary files"));
 }

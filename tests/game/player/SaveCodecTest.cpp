@@ -391,6 +391,14 @@ TEST(SaveRecordCodec, DamagedForeignAndHostileFilesYieldNoRecordAndOneError)
                                                      member->Type = Engine::NrbfMemberType::OfString();
                                                      member->Value = NrbfObject::MakeString("seven");
                                                  })},
+        {"a level stored as Int64",
+         Edited(profileFile,
+                [](NrbfObject& root)
+                {
+                    auto* member = const_cast<Engine::NrbfMember*>(root.FindMember("PlayerLevel"));
+                    member->Type = Engine::NrbfMemberType::OfPrimitive(Engine::NrbfPrimitiveType::Int64);
+                    member->Value = Engine::NrbfPrimitive::Int64(7);
+                })},
         {"size past its array",
          Edited(profileFile,
                 [](NrbfObject& root)
@@ -407,7 +415,89 @@ TEST(SaveRecordCodec, DamagedForeignAndHostileFilesYieldNoRecordAndOneError)
         EXPECT_FALSE(DeserializeProfile(testCase.Bytes)) << testCase.Name;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << testCase.Name;
     }
+    // A deck id stored as a 64-bit number would be cut to another card's id (4294967897 to 601).
+    auto wideDeck = Edited(cardFile,
+                           [](NrbfObject& root)
+                           {
+                               auto& list = *std::get<NrbfObjectPtr>(root.FindMember("DeckCardsId")->Value);
+                               auto& items = *std::get<NrbfObjectPtr>(list.FindMember("_items")->Value);
+                               items.ElementType =
+                                   Engine::NrbfMemberType::OfPrimitive(Engine::NrbfPrimitiveType::Int64);
+                               for (auto& element : items.Elements)
+                                   element = Engine::NrbfPrimitive::Int64(4294967897);
+                           });
+    for (const auto& [name, bytes] : {std::pair{"a profile file read as cards", profileFile},
+                                      std::pair{"deck ids stored as Int64", wideDeck}})
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(DeserializePlayerCards(bytes)) << name;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << name;
+    }
+}
+
+// Every position of every list survives a load: a null card or perk slot stays where it was, a null
+// element of a list held by value reads as a new entry in its place, and saving the loaded record writes
+// the same file.
+TEST(SaveRecordCodec, NullElementsKeepTheirPositions)
+{
+    auto cards = FullCards();
+    auto& backpack = cards.inventorySaveData->ContainerSaveDatas[0]->Cards;
+    backpack = {std::make_shared<CardSaveData>(CardType::Armor, 301), nullptr,
+                std::make_shared<CardSaveData>(CardType::Armor, 410)};
+    cards.EquipmentSaveData->ArmorSaveDatas.insert(cards.EquipmentSaveData->ArmorSaveDatas.begin(), nullptr);
+    auto cardFile = Serialize(cards);
+    auto loadedCards = DeserializePlayerCards(cardFile);
+    ASSERT_TRUE(loadedCards);
+    const auto& loadedBackpack = loadedCards->inventorySaveData->ContainerSaveDatas[0]->Cards;
+    ASSERT_EQ(loadedBackpack.size(), 3u);
+    EXPECT_EQ(loadedBackpack[0]->CardId, 301);
+    EXPECT_EQ(loadedBackpack[1], nullptr);
+    EXPECT_EQ(loadedBackpack[2]->CardId, 410);
+    ASSERT_EQ(loadedCards->EquipmentSaveData->ArmorSaveDatas.size(), 2u);
+    EXPECT_EQ(loadedCards->EquipmentSaveData->ArmorSaveDatas[0], nullptr);
+    EXPECT_EQ(Serialize(*loadedCards), cardFile);
+
+    auto profile = FullProfile();
+    profile.PerkSaveData->AllPerks[1] = nullptr;
+    auto profileFile = Serialize(profile);
+    auto loaded = DeserializeProfile(profileFile);
+    ASSERT_TRUE(loaded);
+    const auto& perks = *loaded->PerkSaveData;
+    ASSERT_EQ(perks.AllPerks.size(), 3u);
+    EXPECT_EQ(perks.AllPerks[0], perks.FirstPerk);
+    EXPECT_EQ(perks.AllPerks[1], nullptr);
+    EXPECT_EQ(perks.AllPerks[2], perks.ThirdPerk);
+    EXPECT_EQ(Serialize(*loaded), profileFile);
+
+    auto withNullVital =
+        Edited(profileFile,
+               [](NrbfObject& root)
+               {
+                   auto& list = *std::get<NrbfObjectPtr>(root.FindMember("AttributeSaveDatas")->Value);
+                   std::get<NrbfObjectPtr>(list.FindMember("_items")->Value)->Elements[1] = std::monostate{};
+               });
+    auto vitals = DeserializeProfile(withNullVital);
+    ASSERT_TRUE(vitals);
+    ASSERT_EQ(vitals->AttributeSaveDatas->size(), 3u);
+    EXPECT_EQ((*vitals->AttributeSaveDatas)[1].AttributeType, PlayerAttributeType::None);
+    EXPECT_EQ((*vitals->AttributeSaveDatas)[2].AttributeType, PlayerAttributeType::Energy);
+}
+
+// One flipped bit in the player's name must not lose the hero: the bad bytes read as U+FFFD, with one
+// warning for the file.
+TEST(SaveRecordCodec, TextsThatAreNotUtf8LoadWithReplacementCharacters)
+{
+    auto profile = FullProfile();
+    profile.PlayerName = "Tar\xC3"
+                         "as"; // a lead byte with no continuation
+    profile.SettingsSaveData->Language = "uk\xFF_UA";
     Engine::LogCapture log;
-    EXPECT_FALSE(DeserializePlayerCards(profileFile));
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    auto loaded = DeserializeProfile(Serialize(profile));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->PlayerName, "Tar\xEF\xBF\xBD"
+                                  "as");
+    EXPECT_EQ(loaded->SettingsSaveData->Language, "uk\xEF\xBF\xBD_UA");
+    EXPECT_EQ(loaded->UserID, profile.UserID);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
