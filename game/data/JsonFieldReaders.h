@@ -104,15 +104,16 @@ template <Record R> void FillObject(JsonObject object, R& record, JsonReadContex
         for (auto member : object)
         {
             simdjson::ondemand::field field = std::move(member);
-            const std::string_view key = field.unescaped_key();
-            auto scope = context.Enter(key);
+            // Compared as written: the tables' keys hold no escapes.
+            const simdjson::ondemand::raw_json_string key = field.key();
+            auto scope = context.EnterRawKey(key.raw());
             try
             {
                 bool matched = false;
                 R::VisitFields(
                     [&](std::string_view name, auto pointer)
                     {
-                        if (!matched && name == key)
+                        if (!matched && key.unsafe_is_equal(name))
                         {
                             matched = true;
                             ReadValue(field.value(), record.*pointer, context);

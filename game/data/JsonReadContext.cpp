@@ -34,7 +34,15 @@ std::string JsonReadContext::Location() const
             }
             if (!key.empty())
                 key += '.';
-            key += part.Key;
+            if (part.RawKey)
+            {
+                const char* end = part.RawKey;
+                while (*end != '"' || (end != part.RawKey && end[-1] == '\\'))
+                    ++end;
+                key.append(part.RawKey, end);
+            }
+            else
+                key += part.Key;
         }
         location += ", key \"" + key + "\"";
     }

@@ -37,6 +37,13 @@ public:
         _path.push_back({key, 0, false});
         return Scope(*this);
     }
+    // A key as it stands in the JSON text, from just after its opening quote; its end is looked for only
+    // when an error is raised.
+    Scope EnterRawKey(const char* raw)
+    {
+        _path.push_back({{}, 0, false, raw});
+        return Scope(*this);
+    }
     Scope EnterIndex(std::size_t index)
     {
         _path.push_back({{}, index, true});
@@ -52,6 +59,7 @@ private:
         std::string_view Key;
         std::size_t Index;
         bool IsIndex;
+        const char* RawKey = nullptr;
     };
 
     std::string _tableName;
