@@ -196,6 +196,14 @@ void GameBootstrap::BindPlatformServices(const Engine::ServiceSettings& services
 
 void GameBootstrap::AddSaveOnQuit()
 {
+    // A quit in the first moments waits for the worker that reads the tables, so that it never runs on
+    // while the process ends.
+    Engine::ShutdownHooks::Hook tables;
+    tables.Name = "finish reading the tables";
+    tables.IsDone = [this]
+    { return !_app.GetContainer().Resolve<Storages::StorageLoader>().IsReadingOnWorker(); };
+    _app.AddShutdownHook(std::move(tables));
+
     Engine::ShutdownHooks::Hook hook;
     hook.Name = "save the player";
     hook.Limit = SaveLoadLogic::SaveLoadManager::QuitWriteTimeout;
@@ -285,8 +293,14 @@ Engine::Task<void> GameBootstrap::ShowProgressNotKeptNotice()
 Engine::Task<void> GameBootstrap::InitializePlayer()
 {
     Engine::Container& container = _app.GetContainer();
-    // On the worker, so that the first frames (the title) show while the tables are read.
-    co_await container.Resolve<Storages::StorageLoader>().LoadStoragesOnWorker();
+    auto& storageLoader = container.Resolve<Storages::StorageLoader>();
+    // A player's window shows its first frames (the title) while the worker reads the tables. A headless
+    // run counts frames of virtual time, and what it holds at a given frame must not depend on how fast
+    // this machine reads files, so it reads them in place.
+    if (_app.IsHeadless())
+        storageLoader.LoadStorages();
+    else
+        co_await storageLoader.LoadStoragesOnWorker();
     const bool isFirstOpen = container.Resolve<SaveLoadLogic::FirstOpenResolver>().IsFirstOpen();
     co_await container.Resolve<PlayerProfile>().Initialize(isFirstOpen);
     ApplyLanguage();

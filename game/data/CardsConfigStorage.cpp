@@ -91,7 +91,7 @@ void AppendOnce(std::vector<int>& result, std::vector<int>& seen, int id)
 
 } // namespace
 
-ConfigStorage::Prepared CardsConfigStorage::Prepare() const
+ConfigStorage::Prepared CardsConfigStorage::PrepareTables()
 {
     const std::array<std::string_view, 10> names = {
         CardsMonstersFileName, CardsWeaponsFileName, CardsArmorFileName,  CardsChestsFileName,

@@ -29,7 +29,7 @@ public:
 
     // Loads all ten texts first, then parses them in the same order; a parse error keeps the tables parsed
     // before it.
-    Prepared Prepare() const override;
+    Preparation Preparer() const override { return &PrepareTables; }
     // True once any card table holds rows from a load.
     bool IsLoaded() const override;
     void Unload() override;
@@ -48,6 +48,9 @@ public:
     // The battle cards with levelMin <= level < levelMax, followed by those of the highest level below
     // levelMax (so that level appears twice when the range holds rows; the caller drops repeats).
     std::vector<int> GetAllMemoryCardsIdByLevel(int levelMin, int levelMax) const;
+
+private:
+    static Prepared PrepareTables();
 };
 
 } // namespace Cindervault::Storages

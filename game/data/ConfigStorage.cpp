@@ -23,7 +23,7 @@ void ConfigStorage::SetTextSource(TextSource source)
 
 void ConfigStorage::Configure()
 {
-    Prepared prepared = Prepare();
+    Prepared prepared = Preparer()();
     if (prepared.Apply)
         prepared.Apply();
     if (prepared.Error)
@@ -40,7 +40,7 @@ std::string ConfigStorage::LoadFile() const
     return LoadFile(FileName());
 }
 
-std::string ConfigStorage::LoadFile(std::string_view fileName) const
+std::string ConfigStorage::LoadFile(std::string_view fileName)
 {
     const std::string path = ResourcePath(fileName);
     std::optional<std::string> text =

@@ -33,9 +33,12 @@ public:
     };
 
     virtual std::string FileName() const { return {}; }
-    // Loads and parses the storage's resources without touching any class-wide table, so that it may run on
-    // a worker thread while the main thread goes on; never throws.
-    virtual Prepared Prepare() const = 0;
+    using Preparation = std::function<Prepared()>;
+
+    // The job that loads and parses the storage's resources without touching any class-wide table, so that
+    // it may run on a worker thread while the main thread goes on. It holds what it needs by value and may
+    // outlive the storage; it never throws.
+    virtual Preparation Preparer() const = 0;
     // Prepare and Apply at once; a ConfigError then leaves the tables parsed so far in place and is thrown.
     void Configure();
     virtual bool IsLoaded() const = 0;
@@ -48,7 +51,7 @@ public:
 protected:
     // A missing resource is a ConfigError naming its file: a game without one of its tables cannot run.
     std::string LoadFile() const;
-    std::string LoadFile(std::string_view fileName) const;
+    static std::string LoadFile(std::string_view fileName);
     static std::string ResourcePath(std::string_view fileName);
 };
 

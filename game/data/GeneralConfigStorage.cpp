@@ -3,7 +3,7 @@
 namespace Cindervault::Storages
 {
 
-void GeneralConfigStorage::OnParsed(std::vector<Datas::GeneralConfigData>& rows) const
+void GeneralConfigStorage::OnParsed(std::vector<Datas::GeneralConfigData>& rows)
 {
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].row_index = static_cast<int>(i);

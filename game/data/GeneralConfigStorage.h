@@ -21,8 +21,8 @@ public:
     int RequireInt(std::string_view key) const;
     float RequireFloat(std::string_view key) const;
 
-protected:
-    void OnParsed(std::vector<Datas::GeneralConfigData>& rows) const override;
+    // Each row learns its place, so that a bad value can be named where it is.
+    static void OnParsed(std::vector<Datas::GeneralConfigData>& rows);
 
 private:
     const Datas::GeneralConfigData& Require(std::string_view key) const;

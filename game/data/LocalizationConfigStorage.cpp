@@ -27,7 +27,7 @@ Dictionary& Texts()
 
 } // namespace
 
-ConfigStorage::Prepared LocalizationConfigStorage::Prepare() const
+ConfigStorage::Prepared LocalizationConfigStorage::PrepareTables()
 {
     Prepared prepared;
     try

@@ -30,7 +30,7 @@ public:
 
     // A missing table, a row without a key or a key repeated across the five tables fails the load and keeps
     // the previous dictionary.
-    Prepared Prepare() const override;
+    Preparation Preparer() const override { return &PrepareTables; }
     bool IsLoaded() const override;
     void Unload() override;
 
@@ -52,6 +52,7 @@ public:
     static const std::string& Column(const Datas::LocalizationConfigData& row, std::string_view languageId);
 
 private:
+    static Prepared PrepareTables();
     std::string _languageId = std::string(DefaultLanguageId);
 };
 

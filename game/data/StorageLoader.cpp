@@ -43,16 +43,21 @@ void StorageLoader::LoadStorages()
 
 Engine::Task<void> StorageLoader::LoadStoragesOnWorker()
 {
-    // Prepare only reads the storages' own settings and the text source, never a class-wide table.
-    auto prepareAll = [storages = _storages]
+    // The jobs hold what they need, so the worker never reaches a storage object or a class-wide table.
+    std::vector<ConfigStorage::Preparation> jobs;
+    for (const ConfigStorage* storage : _storages)
+        jobs.push_back(storage->Preparer());
+    _reading->store(true);
+    auto prepareAll = [jobs = std::move(jobs), reading = _reading]
     {
         std::vector<ConfigStorage::Prepared> prepared;
-        for (const ConfigStorage* storage : storages)
+        for (const auto& job : jobs)
         {
-            prepared.push_back(storage->Prepare());
+            prepared.push_back(job());
             if (prepared.back().Error)
                 break;
         }
+        reading->store(false);
         return prepared;
     };
     std::vector<ConfigStorage::Prepared> prepared = co_await Engine::RunOnWorker(std::move(prepareAll));

@@ -18,6 +18,8 @@
 #include "game/data/QuestsConfigStorage.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 
 namespace Cindervault::Storages
 {
@@ -46,12 +48,15 @@ public:
     // sees a table half made. The failure, if any, is thrown to the awaiting flow after the storages
     // before the failed one are in place.
     Engine::Task<void> LoadStoragesOnWorker();
+    // True while a worker still reads tables for LoadStoragesOnWorker (a quit waits for it).
+    bool IsReadingOnWorker() const { return _reading->load(); }
 
     // In load order.
     const std::array<ConfigStorage*, 15>& Storages() const { return _storages; }
 
 private:
     std::array<ConfigStorage*, 15> _storages;
+    std::shared_ptr<std::atomic<bool>> _reading = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace Cindervault::Storages

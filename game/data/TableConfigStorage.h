@@ -29,30 +29,32 @@ public:
     bool IsLoaded() const override { return _table.has_value(); }
     void Unload() override { _table.reset(); }
 
-    Prepared Prepare() const override
+    Preparation Preparer() const override
     {
-        Prepared prepared;
-        try
+        return [name = ResourceName()]
         {
-            const std::string name = ResourceName();
-            auto table = std::make_shared<std::optional<std::vector<R>>>(
-                ParseTable<R>(LoadFile(name), ResourcePath(name)));
-            if (*table)
-                OnParsed(**table);
-            prepared.Apply = [table] { _table = std::move(*table); };
-        }
-        catch (...)
-        {
-            prepared.Error = std::current_exception();
-        }
-        return prepared;
+            Prepared prepared;
+            try
+            {
+                auto table = std::make_shared<std::optional<std::vector<R>>>(
+                    ParseTable<R>(LoadFile(name), ResourcePath(name)));
+                // A storage may take a last look at its rows, still off the class-wide table.
+                if constexpr (requires(std::vector<R> & rows) { Derived::OnParsed(rows); })
+                    if (*table)
+                        Derived::OnParsed(**table);
+                prepared.Apply = [table] { _table = std::move(*table); };
+            }
+            catch (...)
+            {
+                prepared.Error = std::current_exception();
+            }
+            return prepared;
+        };
     }
 
 protected:
     // The resource of the table; FileName unless the storage names it otherwise.
     virtual std::string ResourceName() const { return FileName(); }
-    // A last look at the parsed rows, still off the class-wide table.
-    virtual void OnParsed(std::vector<R>& rows) const { (void)rows; }
 
     // Every lookup on a table that never loaded is an error: the game cannot run on guessed rules.
     static const std::vector<R>& Table(std::string_view fileName)
