@@ -17,9 +17,10 @@ public:
     static constexpr int DefaultWidth = 540;
     static constexpr int DefaultHeight = 960;
 
-    // Starts video if needed (dummy driver without a display); null and an error log on failure.
-    static std::unique_ptr<Window> Create(int width = DefaultWidth, int height = DefaultHeight,
-                                          const std::string& title = "Cindervault", bool headless = false);
+    // Starts video if needed (dummy driver without a display); null and an error log on failure. The title
+    // is the program's to give.
+    static std::unique_ptr<Window> Create(int width, int height, const std::string& title,
+                                          bool headless = false);
     struct Token
     {
     };

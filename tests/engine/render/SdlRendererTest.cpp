@@ -259,11 +259,11 @@ TEST_F(WindowTest, OpensWithoutADisplay)
 {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    auto window = Window::Create();
+    auto window = Window::Create(Window::DefaultWidth, Window::DefaultHeight, "Window test");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(SdlVideo::IsHeadless());
     EXPECT_EQ(window->Size(), (PixelSize{540, 960}));
-    EXPECT_EQ(window->Title(), "Cindervault");
+    EXPECT_EQ(window->Title(), "Window test");
 
     auto renderer = SdlRenderer::CreateForWindow(window->Handle(), true);
     ASSERT_NE(renderer, nullptr);
@@ -276,7 +276,7 @@ TEST_F(WindowTest, AnUnreachableDisplayStillGivesAWindow)
 {
     unsetenv("WAYLAND_DISPLAY");
     setenv("DISPLAY", ":987", 1); // no server answers there
-    auto window = Window::Create(300, 400);
+    auto window = Window::Create(300, 400, "Window test");
     unsetenv("DISPLAY");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(SdlVideo::IsHeadless());
