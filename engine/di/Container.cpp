@@ -73,6 +73,7 @@ void Container::InitializeAll()
         if (!binding.WithInterfaces || binding.Initialized || binding.AsInitializable == nullptr)
             continue;
         binding.Initialized = true;
+        _initializedServices.push_back(binding.TypeName);
         try
         {
             binding.AsInitializable(binding.Object)->Initialize();

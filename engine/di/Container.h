@@ -169,6 +169,9 @@ public:
     // the others still run, so one broken service does not keep the rest of the scene from starting.
     void InitializeAll();
 
+    // The class names of the services whose Initialize has run, in the order it ran.
+    const std::vector<std::string>& InitializedServices() const { return _initializedServices; }
+
     // Disposes, once, the constructed services bound with their interfaces. Exceptions are logged, not
     // thrown: tear-down goes on. Also run by the destructor if not called before.
     void DisposeAll();
@@ -232,6 +235,7 @@ private:
     std::unordered_map<std::type_index, Key> _keys;
     std::vector<QueuedObject> _queue;
     std::unordered_set<const void*> _injected;
+    std::vector<std::string> _initializedServices;
 };
 
 } // namespace Engine

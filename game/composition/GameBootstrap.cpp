@@ -11,6 +11,7 @@
 #include "engine/services/ServiceSettings.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/composition/InterfaceBindings.h"
 #include "game/composition/installers/CheatsInstaller.h"
 #include "game/composition/installers/GameInstaller.h"
 #include "game/composition/installers/LibrariesInstaller.h"
@@ -21,7 +22,6 @@
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/LocalizationExtensions.h"
 #include "game/foundation/PrefsNames.h"
-#include "game/hud/DebuffPanelProvider.h"
 #include "game/hud/HudTemplates.h"
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
@@ -41,6 +41,7 @@ namespace Cindervault
 namespace
 {
 
+using GameLogic::Battle::ComboManager;
 using GameLogic::Player::PlayerAttributeManager;
 using GameLogic::Player::PlayerCards;
 using GameLogic::Player::PlayerDebuffManager;
@@ -132,8 +133,6 @@ void GameBootstrap::Assemble()
     UI::LevelUpTemplates::Register(catalog, uiSettings);
     UI::HudTemplates::Register(catalog, uiSettings);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
-    container.BindInstance(std::make_shared<UI::DebuffPanelProvider>(*_ui.Manager))
-        .As<GameLogic::Player::IDebuffPanelProvider>();
 
     Libraries::LibrariesData librariesData;
     librariesData.LoadFile(_app.Options().AssetsDir / Libraries::LibrariesData::DefaultFile);
@@ -143,6 +142,7 @@ void GameBootstrap::Assemble()
     scene._overlayManager = _ui.Overlay;
     scene._playerAttributeManager = std::make_shared<PlayerAttributeManager>();
     scene._playerDebuffManager = std::make_shared<PlayerDebuffManager>();
+    scene._comboManager = &_app.GetScene().CreateObject("ComboManager").AddComponent<ComboManager>();
     scene._purchaseModuleParameters = std::make_shared<const Utils::Modules::PurchaseModuleParameters>(
         Utils::Modules::PurchaseModuleParameters::Read(services.Section("purchases")));
     scene._adModuleParameters = std::make_shared<const Utils::Modules::AdsModuleParameters>(
@@ -159,6 +159,7 @@ void GameBootstrap::Assemble()
                                         LibrariesInstaller::SceneReferences::Load(catalog, librariesData));
     TutorialInstaller::InstallBindings(container);
     CheatsInstaller::InstallBindings(container);
+    Composition::InterfaceBindings::InstallBindings(container);
 
     SceneInjector::InjectScene(container, _app.GetScene());
     // Done here rather than after the build, so that the start-up flow finds the save paths set.
@@ -327,7 +328,8 @@ Engine::Task<void> GameBootstrap::StartLevelLoadingFlow()
     Engine::Container& container = _app.GetContainer();
     container.Resolve<PlayerAttributeManager>().Initialize();
     container.Resolve<PlayerPerksManager>().Initialize();
-    // The combo and the crit and miss bookkeeping join here.
+    container.Resolve<ComboManager>().Initialize();
+    container.Resolve<GameLogic::CritMissManager>().Initialize();
     PlayerProfile& profile = container.Resolve<PlayerProfile>();
     auto playerName = [&profile]
     {

@@ -4,6 +4,9 @@
 #include "engine/audio/SoundSourcePool.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
+#include "game/battle/ComboManager.h"
+#include "game/battle/CritMissManager.h"
+#include "game/battle/PlayerUltimateManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
@@ -45,9 +48,10 @@ public:
         UI::UIManager* _uiManager = nullptr;
         std::shared_ptr<GameLogic::Player::PlayerAttributeManager> _playerAttributeManager;
         std::shared_ptr<GameLogic::Player::PlayerDebuffManager> _playerDebuffManager;
+        GameLogic::Battle::ComboManager* _comboManager = nullptr;
         UI::OverlayManager* _overlayManager = nullptr;
         // Joining with their subsystems: _roomsManager, _dragAndDropManager, _cardsPoolManager,
-        // _comboManager, _effectsManager, _dropManager.
+        // _effectsManager, _dropManager.
         std::shared_ptr<const Utils::Modules::PurchaseModuleParameters> _purchaseModuleParameters;
         std::shared_ptr<const Utils::Modules::AdsModuleParameters> _adModuleParameters;
         std::shared_ptr<const Utils::Modules::AudioLibrary> _audioLibrary;
@@ -97,11 +101,15 @@ public:
         // 12 MapManager: new
         // 13 DragAndDropManager: instance _dragAndDropManager
         // 14 CardsPoolManager: instance _cardsPoolManager
-        // 15 ComboManager: instance _comboManager
-        // 16 PlayerUltimateManager: new, with interfaces
+        // 15
+        if (references._comboManager)
+            container.BindInstance(*references._comboManager);
+        // 16: with its interfaces, so that it is initialised here and disposed at scene end.
+        container.Bind<PlayerUltimateManager>().WithInterfaces();
         // 17 EffectsManager: instance _effectsManager
         // 18 DropManager: instance _dropManager, with interfaces
-        // 19 CritMissManager: new
+        // 19
+        container.Bind<GameLogic::CritMissManager>();
         // 20
         if (references._overlayManager)
             container.BindInstance(*references._overlayManager).As<IFloatingMessageService>();

@@ -162,6 +162,8 @@ TEST_F(ContainerTest, InitializesInBindingOrderAfterAllInjection)
                                                "inject Purchases", "new Ads",        "inject Ads",
                                                "init Store",       "init Purchases", "init Ads"};
     EXPECT_EQ(Events, expected);
+    EXPECT_EQ(c.InitializedServices(),
+              (std::vector<std::string>{TypeName<Store>(), TypeName<Purchases>(), TypeName<Ads>()}));
     EXPECT_EQ(c.Resolve<Purchases>()._checker, c.Resolve<Ads>()._checker);
 
     Events.clear();

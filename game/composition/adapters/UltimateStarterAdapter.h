@@ -3,11 +3,11 @@
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/hud/IUltimateStarter.h"
 
-namespace Cindervault::UI
+namespace Cindervault::Composition
 {
 
 // The HUD's ultimate button over the battle's ultimate manager; the HUD names only its own interface.
-class UltimateStarterAdapter : public IUltimateStarter
+class UltimateStarterAdapter : public UI::IUltimateStarter
 {
 public:
     explicit UltimateStarterAdapter(GameLogic::Player::PlayerUltimateManager& manager) : _manager(manager) {}
@@ -18,4 +18,4 @@ private:
     GameLogic::Player::PlayerUltimateManager& _manager;
 };
 
-} // namespace Cindervault::UI
+} // namespace Cindervault::Composition

@@ -1,0 +1,48 @@
+#include "game/composition/InterfaceBindings.h"
+
+#include "engine/di/Container.h"
+#include "game/battle/PlayerUltimateManager.h"
+#include "game/composition/adapters/BattleTextsAdapter.h"
+#include "game/composition/adapters/UltimateStarterAdapter.h"
+#include "game/composition/adapters/UltimateUiAdapter.h"
+#include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
+#include "game/composition/placeholders/ComboPanelPlaceholder.h"
+#include "game/composition/placeholders/HitTextEffectsPlaceholder.h"
+#include "game/composition/placeholders/OnboardingProgressPlaceholder.h"
+#include "game/composition/placeholders/UltimateTablePlaceholder.h"
+#include "game/hud/DebuffPanelProvider.h"
+
+#include <memory>
+
+namespace Cindervault::Composition
+{
+
+void InterfaceBindings::InstallBindings(Engine::Container& container)
+{
+    using namespace GameLogic;
+    using namespace GameLogic::Player;
+
+    // The player's debuffs and the battle reach the interface.
+    container.BindFactory<IDebuffPanelProvider, UI::DebuffPanelProvider>(
+        [](Engine::Container& c)
+        { return std::make_shared<UI::DebuffPanelProvider>(c.Resolve<UI::UIManager>()); });
+    container.BindFactory<IUltimateUi, UltimateUiAdapter>(
+        [](Engine::Container& c) { return std::make_shared<UltimateUiAdapter>(c.Resolve<UI::UIManager>()); });
+    container.BindFactory<IBattleTexts, BattleTextsAdapter>(
+        [](Engine::Container& c)
+        { return std::make_shared<BattleTextsAdapter>(c.Resolve<Storages::LocalizationConfigStorage>()); });
+    container.Bind<Battle::IComboPanelHost, ComboPanelPlaceholder>();
+    container.Bind<IHitTextEffects, HitTextEffectsPlaceholder>();
+
+    // The HUD reaches the battle.
+    container.BindFactory<UI::IUltimateStarter, UltimateStarterAdapter>(
+        [](Engine::Container& c)
+        { return std::make_shared<UltimateStarterAdapter>(c.Resolve<PlayerUltimateManager>()); });
+
+    // The battle reaches the dungeon, the tutorials and its own cards, none of which exist yet.
+    container.Bind<IUltimateTable, UltimateTablePlaceholder>();
+    container.Bind<IOnboardingProgress, OnboardingProgressPlaceholder>();
+    container.Bind<IAttackCardInspector, AttackCardInspectorPlaceholder>();
+}
+
+} // namespace Cindervault::Composition
