@@ -22,7 +22,7 @@
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/LocalizationExtensions.h"
 #include "game/foundation/PrefsNames.h"
-#include "game/hud/HudTemplates.h"
+#include "game/hud/HudCatalogue.h"
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
 #include "game/ui/args/InfoPopupArgs.h"
@@ -131,7 +131,7 @@ void GameBootstrap::Assemble()
     UI::PopupTemplates::Register(catalog, uiSettings);
     UI::StatsWindowsTemplates::Register(catalog, uiSettings);
     UI::LevelUpTemplates::Register(catalog, uiSettings);
-    UI::HudTemplates::Register(catalog, uiSettings);
+    UI::HudCatalogue::Register(catalog, uiSettings);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
     Libraries::LibrariesData librariesData;

@@ -183,19 +183,4 @@ Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog)
     };
 }
 
-void HudTemplates::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings)
-{
-    auto add = [&](PanelType type, Utils::ObjectTemplate builder)
-    {
-        const auto it = settings.Panels.find(type);
-        const std::string key =
-            it != settings.Panels.end() ? it->second : UiSceneSettings::DefaultPanelTemplateKey(type);
-        if (!catalog.HasTemplate(key))
-            catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(key, std::move(builder));
-    };
-    add(PanelType::NextMovePanel, NextMovePanel(&catalog));
-    add(PanelType::DebuffPanel, DebuffPanel(&catalog));
-    add(PanelType::UltimatePanel, UltimatePanel(&catalog));
-}
-
 } // namespace Cindervault::UI

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/foundation/pools/PoolInstantiateCommand.h"
-#include "game/ui/UiSceneSettings.h"
 
 namespace Engine
 {
@@ -27,9 +26,6 @@ public:
     static Utils::ObjectTemplate NextMovePanel(Engine::AssetCatalog* catalog);
     static Utils::ObjectTemplate DebuffPanel(Engine::AssetCatalog* catalog);
     static Utils::ObjectTemplate UltimatePanel(Engine::AssetCatalog* catalog);
-
-    // Under the keys the scene data gives the panel types; keys the catalog already holds are kept.
-    static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings);
 };
 
 } // namespace Cindervault::UI

@@ -13,7 +13,7 @@
 #include "game/hud/DebuffPanel.h"
 #include "game/hud/DebuffPanelItem.h"
 #include "game/hud/DebuffPanelProvider.h"
-#include "game/hud/HudTemplates.h"
+#include "game/hud/HudCatalogue.h"
 #include "game/hud/INextMoveGains.h"
 #include "game/hud/IUltimateStarter.h"
 #include "game/hud/NextMovePanel.h"
@@ -122,7 +122,7 @@ protected:
     {
         auto settings = UI::UiSceneSettings::Defaults();
         settings.PanelsToPreload = {PanelType::NextMovePanel, PanelType::UltimatePanel};
-        UI::HudTemplates::Register(Catalog, settings);
+        UI::HudCatalogue::Register(Catalog, settings);
         Manager->Configure(settings);
         auto done = Start(Manager->Initialize());
         RunFor(0.5);
@@ -350,6 +350,18 @@ TEST_F(HudPanelsTest, UltimatePanelLeavesAndReturnsWithTheMonsterWhileCharged)
     RunFor(0.5);
     EXPECT_FALSE(panel->IsShown());
     EXPECT_FLOAT_EQ(panel->LastProgress(), 0.f);
+}
+
+TEST_F(HudPanelsTest, EachCatalogueRowBuildsAPanelOfItsType)
+{
+    Engine::GameObject& parent = Scene.CreateObject("Built");
+    for (const auto& row : UI::HudCatalogue::Rows())
+    {
+        Engine::GameObject& built = row.Build(&Catalog)(parent);
+        const auto* panel = built.GetComponent<UI::UIPanel>();
+        ASSERT_NE(panel, nullptr) << Cindervault::GlobalEnums::ToString(row.Type);
+        EXPECT_EQ(panel->PanelType, row.Type);
+    }
 }
 
 // Writes the three panels over a battle-sized canvas when CV_WINDOW_PNG_DIR names a folder.

@@ -1,0 +1,34 @@
+#include "game/hud/HudCatalogue.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "game/hud/HudTemplates.h"
+
+namespace Cindervault::UI
+{
+
+using GlobalEnums::PanelType;
+
+std::span<const HudCatalogue::Row> HudCatalogue::Rows()
+{
+    static const Row rows[] = {
+        {PanelType::NextMovePanel, &HudTemplates::NextMovePanel},
+        {PanelType::DebuffPanel, &HudTemplates::DebuffPanel},
+        {PanelType::UltimatePanel, &HudTemplates::UltimatePanel},
+    };
+    return rows;
+}
+
+void HudCatalogue::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings)
+{
+    for (const Row& row : Rows())
+    {
+        const auto it = settings.Panels.find(row.Type);
+        const std::string key =
+            it != settings.Panels.end() ? it->second : UiSceneSettings::DefaultPanelTemplateKey(row.Type);
+        if (!catalog.HasTemplate(key))
+            catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(key, row.Build(&catalog));
+    }
+}
+
+} // namespace Cindervault::UI
