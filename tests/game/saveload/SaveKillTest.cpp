@@ -123,13 +123,15 @@ TEST(SaveKillTest, KilledMidStreamEveryFileStillLoadsAndNeverGoesBack)
         const pid_t child = StartChild(dir.Path());
         ASSERT_GT(child, 0);
 
-        // Kill only once this run has written something, so every kill lands in a stream of saves.
+        // Kill only once this run has written both files, so every kill lands in a stream of saves (the
+        // profile is written first: waiting for it alone could kill the first run before any cards file).
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         bool advanced = false;
         while (!advanced && std::chrono::steady_clock::now() < deadline)
         {
             auto stored = ReadBoth(folder);
-            advanced = stored.Profile && stored.Profile->ExpAmount > lastProfile;
+            advanced = stored.Profile && stored.Profile->ExpAmount > lastProfile && stored.Cards &&
+                       !stored.Cards->DeckCardsId.empty() && stored.Cards->DeckCardsId.front() > lastCards;
             if (!advanced)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
