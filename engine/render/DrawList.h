@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct DrawCommand
 class DrawList
 {
 public:
-    void Clear() { _commands.clear(); }
+    // Keeps the batches' storage for the next frame, which fills about as many again.
+    void Clear();
     const std::vector<DrawCommand>& Commands() const { return _commands; }
 
     // Starts a new batch when the texture or clip differ from the last one.
@@ -44,9 +46,13 @@ public:
                  const RectF* clip = nullptr);
     void AddQuad(TextureId texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color tint,
                  const RectF* clip = nullptr);
+    // Quads already in screen space, four vertices each in the order above.
+    void AddQuads(TextureId texture, const DrawVertex* vertices, size_t quadCount,
+                  const RectF* clip = nullptr);
 
 private:
     std::vector<DrawCommand> _commands;
+    std::vector<DrawCommand> _spare;
 };
 
 } // namespace Engine

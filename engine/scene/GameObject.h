@@ -88,6 +88,27 @@ public:
         _typeCache.emplace_back(key, found);
         return *found;
     }
+    // As ComponentsOf, each with the component it is part of, for interfaces that are not components
+    // themselves: asking whether one is enabled then needs no cast on every pass.
+    template <typename T> struct Part
+    {
+        Component* Owner;
+        T* Interface;
+    };
+    template <typename T> const std::vector<Part<T>>& ComponentPartsOf() const
+    {
+        const std::type_info* key = &typeid(Part<T>);
+        for (auto& entry : _typeCache)
+            if (entry.first == key)
+                return *static_cast<const std::vector<Part<T>>*>(entry.second.get());
+        auto found = std::make_shared<std::vector<Part<T>>>();
+        for (auto& c : _components)
+            if (!c->_tearingDown)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    found->push_back({c.get(), t});
+        _typeCache.emplace_back(key, found);
+        return *found;
+    }
     // This object first, then its descendants depth-first in sibling order.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {

@@ -16,11 +16,15 @@ void Apply(GameObject& object, int axis)
     if (!object.ActiveInHierarchy())
         return;
     // A copy: controllers run game code that may add components.
-    std::vector<ILayoutController*> controllers = object.ComponentsOf<ILayoutController>();
-    for (bool selfSizing : {true, false})
-        for (ILayoutController* controller : controllers)
-            if (controller->SizesSelf() == selfSizing && dynamic_cast<Component*>(controller)->Enabled())
-                controller->SetLayout(axis);
+    const auto& cached = object.ComponentPartsOf<ILayoutController>();
+    if (!cached.empty())
+    {
+        std::vector<GameObject::Part<ILayoutController>> controllers = cached;
+        for (bool selfSizing : {true, false})
+            for (const auto& [component, controller] : controllers)
+                if (controller->SizesSelf() == selfSizing && component->Enabled())
+                    controller->SetLayout(axis);
+    }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         Apply(*object.Child(i), axis);
 }

@@ -14,9 +14,9 @@ template <typename Getter> float Query(const GameObject& object, Getter get, flo
 {
     float value = fallback;
     int priority = -1000000;
-    for (const ILayoutElement* element : object.ComponentsOf<ILayoutElement>())
+    for (const auto& [component, element] : object.ComponentPartsOf<ILayoutElement>())
     {
-        if (!dynamic_cast<const Component*>(element)->Enabled())
+        if (!component->Enabled())
             continue;
         float v = get(*element);
         if (v < 0)
@@ -61,8 +61,8 @@ float LayoutUtility::GetFlexibleSize(const GameObject& object, int axis)
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object)
 {
-    for (const ILayoutElement* element : object.ComponentsOf<ILayoutElement>())
-        if (element->IgnoreLayout() && dynamic_cast<const Component*>(element)->Enabled())
+    for (const auto& [component, element] : object.ComponentPartsOf<ILayoutElement>())
+        if (element->IgnoreLayout() && component->Enabled())
             return true;
     return false;
 }

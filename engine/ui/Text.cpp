@@ -98,14 +98,24 @@ TextLayoutResult& Text::ForceMeshUpdate()
     _laidOutBox = box;
     _laidOutColor = GetColor();
     _dirty = false;
-    for (auto& component : Object().Components())
+    ++_meshVersion;
+    // A copy: a modifier is game code and may add components.
+    const std::vector<GameObject::Part<ITextMeshModifier>> modifiers =
+        Object().ComponentPartsOf<ITextMeshModifier>();
+    for (const auto& [component, modifier] : modifiers)
         if (component->Enabled())
-            if (auto* modifier = dynamic_cast<ITextMeshModifier*>(component.get()))
-                modifier->ModifyTextMesh(_layout);
+            modifier->ModifyTextMesh(_layout);
     return _layout;
 }
 
 TextLayoutResult& Text::TextInfo()
+{
+    TextLayoutResult& layout = CurrentLayout();
+    ++_meshVersion; // the caller may edit it
+    return layout;
+}
+
+TextLayoutResult& Text::CurrentLayout()
 {
     Color c = GetColor();
     Vec2 box = Transform().Size();
@@ -147,31 +157,58 @@ float Text::PreferredHeight() const
 
 void Text::Draw(const UiDrawContext& context)
 {
-    TextLayoutResult& layout = TextInfo();
+    CurrentLayout();
     Color tint = StateTint();
     float alpha = GetColor().A * tint.A * context.Alpha;
     if (alpha <= 0)
         return;
+    const DrawnGeometry& d = _drawn;
+    const Matrix2D& w = context.World;
+    const bool same = d.MeshVersion == _meshVersion && d.Rect == context.Rect && d.Tint == tint &&
+                      d.Alpha == alpha && d.World.A == w.A && d.World.B == w.B && d.World.C == w.C &&
+                      d.World.D == w.D && d.World.Tx == w.Tx && d.World.Ty == w.Ty;
+    if (!same)
+        BuildGeometry(context, tint, alpha);
+    for (size_t first = 0; first < _drawn.Atlases.size();)
+    {
+        size_t end = first + 1;
+        while (end < _drawn.Atlases.size() && _drawn.Atlases[end] == _drawn.Atlases[first])
+            ++end;
+        context.List.AddQuads(_drawn.Atlases[first], &_drawn.Vertices[first * 4], end - first, context.Clip);
+        first = end;
+    }
+}
+
+void Text::BuildGeometry(const UiDrawContext& context, Color tint, float alpha)
+{
+    const TextLayoutResult& layout = _layout;
+    _drawn.MeshVersion = _meshVersion;
+    _drawn.World = context.World;
+    _drawn.Rect = context.Rect;
+    _drawn.Tint = tint;
+    _drawn.Alpha = alpha;
+    _drawn.Atlases.clear();
+    _drawn.Vertices.clear();
     int limit = _maxVisible < 0 ? static_cast<int>(layout.Characters.size()) : _maxVisible;
     for (int i = 0; i < static_cast<int>(layout.Characters.size()) && i < limit; ++i)
     {
         const CharacterInfo& ch = layout.Characters[i];
         if (!ch.IsVisible)
             continue;
-        Vec2 local[4];
-        Color colors[4];
+        _drawn.Atlases.push_back(ch.Atlas);
         for (int k = 0; k < 4; ++k)
         {
-            local[k] = {context.Rect.X + ch.Vertices[k].X, context.Rect.Y + ch.Vertices[k].Y};
+            Vec2 local{context.Rect.X + ch.Vertices[k].X, context.Rect.Y + ch.Vertices[k].Y};
             Color c = ch.Colors[k];
             if (_gradient)
             {
                 const Color& g = k < 2 ? _gradient->first : _gradient->second;
                 c = {c.R * g.R, c.G * g.G, c.B * g.B, c.A * g.A};
             }
-            colors[k] = {c.R * tint.R, c.G * tint.G, c.B * tint.B, c.A * alpha};
+            _drawn.Vertices.push_back(DrawVertex{context.World.Apply(local),
+                                                 ch.Uvs[k],
+                                                 {c.R * tint.R, c.G * tint.G, c.B * tint.B, c.A * alpha}});
         }
-        context.AddQuad(ch.Atlas, local, ch.Uvs, colors);
     }
 }
 

@@ -47,17 +47,17 @@ public:
 
     // -1 shows every character.
     int MaxVisibleCharacters() const { return _maxVisible; }
-    void SetMaxVisibleCharacters(int count) { _maxVisible = count; }
+    void SetMaxVisibleCharacters(int count) { _maxVisible = count, ++_meshVersion; }
 
     // A vertical gradient over each character: top vertices times `top`, bottom ones times `bottom`.
-    void SetGradient(Color top, Color bottom) { _gradient = std::pair{top, bottom}; }
-    void ClearGradient() { _gradient.reset(); }
+    void SetGradient(Color top, Color bottom) { _gradient = std::pair{top, bottom}, ++_meshVersion; }
+    void ClearGradient() { _gradient.reset(), ++_meshVersion; }
 
     // Lays the text out now (running the mesh modifiers) and returns the result to read or edit.
     TextLayoutResult& ForceMeshUpdate();
     // The current layout, laid out first when something changed.
     TextLayoutResult& TextInfo();
-    int CharacterCount() { return static_cast<int>(TextInfo().Characters.size()); }
+    int CharacterCount() { return static_cast<int>(CurrentLayout().Characters.size()); }
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
@@ -65,6 +65,21 @@ public:
     void Draw(const UiDrawContext& context) override;
 
 private:
+    // The glyph quads as last drawn, in screen space: drawn again as they are while nothing they came from
+    // changed, so a label that stands still costs a copy per frame.
+    struct DrawnGeometry
+    {
+        int MeshVersion = -1;
+        Matrix2D World;
+        RectF Rect;
+        Color Tint;
+        float Alpha = -1;
+        std::vector<TextureId> Atlases; // one per quad
+        std::vector<DrawVertex> Vertices;
+    };
+
+    TextLayoutResult& CurrentLayout();
+    void BuildGeometry(const UiDrawContext& context, Color tint, float alpha);
     void MarkDirty()
     {
         _dirty = true;
@@ -81,6 +96,9 @@ private:
     int _maxVisible = -1;
     std::optional<std::pair<Color, Color>> _gradient;
     TextLayoutResult _layout;
+    // Bumped by every layout and whenever the layout was handed out for editing.
+    int _meshVersion = 0;
+    DrawnGeometry _drawn;
     bool _dirty = true;
     Vec2 _laidOutBox{-1, -1};
     Color _laidOutColor;

@@ -102,3 +102,19 @@ TEST_F(TextFixture, PreferredSizeFeedsTheFitterAndPlainModeShowsTags)
     text.SetRichTextEnabled(false);
     EXPECT_EQ(text.CharacterCount(), 9);
 }
+
+TEST_F(TextFixture, DrawnGlyphsFollowMovesTintsAndEditsOfTheLayout)
+{
+    text.SetText("ab");
+    EXPECT_FLOAT_EQ(Vertices()[0].Position.X, 100);
+    EXPECT_FLOAT_EQ(Vertices()[0].Position.X, 100) << "drawn again unchanged";
+
+    text.Transform().SetAnchoredPosition({130, 200});
+    EXPECT_FLOAT_EQ(Vertices()[0].Position.X, 130) << "a move is drawn";
+    text.SetStateTint({1, 1, 1, 0.5f});
+    EXPECT_FLOAT_EQ(Vertices()[0].Tint.A, 0.5f) << "a tint is drawn";
+    text.TextInfo().Characters[0].Vertices[0].X += 5;
+    EXPECT_FLOAT_EQ(Vertices()[0].Position.X, 135) << "an edit of the layout is drawn";
+    text.SetMaxVisibleCharacters(1);
+    EXPECT_EQ(Vertices().size(), 4u);
+}
