@@ -17,6 +17,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlVideo.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
@@ -288,6 +289,7 @@ void Application::DrawFrame()
         canvas->UpdateLayout();
     for (Canvas* canvas : canvases)
         canvas->BuildDrawList(_drawList);
+    TextureRegistry::Main().NoteDrawn(_drawList); // what is on screen stays; the picture budget holds
     _renderer->Render(_drawList, _clearColor);
 }
 

@@ -1,11 +1,14 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include "engine/async/RunOnWorker.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -284,6 +287,42 @@ bool AssetCatalog::CheckSprite(const std::string& key)
         return false;
     }
     return FitsPicture(key, entry, size);
+}
+
+Task<Sprite> AssetCatalog::GetSpriteAsync(std::string key)
+{
+    auto it = _sprites.find(key);
+    if (_loadedSprites.count(key) != 0 || it == _sprites.end() || _loadedFiles.count(it->second.File) != 0)
+        co_return GetSprite(key);
+    // Named locals only across the suspension: temporaries with destructors in a co_await expression are
+    // not safe with every compiler this builds on.
+    const std::string file = it->second.File;
+    const std::filesystem::path path = FullPath(file);
+    auto decode = [path]() -> std::optional<TextureImage>
+    {
+        TextureImage decoded;
+        if (!PngFile::Load(path, decoded))
+            return std::nullopt;
+        return decoded;
+    };
+    auto job = RunOnWorker(std::move(decode));
+    std::optional<TextureImage> image = co_await job;
+    // Another flow may have loaded the same file meanwhile; the first one is kept.
+    if (_loadedFiles.count(file) == 0)
+        _loadedFiles[file] = image ? _textures.RegisterFile(std::move(*image), path) : 0;
+    co_return GetSprite(key);
+}
+
+std::vector<std::string> AssetCatalog::SpriteKeysIn(std::string_view folder) const
+{
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/')
+        prefix += '/';
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : _sprites)
+        if (entry.File.compare(0, prefix.size(), prefix) == 0)
+            keys.push_back(key);
+    return keys;
 }
 
 std::string AssetCatalog::GetSoundPath(const std::string& key) const

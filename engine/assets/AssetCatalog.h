@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -35,9 +36,13 @@ public:
 
     // Loads the picture into the TextureRegistry on first use. A missing key or file is logged and
     // answers an invalid Sprite.
-    // async load: wired with engine/async
     Sprite GetSprite(const std::string& key);
+    // As GetSprite, with the picture decoded on the worker pool so that a large one does not hold up the
+    // frames; the flow resumes on the main thread.
+    Task<Sprite> GetSpriteAsync(std::string key);
     bool HasSprite(const std::string& key) const { return _sprites.count(key) != 0; }
+    // Keys of the sprites whose files lie in the folder (relative to the assets root), in key order.
+    std::vector<std::string> SpriteKeysIn(std::string_view folder) const;
     // Whether GetSprite would answer a valid sprite, without keeping the picture: it is decoded, measured
     // and dropped, so that checking every picture holds one at a time (a sheet is decoded once).
     bool CheckSprite(const std::string& key);

@@ -207,7 +207,7 @@ bool SdlRenderer::Prepare(const PreparedKey& key, PreparedQuad& quad)
         return false;
     }
     SDL_SetTextureBlendMode(quad.Texture, SDL_BLENDMODE_BLEND);
-    quad.Pixels = {};
+    std::vector<uint32_t>().swap(quad.Pixels); // the texture holds them now
     return true;
 }
 
@@ -349,7 +349,7 @@ void SdlRenderer::DropStaleTextures()
     }
     for (auto it = _cache.begin(); it != _cache.end();)
     {
-        if (_textures.Has(it->first))
+        if (_textures.IsResident(it->first)) // a let-go picture's copy goes with it
         {
             ++it;
             continue;

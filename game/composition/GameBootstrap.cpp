@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalAnalyticsService.h"
@@ -118,6 +119,7 @@ void GameBootstrap::Assemble()
     Engine::Container& container = _app.GetContainer();
     Engine::AssetCatalog& catalog = _app.Catalog();
     _app.SetClearColor({0.05f, 0.04f, 0.06f, 1});
+    Engine::TextureRegistry::Main().SetBudget(PictureMemoryBudget);
 
     const Engine::ServiceSettings services =
         Engine::ServiceSettings::Load(_app.Options().AssetsDir / ServicesFile);

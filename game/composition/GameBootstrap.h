@@ -5,6 +5,7 @@
 #include "game/composition/TitleScreen.h"
 #include "game/ui/UiRoot.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     };
 
     // What the program runs.
+    // Decoded pictures held before the ones not on screen are let go (they are read again when shown).
+    static constexpr std::size_t PictureMemoryBudget = std::size_t{48} << 20;
+
     static void Build(Engine::Application& app);
     static Engine::Application::BuildGame Builder(Settings settings);
 

@@ -30,7 +30,9 @@ RoomBackgroundsLibrary::GetBackgroundForRoomType(std::string backgroundType)
     const size_t index = item.References.size() > 1 ? static_cast<size_t>(Utils::RandomUtils::RandomInt(
                                                           0, static_cast<int>(item.References.size()), true))
                                                     : 0;
-    co_return LoadLibrarySprite(_catalog, item.References[index]);
+    // A room background is the largest picture the game shows: decoded off the main thread.
+    auto load = LoadLibrarySpriteAsync(_catalog, item.References[index]);
+    co_return co_await load;
 }
 
 Engine::Task<std::optional<Engine::Sprite>> RoomBackgroundsLibrary::GetSmallBackground(std::string key)
@@ -41,7 +43,8 @@ Engine::Task<std::optional<Engine::Sprite>> RoomBackgroundsLibrary::GetSmallBack
         Engine::Log::Error("No appropriate back with key " + key);
         co_return std::nullopt;
     }
-    co_return LoadLibrarySprite(_catalog, keys.front());
+    auto load = LoadLibrarySpriteAsync(_catalog, keys.front());
+    co_return co_await load;
 }
 
 } // namespace Cindervault::Libraries

@@ -1,12 +1,16 @@
 #include "engine/assets/AssetCatalog.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 using namespace Engine;
 
@@ -74,6 +78,39 @@ TEST_F(AssetCatalogTest, MergesFilesAndKeepsTheFirstOfADuplicateKey)
     EXPECT_EQ(catalog.GetMusicPath("music_ambient"), (dir.Path() / "sounds/ambient.ogg").string());
     EXPECT_EQ(catalog.GetFontPath("main"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     EXPECT_EQ(catalog.FontPaths().at("cjk"), (dir.Path() / "fonts/cjk.ttc").string());
+}
+
+TEST_F(AssetCatalogTest, PicturesDecodedOnTheWorkerAreTheSameSprites)
+{
+    WriteCatalog("a.json", R"({ "sprites": { "button": "images/ui/button.png", "card": {
+        "file": "images/ui/button.png", "region": [16, 8, 32, 16] }, "gone": "images/ui/missing.png" } })");
+    ASSERT_EQ(catalog.LoadFolder(dir.Path()), 1);
+    GameClock clock;
+    clock.SetVirtual(true);
+    Scheduler scheduler(clock);
+    Scheduler::Scope scope(scheduler);
+
+    std::optional<Sprite> button, card, gone;
+    auto load = [this](std::string key, std::optional<Sprite>& out) -> Task<void>
+    { out = co_await catalog.GetSpriteAsync(std::move(key)); };
+    LogCapture log;
+    Forget(load("button", button));
+    Forget(load("card", card)); // the same file, asked for while the first read is on its way
+    Forget(load("gone", gone));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(button && card && gone) && std::chrono::steady_clock::now() < giveUp)
+    {
+        scheduler.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(button && card && gone);
+    EXPECT_TRUE(button->IsValid());
+    EXPECT_EQ(card->Texture, button->Texture) << "one file, one texture";
+    EXPECT_EQ(card->Region, (RectF{16, 8, 32, 16}));
+    EXPECT_EQ(textures.Count(), 1u);
+    EXPECT_EQ(catalog.GetSprite("button").Texture, button->Texture);
+    EXPECT_FALSE(gone->IsValid());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite 'gone'"));
 }
 
 TEST_F(AssetCatalogTest, MissingKeysAreNamedInTheLog)

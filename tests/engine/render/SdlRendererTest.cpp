@@ -227,6 +227,41 @@ TEST(TextureRegistryTest, RejectsBadInputWithoutChangingAnything)
     EXPECT_EQ(registry.Find(tex)->Pixels[12], 1);
 }
 
+TEST(TextureRegistryTest, LetsGoOfPicturesNotOnScreenAndReadsThemAgain)
+{
+    TestSupport::TempDir dir;
+    TextureRegistry registry;
+    std::vector<TextureId> files;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto file = dir.Path() / ("picture" + std::to_string(i) + ".png");
+        ASSERT_TRUE(
+            PngFile::Save(file, 8, 8, std::vector<uint8_t>(8 * 8 * 4, static_cast<uint8_t>(60 * i + 10))));
+        files.push_back(registry.LoadPng(file));
+    }
+    TextureId made = registry.Register(8, 8, std::vector<uint8_t>(8 * 8 * 4, 1), "made in code");
+    registry.SetBudget(2 * 8 * 8 * 4);
+
+    DrawList frame;
+    AddRect(frame, files[2], {0, 0, 8, 8}, Color::White());
+    registry.NoteDrawn(frame);
+    // Two pictures over the budget: the two undrawn file pictures go, oldest first; what is on screen and
+    // what no file can give back stay.
+    EXPECT_FALSE(registry.IsResident(files[0]));
+    EXPECT_FALSE(registry.IsResident(files[1]));
+    EXPECT_TRUE(registry.IsResident(files[2]));
+    EXPECT_TRUE(registry.IsResident(made));
+    EXPECT_EQ(registry.ResidentBytes(), 2u * 8 * 8 * 4);
+    EXPECT_EQ(registry.Size(files[0]), (Vec2{8, 8})) << "known without reading it";
+
+    const uint32_t version = registry.Version(files[1]);
+    const TextureImage* again = registry.Find(files[1]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Pixels, std::vector<uint8_t>(8 * 8 * 4, 70));
+    EXPECT_GT(registry.Version(files[1]), version) << "renderers upload it again";
+    EXPECT_TRUE(registry.IsResident(files[1]));
+}
+
 TEST(NullRendererTest, CountsWhatAFrameAskedFor)
 {
     NullRenderer renderer({4, 2});

@@ -20,11 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
+#include <thread>
 
 using namespace Cindervault;
 using namespace Cindervault::Libraries;
@@ -56,9 +58,16 @@ template <typename T> T RunNow(Engine::Task<T> task)
     Engine::Scheduler scheduler;
     Engine::Scheduler::Scope scope(scheduler);
     Engine::Forget(drive(std::move(task), result, error));
+    // Pictures are decoded on the worker pool: frames run until the flow is back.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!result && !error && std::chrono::steady_clock::now() < giveUp)
+    {
+        scheduler.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (error)
         std::rethrow_exception(error);
-    EXPECT_TRUE(result.has_value()) << "the task waited for a frame";
+    EXPECT_TRUE(result.has_value()) << "the task never ended";
     return std::move(*result);
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "game/composition/GameBootstrap.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace BenchSupport
+{
+
+// The game as the program starts it headless, on the null renderer, with the shipped assets.
+inline Engine::AppOptions HeadlessGameOptions(std::string name, std::filesystem::path dataDir)
+{
+    Engine::AppOptions options;
+    options.Name = std::move(name);
+    options.Headless = true;
+    options.Renderer = Engine::RendererKind::Null;
+    options.AssetsDir = std::filesystem::path(CV_SOURCE_DIR) / "assets";
+    options.DataDir = std::move(dataDir);
+    return options;
+}
+
+// Starts the game (nothing leaves the machine) and runs its first frame; false when it cannot start.
+inline bool StartGame(Engine::Application& app)
+{
+    Cindervault::GameBootstrap::Settings settings;
+    settings.ProbeAddress = "";
+    if (!app.Start(Cindervault::GameBootstrap::Builder(settings)))
+        return false;
+    app.RunFrame();
+    return true;
+}
+
+// Frames until the start-up flow ends, as the real loop would run them while it waits on the worker pool;
+// true when it completed within the limit.
+inline bool RunUntilStartedUp(Engine::Application& app, std::chrono::milliseconds limit)
+{
+    auto& boot = app.GetContainer().Resolve<Cindervault::GameBootstrap>();
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    while (!boot.IsStartUpComplete() && !boot.HasStartUpFailed() && std::chrono::steady_clock::now() < giveUp)
+    {
+        app.RunFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return boot.IsStartUpComplete();
+}
+
+} // namespace BenchSupport
