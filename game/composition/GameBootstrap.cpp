@@ -13,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/composition/InterfaceBindings.h"
+#include "game/composition/PlatformActions.h"
 #include "game/composition/installers/CheatsInstaller.h"
 #include "game/composition/installers/GameInstaller.h"
 #include "game/composition/installers/LibrariesInstaller.h"
@@ -27,9 +28,7 @@
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
 #include "game/ui/args/InfoPopupArgs.h"
-#include "game/windows/LevelUpTemplates.h"
-#include "game/windows/PopupTemplates.h"
-#include "game/windows/StatsWindowsTemplates.h"
+#include "game/windows/WindowsCatalogue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -130,9 +129,7 @@ void GameBootstrap::Assemble()
 
     _ui = UI::BuildUiRoot(_app.GetScene(), container);
     const UI::UiSceneSettings uiSettings = UI::UiSceneSettings::Load();
-    UI::PopupTemplates::Register(catalog, uiSettings);
-    UI::StatsWindowsTemplates::Register(catalog, uiSettings);
-    UI::LevelUpTemplates::Register(catalog, uiSettings);
+    UI::WindowsCatalogue::Register(catalog, uiSettings);
     UI::HudCatalogue::Register(catalog, uiSettings);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
@@ -178,6 +175,7 @@ void GameBootstrap::BindPlatformServices(const Engine::ServiceSettings& services
     Engine::Container& container = _app.GetContainer();
     Engine::DataFolder& data = _app.Data();
     container.BindInstance(std::make_shared<Engine::LocalCloudServices>(data)).As<Engine::ICloudServices>();
+    container.BindInstance(std::make_shared<Composition::PlatformActions>(_app)).As<UI::IPlatformActions>();
     container
         .BindInstance(std::make_shared<Engine::LocalStoreService>(
             Engine::LocalStoreService::ReadCatalogue(services.Section("purchases"))))

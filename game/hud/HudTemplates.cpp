@@ -12,6 +12,7 @@
 #include "game/hud/UltimatePanel.h"
 #include "game/ui/FadeAnimation.h"
 #include "game/ui/UiArt.h"
+#include "game/ui/kit/WindowKit.h"
 
 namespace Cindervault::UI
 {
@@ -28,36 +29,23 @@ constexpr float PanelFade = 0.2f;
 constexpr float DebuffRowHeight = 124;
 constexpr float DebuffViewHeight = 4 * DebuffRowHeight;
 
+// The panels share the windows' label and picture helpers; a panel pivots on its own anchor.
 Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color,
                       Engine::TextAlignment alignment = Engine::TextAlignment::Center)
 {
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(style);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    return text;
+    return WindowKit::AddText(object, size, style, color, alignment);
 }
 
 Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const char* key,
                         Engine::Color fallback, bool raycast = false)
 {
-    auto& image = object.AddComponent<Engine::Image>();
-    UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(raycast);
-    return image;
+    return WindowKit(catalog).AddImage(object, key, fallback, raycast);
 }
 
 Engine::GameObject& Place(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor,
                           Engine::Vec2 size, Engine::Vec2 position)
 {
-    Engine::GameObject& object = parent.CreateChild(name);
-    object.Transform().SetAnchors(anchor, anchor);
-    object.Transform().SetPivot(anchor);
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
+    return WindowKit::Place(parent, name, anchor, anchor, size, position);
 }
 
 template <typename Panel> Panel& MakeRoot(Engine::GameObject& root, PanelType type)

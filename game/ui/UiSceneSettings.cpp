@@ -110,6 +110,12 @@ float NotNegative(float value)
 
 } // namespace
 
+std::string UiSceneSettings::WindowTemplateKey(GlobalEnums::WindowType type) const
+{
+    const auto it = Windows.find(type);
+    return it != Windows.end() ? it->second : DefaultWindowTemplateKey(type);
+}
+
 std::string UiSceneSettings::DefaultWindowTemplateKey(GlobalEnums::WindowType type)
 {
     return "template_window_" + GlobalEnums::ToString(type);

@@ -49,6 +49,8 @@ struct UiSceneSettings
     // The template key a type gets when the data names none: "template_window_<WindowType>".
     static std::string DefaultWindowTemplateKey(GlobalEnums::WindowType type);
     static std::string DefaultPanelTemplateKey(GlobalEnums::PanelType type);
+    // The key the data gives the type, else its default key.
+    std::string WindowTemplateKey(GlobalEnums::WindowType type) const;
     // Every window and panel type with its default key, no preloads.
     static UiSceneSettings Defaults();
 

@@ -1,29 +1,19 @@
 #include "game/windows/ConfirmationWindow.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/LocalizationConfigStorage.h"
+#include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
 
 namespace Cindervault::UI
 {
 
-void ConfirmationWindow::SetView(Engine::GameObject& title, Engine::Text& titleText,
-                                 Engine::Text& descriptionText, Engine::Button& btnConfirm,
-                                 Engine::Text& btnConfirmText, Engine::Button& btnCancel,
-                                 Engine::Text& btnCancelText)
+void ConfirmationWindow::SetParts(Parts parts)
 {
-    _title = &title;
-    _titleText = &titleText;
-    _descriptionText = &descriptionText;
-    _btnConfirm = &btnConfirm;
-    _btnConfirmText = &btnConfirmText;
-    _btnCancel = &btnCancel;
-    _btnCancelText = &btnCancelText;
-    btnConfirm.OnClick.AddListener([this] { OnConfirmClicked(); });
-    btnCancel.OnClick.AddListener([this] { OnCancelClicked(); });
+    _parts = std::move(parts);
+    BindClick(_parts.BtnConfirm.Get(), *this, &ConfirmationWindow::OnConfirmClicked);
+    BindClick(_parts.BtnCancel.Get(), *this, &ConfirmationWindow::OnCancelClicked);
 }
 
 void ConfirmationWindow::Inject(Engine::Container& container)
@@ -39,32 +29,25 @@ std::string ConfirmationWindow::ButtonText(const std::string& given, const char*
     return _localization ? _localization->GetText(defaultKey) : std::string();
 }
 
-Engine::Task<void> ConfirmationWindow::Show(UIWindowArgsPtr args)
+Engine::Task<void> ConfirmationWindow::ShowWith(const ConfirmWindowArgs& args)
 {
-    auto confirm = std::dynamic_pointer_cast<const ConfirmWindowArgs>(args);
-    if (!confirm)
-    {
-        Engine::Log::Error(WrongArgsMessage, args ? Engine::DemangledName(typeid(*args)) : "null");
-        co_return;
-    }
-    _args = confirm;
-    if (_title)
-        _title->SetActive(!confirm->TitleText().empty());
-    if (_titleText)
-        _titleText->SetText(confirm->TitleText());
-    if (_descriptionText)
-        _descriptionText->SetText(confirm->DescriptionText());
-    if (_btnConfirmText)
-        _btnConfirmText->SetText(ButtonText(confirm->BtnConfirmText(), DefaultConfirmKey));
-    if (_btnCancelText)
-        _btnCancelText->SetText(ButtonText(confirm->BtnCancelText(), DefaultCancelKey));
-    co_await UIWindow::Show(std::move(args));
+    if (_parts.Title)
+        _parts.Title->SetActive(!args.TitleText().empty());
+    if (_parts.TitleText)
+        _parts.TitleText->SetText(args.TitleText());
+    if (_parts.DescriptionText)
+        _parts.DescriptionText->SetText(args.DescriptionText());
+    if (_parts.BtnConfirmText)
+        _parts.BtnConfirmText->SetText(ButtonText(args.BtnConfirmText(), DefaultConfirmKey));
+    if (_parts.BtnCancelText)
+        _parts.BtnCancelText->SetText(ButtonText(args.BtnCancelText(), DefaultCancelKey));
+    co_await ShowBase();
 }
 
 void ConfirmationWindow::OnConfirmClicked()
 {
     // Held for the call: the action may open this window again with a new record.
-    std::shared_ptr<const ConfirmWindowArgs> args = _args;
+    std::shared_ptr<const ConfirmWindowArgs> args = CurrentArgs();
     if (args && args->ConfirmAction())
         args->ConfirmAction()();
     Close();
@@ -72,7 +55,7 @@ void ConfirmationWindow::OnConfirmClicked()
 
 void ConfirmationWindow::OnCancelClicked()
 {
-    std::shared_ptr<const ConfirmWindowArgs> args = _args;
+    std::shared_ptr<const ConfirmWindowArgs> args = CurrentArgs();
     if (args && args->CancelAction())
         args->CancelAction()();
     Close();

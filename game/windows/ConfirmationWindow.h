@@ -3,10 +3,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIWindow.h"
+#include "game/ui/UIWindowWithArgs.h"
 #include "game/ui/args/ConfirmWindowArgs.h"
 
-#include <memory>
+#include <string>
 
 namespace Cindervault::Storages
 {
@@ -20,28 +20,31 @@ class UIManager;
 
 // A question with a confirm and a cancel button, each running the caller's action before the window
 // closes.
-class ConfirmationWindow : public UIWindow
+class ConfirmationWindow : public UIWindowWithArgs<ConfirmWindowArgs>
 {
 public:
-    static constexpr const char* WrongArgsMessage = "[ConfirmationWindow] Wrong args! {}";
     static constexpr const char* DefaultConfirmKey = "btn_confirm";
     static constexpr const char* DefaultCancelKey = "btn_cancel";
 
+    struct Parts
+    {
+        Engine::Ref<Engine::GameObject> Title;
+        Engine::Ref<Engine::Text> TitleText;
+        Engine::Ref<Engine::Text> DescriptionText;
+        Engine::Ref<Engine::Button> BtnConfirm;
+        Engine::Ref<Engine::Text> BtnConfirmText;
+        Engine::Ref<Engine::Button> BtnCancel;
+        Engine::Ref<Engine::Text> BtnCancelText;
+    };
+
     // The template hands over its parts; the button handlers are attached here, once.
-    void SetView(Engine::GameObject& title, Engine::Text& titleText, Engine::Text& descriptionText,
-                 Engine::Button& btnConfirm, Engine::Text& btnConfirmText, Engine::Button& btnCancel,
-                 Engine::Text& btnCancelText);
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
 
     void Inject(Engine::Container& container) override;
-    Engine::Task<void> Show(UIWindowArgsPtr args) override;
 
-    Engine::GameObject* TitleObject() const { return _title.Get(); }
-    Engine::Text* TitleText() const { return _titleText.Get(); }
-    Engine::Text* DescriptionText() const { return _descriptionText.Get(); }
-    Engine::Button* ConfirmButton() const { return _btnConfirm.Get(); }
-    Engine::Text* ConfirmButtonText() const { return _btnConfirmText.Get(); }
-    Engine::Button* CancelButton() const { return _btnCancel.Get(); }
-    Engine::Text* CancelButtonText() const { return _btnCancelText.Get(); }
+protected:
+    Engine::Task<void> ShowWith(const ConfirmWindowArgs& args) override;
 
 private:
     void OnConfirmClicked();
@@ -49,14 +52,7 @@ private:
     void Close();
     std::string ButtonText(const std::string& given, const char* defaultKey) const;
 
-    Engine::Ref<Engine::GameObject> _title;
-    Engine::Ref<Engine::Text> _titleText;
-    Engine::Ref<Engine::Text> _descriptionText;
-    Engine::Ref<Engine::Button> _btnConfirm;
-    Engine::Ref<Engine::Text> _btnConfirmText;
-    Engine::Ref<Engine::Button> _btnCancel;
-    Engine::Ref<Engine::Text> _btnCancelText;
-    std::shared_ptr<const ConfirmWindowArgs> _args;
+    Parts _parts;
     UIManager* _uiManager = nullptr;
     Storages::LocalizationConfigStorage* _localization = nullptr;
 };

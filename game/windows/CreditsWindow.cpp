@@ -2,27 +2,23 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
+#include "game/ui/ClickBinding.h"
 
 #include <cctype>
 
 namespace Cindervault::UI
 {
 
-void CreditsWindow::SetView(Engine::Button& btnMail, Engine::Button& btnClose)
+void CreditsWindow::SetParts(Parts parts)
 {
-    Engine::Ref<CreditsWindow> self(this);
-    btnMail.OnClick.AddListener(
-        [self]
-        {
-            if (self)
-                self->OnMailClick();
-        });
-    btnClose.OnClick.AddListener(
-        [self]
-        {
-            if (self)
-                Engine::Forget(self->Hide());
-        });
+    _parts = std::move(parts);
+    BindClick(_parts.BtnMail.Get(), *this, &CreditsWindow::OnMailClick);
+    BindClick(_parts.BtnClose.Get(), *this, &CreditsWindow::OnCloseClick);
+}
+
+void CreditsWindow::OnCloseClick()
+{
+    Engine::Forget(Hide());
 }
 
 bool CreditsWindow::IsOpenableAddress(const std::string& url)

@@ -18,7 +18,14 @@ public:
     using UrlOpener = std::function<void(const std::string& url)>;
     static constexpr const char* MailSubject = "Question or Proposal about Cindervault";
 
-    void SetView(Engine::Button& btnMail, Engine::Button& btnClose);
+    struct Parts
+    {
+        Engine::Ref<Engine::Button> BtnMail;
+        Engine::Ref<Engine::Button> BtnClose;
+    };
+
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
     void SetSupportMail(std::string mail) { _supportMail = std::move(mail); }
     void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
 
@@ -30,8 +37,10 @@ public:
 
     std::string MailAddress() const;
     void OnMailClick();
+    void OnCloseClick();
 
 private:
+    Parts _parts;
     std::string _supportMail;
     UrlOpener _urlOpener;
 };

@@ -1,23 +1,17 @@
 #include "game/windows/InfoPopup.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/args/InfoPopupArgs.h"
 
 namespace Cindervault::UI
 {
 
-void InfoPopup::SetView(Engine::GameObject& title, Engine::Text& titleText, Engine::Text& descriptionText,
-                        Engine::Button& btnOk)
+void InfoPopup::SetParts(Parts parts)
 {
-    _title = &title;
-    _titleText = &titleText;
-    _descriptionText = &descriptionText;
-    _btnOk = &btnOk;
-    btnOk.OnClick.AddListener([this] { OnOkClicked(); });
+    _parts = std::move(parts);
+    BindClick(_parts.BtnOk.Get(), *this, &InfoPopup::OnOkClicked);
 }
 
 void InfoPopup::Inject(Engine::Container& container)
@@ -25,21 +19,15 @@ void InfoPopup::Inject(Engine::Container& container)
     _uiManager = container.TryResolve<UIManager>();
 }
 
-Engine::Task<void> InfoPopup::Show(UIWindowArgsPtr args)
+Engine::Task<void> InfoPopup::ShowWith(const InfoPopupArgs& args)
 {
-    const auto* info = dynamic_cast<const InfoPopupArgs*>(args.get());
-    if (!info)
-    {
-        Engine::Log::Error(WrongArgsMessage, args ? Engine::DemangledName(typeid(*args)) : "null");
-        co_return;
-    }
-    if (_title)
-        _title->SetActive(!info->TitleText.empty());
-    if (_titleText)
-        _titleText->SetText(info->TitleText);
-    if (_descriptionText)
-        _descriptionText->SetText(info->DescriptionText);
-    co_await UIWindow::Show(std::move(args));
+    if (_parts.Title)
+        _parts.Title->SetActive(!args.TitleText.empty());
+    if (_parts.TitleText)
+        _parts.TitleText->SetText(args.TitleText);
+    if (_parts.DescriptionText)
+        _parts.DescriptionText->SetText(args.DescriptionText);
+    co_await ShowBase();
 }
 
 void InfoPopup::OnOkClicked()

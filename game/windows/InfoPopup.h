@@ -3,7 +3,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIWindow.h"
+#include "game/ui/UIWindowWithArgs.h"
+#include "game/ui/args/InfoPopupArgs.h"
 
 namespace Cindervault::UI
 {
@@ -11,30 +12,30 @@ namespace Cindervault::UI
 class UIManager;
 
 // A title, a text and an OK button.
-class InfoPopup : public UIWindow
+class InfoPopup : public UIWindowWithArgs<InfoPopupArgs>
 {
 public:
-    static constexpr const char* WrongArgsMessage = "[InfoPopup] Wrong args! {}";
+    struct Parts
+    {
+        Engine::Ref<Engine::GameObject> Title;
+        Engine::Ref<Engine::Text> TitleText;
+        Engine::Ref<Engine::Text> DescriptionText;
+        Engine::Ref<Engine::Button> BtnOk;
+    };
 
     // The template hands over its parts; the OK handler is attached here, once.
-    void SetView(Engine::GameObject& title, Engine::Text& titleText, Engine::Text& descriptionText,
-                 Engine::Button& btnOk);
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
 
     void Inject(Engine::Container& container) override;
-    Engine::Task<void> Show(UIWindowArgsPtr args) override;
 
-    Engine::GameObject* TitleObject() const { return _title.Get(); }
-    Engine::Text* TitleText() const { return _titleText.Get(); }
-    Engine::Text* DescriptionText() const { return _descriptionText.Get(); }
-    Engine::Button* OkButton() const { return _btnOk.Get(); }
+protected:
+    Engine::Task<void> ShowWith(const InfoPopupArgs& args) override;
 
 private:
     void OnOkClicked();
 
-    Engine::Ref<Engine::GameObject> _title;
-    Engine::Ref<Engine::Text> _titleText;
-    Engine::Ref<Engine::Text> _descriptionText;
-    Engine::Ref<Engine::Button> _btnOk;
+    Parts _parts;
     UIManager* _uiManager = nullptr;
 };
 

@@ -11,29 +11,22 @@
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/ProfileSaveData.h"
 #include "game/player/saveload/SaveLoadManager.h"
+#include "game/ui/ClickBinding.h"
 #include "game/windows/LanguageSelectWindowItem.h"
 
 namespace Cindervault::UI
 {
 
-void LanguageSelectWindow::SetView(Engine::GameObject& itemsParent, ItemFactory itemFactory,
-                                   Engine::Button& btnHelp, Engine::Button& btnClose)
+void LanguageSelectWindow::SetParts(Parts parts)
 {
-    _itemsParent = &itemsParent;
-    _itemFactory = std::move(itemFactory);
-    Engine::Ref<LanguageSelectWindow> self(this);
-    btnHelp.OnClick.AddListener(
-        [self]
-        {
-            if (self)
-                self->OnBtnHelpClick();
-        });
-    btnClose.OnClick.AddListener(
-        [self]
-        {
-            if (self)
-                Engine::Forget(self->Hide());
-        });
+    _parts = std::move(parts);
+    BindClick(_parts.BtnHelp.Get(), *this, &LanguageSelectWindow::OnBtnHelpClick);
+    BindClick(_parts.BtnClose.Get(), *this, &LanguageSelectWindow::OnBtnCloseClick);
+}
+
+void LanguageSelectWindow::OnBtnCloseClick()
+{
+    Engine::Forget(Hide());
 }
 
 void LanguageSelectWindow::Inject(Engine::Container& container)
@@ -57,7 +50,8 @@ LanguageSelectWindowItem& LanguageSelectWindow::TakeItem(size_t index)
 {
     while (_languagesPool.size() <= index)
     {
-        LanguageSelectWindowItem& item = _itemFactory(_itemsParent ? *_itemsParent : Object());
+        LanguageSelectWindowItem& item =
+            _parts.BuildItem(_parts.ItemsParent ? *_parts.ItemsParent : Object());
         item.SetIconsLibrary(_iconsLibrary);
         _languagesPool.emplace_back(&item);
     }
@@ -70,7 +64,7 @@ Engine::Task<void> LanguageSelectWindow::Show(UIWindowArgsPtr args)
         if (item)
             item->Object().SetActive(false);
     std::erase_if(_languagesPool, [](const Engine::Ref<LanguageSelectWindowItem>& item) { return !item; });
-    if (_itemFactory)
+    if (_parts.BuildItem)
     {
         const std::string saved = SavedLanguage();
         for (size_t i = 0; i < _supportedLanguageCodes.size(); ++i)

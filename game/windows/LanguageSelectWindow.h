@@ -43,8 +43,16 @@ class LanguageSelectWindow : public UIWindow
 public:
     using ItemFactory = std::function<LanguageSelectWindowItem&(Engine::GameObject& parent)>;
 
-    void SetView(Engine::GameObject& itemsParent, ItemFactory itemFactory, Engine::Button& btnHelp,
-                 Engine::Button& btnClose);
+    struct Parts
+    {
+        Engine::Ref<Engine::GameObject> ItemsParent;
+        ItemFactory BuildItem;
+        Engine::Ref<Engine::Button> BtnHelp;
+        Engine::Ref<Engine::Button> BtnClose;
+    };
+
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
     void SetSupportedLanguageCodes(std::vector<std::string> codes)
     {
         _supportedLanguageCodes = std::move(codes);
@@ -57,6 +65,7 @@ public:
 
     void OnLanguageSelect(const std::string& langCode);
     void OnBtnHelpClick();
+    void OnBtnCloseClick();
 
     // The rows in use by the current show, in display order.
     std::vector<LanguageSelectWindowItem*> ActiveItems() const;
@@ -65,8 +74,7 @@ private:
     LanguageSelectWindowItem& TakeItem(size_t index);
     std::string SavedLanguage() const;
 
-    Engine::Ref<Engine::GameObject> _itemsParent;
-    ItemFactory _itemFactory;
+    Parts _parts;
     std::vector<Engine::Ref<LanguageSelectWindowItem>> _languagesPool;
     std::vector<std::string> _supportedLanguageCodes;
     std::string _localizationHelpUrl;

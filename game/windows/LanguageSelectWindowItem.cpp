@@ -2,24 +2,16 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/data/libraries/IconsLibrary.h"
+#include "game/ui/ClickBinding.h"
 #include "game/windows/LanguageSelectWindow.h"
 
 namespace Cindervault::UI
 {
 
-void LanguageSelectWindowItem::SetView(Engine::Image& countryIcon, Engine::Button& selectBtn,
-                                       Engine::GameObject& tick)
+void LanguageSelectWindowItem::SetParts(Parts parts)
 {
-    _countryIcon = &countryIcon;
-    _selectBtn = &selectBtn;
-    _tick = &tick;
-    Engine::Ref<LanguageSelectWindowItem> self(this);
-    selectBtn.OnClick.AddListener(
-        [self]
-        {
-            if (self)
-                self->OnBtnClick();
-        });
+    _parts = std::move(parts);
+    BindClick(_parts.SelectBtn.Get(), *this, &LanguageSelectWindowItem::OnBtnClick);
 }
 
 void LanguageSelectWindowItem::Configure(LanguageSelectWindow& languageSelectWindow, std::string langCode,
@@ -27,13 +19,13 @@ void LanguageSelectWindowItem::Configure(LanguageSelectWindow& languageSelectWin
 {
     _languageSelectWindow = &languageSelectWindow;
     _langCode = std::move(langCode);
-    if (_iconsLibrary && _countryIcon)
+    if (_iconsLibrary && _parts.CountryIcon)
         if (auto flag = _iconsLibrary->CountryFlagsIcons.Get(_langCode))
-            _countryIcon->SetSprite(*flag);
-    if (_selectBtn)
-        _selectBtn->SetInteractable(!isSelected);
-    if (_tick)
-        _tick->SetActive(isSelected);
+            _parts.CountryIcon->SetSprite(*flag);
+    if (_parts.SelectBtn)
+        _parts.SelectBtn->SetInteractable(!isSelected);
+    if (_parts.Tick)
+        _parts.Tick->SetActive(isSelected);
 }
 
 void LanguageSelectWindowItem::OnBtnClick()

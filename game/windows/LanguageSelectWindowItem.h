@@ -21,21 +21,24 @@ class LanguageSelectWindow;
 class LanguageSelectWindowItem : public Engine::Component
 {
 public:
-    void SetView(Engine::Image& countryIcon, Engine::Button& selectBtn, Engine::GameObject& tick);
+    struct Parts
+    {
+        Engine::Ref<Engine::Image> CountryIcon;
+        Engine::Ref<Engine::Button> SelectBtn;
+        Engine::Ref<Engine::GameObject> Tick;
+    };
+
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
     void SetIconsLibrary(const Libraries::IconsLibrary* iconsLibrary) { _iconsLibrary = iconsLibrary; }
 
     void Configure(LanguageSelectWindow& languageSelectWindow, std::string langCode, bool isSelected);
     void OnBtnClick();
 
     const std::string& LangCode() const { return _langCode; }
-    Engine::Button* SelectButton() const { return _selectBtn.Get(); }
-    Engine::GameObject* Tick() const { return _tick.Get(); }
-    Engine::Image* CountryIcon() const { return _countryIcon.Get(); }
 
 private:
-    Engine::Ref<Engine::Image> _countryIcon;
-    Engine::Ref<Engine::Button> _selectBtn;
-    Engine::Ref<Engine::GameObject> _tick;
+    Parts _parts;
     Engine::Ref<LanguageSelectWindow> _languageSelectWindow;
     std::string _langCode;
     const Libraries::IconsLibrary* _iconsLibrary = nullptr;

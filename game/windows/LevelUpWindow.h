@@ -3,9 +3,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIWindow.h"
+#include "game/ui/UIWindowWithArgs.h"
+#include "game/ui/args/LevelUpWindowArgs.h"
+#include "game/ui/kit/ViewList.h"
 
-#include <functional>
 #include <vector>
 
 namespace Cindervault::Storages
@@ -21,31 +22,33 @@ class LevelUpWindowReward;
 class UIManager;
 
 // Announces the hero's new level; its rewards are granted as it opens, so closing it changes nothing.
-class LevelUpWindow : public UIWindow
+class LevelUpWindow : public UIWindowWithArgs<LevelUpWindowArgs>
 {
 public:
     static constexpr const char* WrongArgsMessage = "Wrong LevelUpWindowArgs!";
-    using RewardFactory = std::function<LevelUpWindowReward&(Engine::GameObject& content)>;
 
-    void SetView(Engine::Text& newLevelText, Engine::GameObject& rewardsContainer, Engine::Button& closeBtn,
-                 RewardFactory rewardFactory);
+    struct Parts
+    {
+        Engine::Ref<Engine::Text> NewLevelText;
+        Engine::Ref<Engine::Button> CloseBtn;
+        ViewList<LevelUpWindowReward> Rewards;
+    };
+
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
 
     void Inject(Engine::Container& container) override;
-    Engine::Task<void> Show(UIWindowArgsPtr args) override;
 
-    Engine::Text* NewLevelText() const { return _newLevelText.Get(); }
-    Engine::Button* CloseButton() const { return _closeBtn.Get(); }
-    std::vector<LevelUpWindowReward*> ActiveRewards() const;
+    std::vector<LevelUpWindowReward*> ActiveRewards() const { return _parts.Rewards.Active(); }
+
+protected:
+    Engine::Task<void> ShowWith(const LevelUpWindowArgs& args) override;
+    void ReportWrongArgs(const IUIWindowArgs* args) const override;
 
 private:
-    LevelUpWindowReward& TakeReward(size_t index);
+    void OnCloseClicked();
 
-    Engine::Ref<Engine::Text> _newLevelText;
-    Engine::Ref<Engine::GameObject> _rewardsContainer;
-    Engine::Ref<Engine::Button> _closeBtn;
-    RewardFactory _rewardFactory;
-    std::vector<Engine::Ref<LevelUpWindowReward>> _rewardsPool;
-
+    Parts _parts;
     Storages::PlayerProfileConfigStorage* _playerProfileConfig = nullptr;
     Storages::DropConfigStorage* _dropConfigStorage = nullptr;
     UIManager* _uiManager = nullptr;

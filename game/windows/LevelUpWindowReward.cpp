@@ -21,9 +21,9 @@ namespace Cindervault::UI
 
 using namespace Storages::Datas;
 
-void LevelUpWindowReward::SetView(const View& view)
+void LevelUpWindowReward::SetParts(Parts parts)
 {
-    _view = view;
+    _parts = std::move(parts);
 }
 
 void LevelUpWindowReward::Inject(Engine::Container& container)
@@ -41,10 +41,10 @@ void LevelUpWindowReward::Configure(const DropConfigDetails& dropDetails)
     _container.reset();
     _resource.reset();
     _resourceValue.clear();
-    if (_view.ContainerContent)
-        _view.ContainerContent->SetActive(false);
-    if (_view.ResourceContent)
-        _view.ResourceContent->SetActive(false);
+    if (_parts.ContainerContent)
+        _parts.ContainerContent->SetActive(false);
+    if (_parts.ResourceContent)
+        _parts.ResourceContent->SetActive(false);
 
     if (const auto* resource = dynamic_cast<const DropConfigResourceDetails*>(&dropDetails);
         resource && resource->resource_type != GlobalEnums::ResourceType::Exp)
@@ -58,24 +58,24 @@ void LevelUpWindowReward::Configure(const DropConfigDetails& dropDetails)
 void LevelUpWindowReward::ConfigureContainer(const DropConfigContainerCardsDetails& details)
 {
     _container = details;
-    if (_view.RewardImage && _icons)
+    if (_parts.RewardImage && _icons)
         if (auto sprite = _icons->HandZoneSprites.Get(details.container_type))
-            _view.RewardImage->SetSprite(*sprite);
+            _parts.RewardImage->SetSprite(*sprite);
     std::string nameKey = "label_";
     for (char c : std::string(GlobalEnums::ToString(details.container_type)))
         nameKey += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (_view.ContainerNameText)
-        _view.ContainerNameText->SetText(_localization ? _localization->GetText(nameKey) : nameKey);
-    if (_view.ContainerCardLabel)
+    if (_parts.ContainerNameText)
+        _parts.ContainerNameText->SetText(_localization ? _localization->GetText(nameKey) : nameKey);
+    if (_parts.ContainerCardLabel)
     {
         const std::string format = _localization ? _localization->GetText(LabelContainerCardsKey) : "+{0}";
         std::string label = format;
         if (const auto at = label.find("{0}"); at != std::string::npos)
             label.replace(at, 3, std::to_string(details.add_amount));
-        _view.ContainerCardLabel->SetText(label);
+        _parts.ContainerCardLabel->SetText(label);
     }
-    if (_view.ContainerContent)
-        _view.ContainerContent->SetActive(true);
+    if (_parts.ContainerContent)
+        _parts.ContainerContent->SetActive(true);
 }
 
 void LevelUpWindowReward::ConfigureResource(const DropConfigResourceDetails& details)
@@ -86,13 +86,13 @@ void LevelUpWindowReward::ConfigureResource(const DropConfigResourceDetails& det
         details.resource_value.empty()
             ? std::string("0")
             : Utils::RandomizationExtensions::GetRandomValue(details.resource_value.front().resource_value);
-    if (_view.ResourceImage && _icons)
+    if (_parts.ResourceImage && _icons)
         if (auto sprite = _icons->ResourceParticleIcons.Get(details.resource_type))
-            _view.ResourceImage->SetSprite(*sprite);
-    if (_view.ResourceCount)
-        _view.ResourceCount->SetText(_resourceValue);
-    if (_view.ResourceContent)
-        _view.ResourceContent->SetActive(true);
+            _parts.ResourceImage->SetSprite(*sprite);
+    if (_parts.ResourceCount)
+        _parts.ResourceCount->SetText(_resourceValue);
+    if (_parts.ResourceContent)
+        _parts.ResourceContent->SetActive(true);
 }
 
 void LevelUpWindowReward::ClaimReward()

@@ -47,18 +47,19 @@ class LevelUpWindowReward : public Engine::Component, public Installers::ISceneI
 public:
     static constexpr const char* LabelContainerCardsKey = "label_reward_container_cards";
 
-    struct View
+    struct Parts
     {
-        Engine::GameObject* ContainerContent = nullptr;
-        Engine::Image* RewardImage = nullptr;
-        Engine::Text* ContainerNameText = nullptr;
-        Engine::Text* ContainerCardLabel = nullptr;
-        Engine::GameObject* ResourceContent = nullptr;
-        Engine::Image* ResourceImage = nullptr;
-        Engine::Text* ResourceCount = nullptr;
+        Engine::Ref<Engine::GameObject> ContainerContent;
+        Engine::Ref<Engine::Image> RewardImage;
+        Engine::Ref<Engine::Text> ContainerNameText;
+        Engine::Ref<Engine::Text> ContainerCardLabel;
+        Engine::Ref<Engine::GameObject> ResourceContent;
+        Engine::Ref<Engine::Image> ResourceImage;
+        Engine::Ref<Engine::Text> ResourceCount;
     };
 
-    void SetView(const View& view);
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
     void Inject(Engine::Container& container) override;
 
     void Configure(const Storages::Datas::DropConfigDetails& dropDetails);
@@ -71,7 +72,7 @@ private:
     void ConfigureContainer(const Storages::Datas::DropConfigContainerCardsDetails& details);
     void ConfigureResource(const Storages::Datas::DropConfigResourceDetails& details);
 
-    View _view;
+    Parts _parts;
     // Copies, so a claim never reads a row the storage may have replaced since.
     std::optional<Storages::Datas::DropConfigContainerCardsDetails> _container;
     std::optional<Storages::Datas::DropConfigResourceDetails> _resource;

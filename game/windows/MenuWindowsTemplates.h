@@ -31,12 +31,6 @@ public:
         std::string AppVersion;
     };
 
-    static constexpr const char* FrameSprite = "ui_window_frame";
-    static constexpr const char* RibbonSprite = "ui_ribbon";
-    static constexpr const char* DimSprite = "ui_white";
-    static constexpr const char* PanelSprite = "ui_panel_inner";
-    static constexpr const char* PrimaryButtonSprite = "ui_button_primary_normal";
-    static constexpr const char* SecondaryButtonSprite = "ui_button_secondary_normal";
     static constexpr const char* CheckIcon = "icon_ui_check";
     static constexpr const char* CloseTextKey = "btn_close";
     static constexpr const char* CreditsText =

@@ -13,6 +13,7 @@
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/player/perks/PlayerStatsManager.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/ui/ClickBinding.h"
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiArt.h"
@@ -23,25 +24,23 @@ namespace Cindervault::UI
 
 namespace
 {
-void SetShown(Engine::Text* text, bool shown)
+void SetShown(const Engine::Ref<Engine::Text>& text, bool shown)
 {
     if (text)
         text->Object().SetActive(shown);
 }
-void SetText(Engine::Text* text, const std::string& value)
+void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value)
 {
     if (text)
         text->SetText(value);
 }
 } // namespace
 
-void PlayerStatItem::SetView(View view)
+void PlayerStatItem::SetParts(Parts parts)
 {
-    _view = std::move(view);
-    if (_view.UpgradeBtn)
-        _view.UpgradeBtn->OnClick.AddListener([this] { OnUpgradeBtnClick(); });
-    if (_view.InfoBtn)
-        _view.InfoBtn->OnClick.AddListener([this] { OnInfoBtnClick(); });
+    _parts = std::move(parts);
+    BindClick(_parts.UpgradeBtn.Get(), *this, &PlayerStatItem::OnUpgradeBtnClick);
+    BindClick(_parts.InfoBtn.Get(), *this, &PlayerStatItem::OnInfoBtnClick);
 }
 
 void PlayerStatItem::Inject(Engine::Container& container)
@@ -70,43 +69,43 @@ void PlayerStatItem::Setup(GlobalEnums::PlayerStatType statType, int statLevel,
     _statLevel = statLevel;
     _onStatUpgrade = std::move(onStatUpgrade);
 
-    if (_view.StatImage)
+    if (_parts.StatImage)
     {
-        UiArt::Apply(*_view.StatImage, _catalog, IconKeyPrefix + GlobalEnums::ToString(statType),
+        UiArt::Apply(*_parts.StatImage, _catalog, IconKeyPrefix + GlobalEnums::ToString(statType),
                      {0.45f, 0.36f, 0.28f, 1});
-        const auto size = _view.StatIconSizeOverride.find(statType);
-        _view.StatImage->Object().Transform().SetSizeDelta(
-            size != _view.StatIconSizeOverride.end() ? size->second : _view.StatIconDefaultSize);
+        const auto size = _parts.StatIconSizeOverride.find(statType);
+        _parts.StatImage->Object().Transform().SetSizeDelta(
+            size != _parts.StatIconSizeOverride.end() ? size->second : _parts.StatIconDefaultSize);
     }
-    SetText(_view.StatName, _localization ? _localization->GetTextByEnum(statType)
-                                          : GlobalEnums::ToLocalizationKey(statType));
+    SetText(_parts.StatName, _localization ? _localization->GetTextByEnum(statType)
+                                           : GlobalEnums::ToLocalizationKey(statType));
     UpdateStatValues();
 }
 
 void PlayerStatItem::UpdateStatValues()
 {
-    SetText(_view.StatLevelValue, Localized(LabelLevelShort) + " " + std::to_string(_statLevel + 1));
+    SetText(_parts.StatLevelValue, Localized(LabelLevelShort) + " " + std::to_string(_statLevel + 1));
 
     _curStatConfig = _playerStatsConfig ? _playerStatsConfig->GetStatConfig(_statType, _statLevel) : nullptr;
     _nextStatConfig =
         _playerStatsConfig ? _playerStatsConfig->GetStatConfig(_statType, _statLevel + 1) : nullptr;
 
-    SetText(_view.StatCurValue, _curStatConfig ? FormatStatValue(*_curStatConfig) : std::string());
+    SetText(_parts.StatCurValue, _curStatConfig ? FormatStatValue(*_curStatConfig) : std::string());
 
     const bool hasNext = _nextStatConfig != nullptr;
-    if (_view.Arrow)
-        _view.Arrow->SetActive(hasNext);
-    SetShown(_view.StatNextValue, hasNext);
-    SetShown(_view.RequiredPointsLabel, hasNext);
-    SetShown(_view.RequiredPoints, hasNext);
-    SetShown(_view.MaxLevelLabel, !hasNext);
-    if (_view.UpgradeBtn)
-        _view.UpgradeBtn->SetInteractable(hasNext);
+    if (_parts.Arrow)
+        _parts.Arrow->SetActive(hasNext);
+    SetShown(_parts.StatNextValue, hasNext);
+    SetShown(_parts.RequiredPointsLabel, hasNext);
+    SetShown(_parts.RequiredPoints, hasNext);
+    SetShown(_parts.MaxLevelLabel, !hasNext);
+    if (_parts.UpgradeBtn)
+        _parts.UpgradeBtn->SetInteractable(hasNext);
 
     if (hasNext)
     {
-        SetText(_view.StatNextValue, FormatStatValue(*_nextStatConfig));
-        SetText(_view.RequiredPoints, std::to_string(_nextStatConfig->points_required));
+        SetText(_parts.StatNextValue, FormatStatValue(*_nextStatConfig));
+        SetText(_parts.RequiredPoints, std::to_string(_nextStatConfig->points_required));
     }
 }
 

@@ -54,24 +54,25 @@ public:
     static constexpr const char* LabelLevelShort = "label_level_short";
     static constexpr const char* IconKeyPrefix = "icon_stat_";
 
-    struct View
+    struct Parts
     {
-        Engine::Image* StatImage = nullptr;
-        Engine::Text* StatName = nullptr;
-        Engine::Text* StatLevelValue = nullptr;
-        Engine::Text* StatCurValue = nullptr;
-        Engine::Text* StatNextValue = nullptr;
-        Engine::Text* RequiredPointsLabel = nullptr;
-        Engine::Text* RequiredPoints = nullptr;
-        Engine::Text* MaxLevelLabel = nullptr;
-        Engine::GameObject* Arrow = nullptr;
-        Engine::Button* UpgradeBtn = nullptr;
-        Engine::Button* InfoBtn = nullptr;
+        Engine::Ref<Engine::Image> StatImage;
+        Engine::Ref<Engine::Text> StatName;
+        Engine::Ref<Engine::Text> StatLevelValue;
+        Engine::Ref<Engine::Text> StatCurValue;
+        Engine::Ref<Engine::Text> StatNextValue;
+        Engine::Ref<Engine::Text> RequiredPointsLabel;
+        Engine::Ref<Engine::Text> RequiredPoints;
+        Engine::Ref<Engine::Text> MaxLevelLabel;
+        Engine::Ref<Engine::GameObject> Arrow;
+        Engine::Ref<Engine::Button> UpgradeBtn;
+        Engine::Ref<Engine::Button> InfoBtn;
         Engine::Vec2 StatIconDefaultSize{120, 120};
         std::map<GlobalEnums::PlayerStatType, Engine::Vec2> StatIconSizeOverride;
     };
 
-    void SetView(View view);
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
     void Inject(Engine::Container& container) override;
 
     void Setup(GlobalEnums::PlayerStatType statType, int statLevel, std::function<void()> onStatUpgrade);
@@ -83,12 +84,11 @@ public:
 
     GlobalEnums::PlayerStatType StatType() const { return _statType; }
     int StatLevel() const { return _statLevel; }
-    const View& Parts() const { return _view; }
 
 private:
     std::string Localized(const std::string& key) const;
 
-    View _view;
+    Parts _parts;
     GlobalEnums::PlayerStatType _statType = GlobalEnums::PlayerStatType::None;
     int _statLevel = 0;
     std::function<void()> _onStatUpgrade;

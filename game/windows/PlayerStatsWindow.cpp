@@ -4,25 +4,19 @@
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/PlayerStatItem.h"
 
 namespace Cindervault::UI
 {
 
-void PlayerStatsWindow::SetView(Engine::Text& levelPointsText, Engine::ScrollRect& statItemsScroll,
-                                Engine::GameObject& statItemsContainer, Engine::Button& btnClose,
-                                RowFactory rowFactory)
+void PlayerStatsWindow::SetParts(Parts parts)
 {
-    _levelPointsText = &levelPointsText;
-    _statItemsScroll = &statItemsScroll;
-    _statItemsContainer = &statItemsContainer;
-    _btnClose = &btnClose;
-    _rowFactory = std::move(rowFactory);
-    btnClose.OnClick.AddListener([this] { Engine::Forget(OnCloseBtnClick()); });
+    _parts = std::move(parts);
+    BindClick(_parts.BtnClose.Get(), *this, &PlayerStatsWindow::OnCloseBtnClick);
 }
 
 void PlayerStatsWindow::Inject(Engine::Container& container)
@@ -42,23 +36,23 @@ Engine::Task<void> PlayerStatsWindow::Show(UIWindowArgsPtr args)
     UpdateLevelPointsText();
     UpdateStats();
     co_await Engine::NextFrame();
-    if (_statItemsScroll)
+    if (_parts.StatItemsScroll)
     {
-        _statItemsScroll->SetVertical(false);
-        if (Engine::RectTransform* content = _statItemsScroll->Content())
+        _parts.StatItemsScroll->SetVertical(false);
+        if (Engine::RectTransform* content = _parts.StatItemsScroll->Content())
             content->SetAnchoredPosition({0, 0});
     }
     co_await UIWindow::Show(std::move(args));
-    if (_statItemsScroll)
-        _statItemsScroll->SetVertical(true);
+    if (_parts.StatItemsScroll)
+        _parts.StatItemsScroll->SetVertical(true);
 }
 
 void PlayerStatsWindow::UpdateLevelPointsText()
 {
-    if (!_levelPointsText)
+    if (!_parts.LevelPointsText)
         return;
     const auto* save = _playerProfile ? _playerProfile->GetProfileSaveData() : nullptr;
-    _levelPointsText->SetText(std::to_string(save ? save->LevelPoints : 0));
+    _parts.LevelPointsText->SetText(std::to_string(save ? save->LevelPoints : 0));
 }
 
 void PlayerStatsWindow::UpdateStats()
@@ -66,42 +60,15 @@ void PlayerStatsWindow::UpdateStats()
     if (_isInitialized)
         return;
     _isInitialized = true;
-    for (auto& row : _statItemsPool)
-        if (row)
-            row->Object().SetActive(false);
+    _parts.StatItems.HideAll();
 
     auto* save = _playerProfile ? _playerProfile->GetProfileSaveData() : nullptr;
-    if (!save || !save->StatsSaveDatas || !_rowFactory || !_statItemsContainer)
+    if (!save || !save->StatsSaveDatas)
         return;
     size_t index = 0;
     for (const auto& stat : *save->StatsSaveDatas)
-    {
-        PlayerStatItem* row = &TakeRow(index++);
-        row->Setup(stat.StatType, stat.Level, [this] { UpdateLevelPointsText(); });
-    }
-}
-
-PlayerStatItem& PlayerStatsWindow::TakeRow(size_t index)
-{
-    while (_statItemsPool.size() <= index)
-    {
-        PlayerStatItem& created = _rowFactory(*_statItemsContainer);
-        if (_container)
-            Installers::SceneInjector::InjectTree(*_container, created.Object());
-        _statItemsPool.emplace_back(&created);
-    }
-    PlayerStatItem& row = *_statItemsPool[index];
-    row.Object().SetActive(true);
-    return row;
-}
-
-std::vector<PlayerStatItem*> PlayerStatsWindow::ActiveRows() const
-{
-    std::vector<PlayerStatItem*> rows;
-    for (const auto& row : _statItemsPool)
-        if (row && row->Object().ActiveSelf())
-            rows.push_back(row.Get());
-    return rows;
+        if (PlayerStatItem* row = _parts.StatItems.Take(index++, _container))
+            row->Setup(stat.StatType, stat.Level, [this] { UpdateLevelPointsText(); });
 }
 
 Engine::Task<void> PlayerStatsWindow::OnCloseBtnClick()

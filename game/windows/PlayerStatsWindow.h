@@ -6,8 +6,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIWindow.h"
+#include "game/ui/kit/ViewList.h"
 
-#include <functional>
 #include <vector>
 
 namespace Cindervault::GameLogic::Player
@@ -25,11 +25,16 @@ class UIManager;
 class PlayerStatsWindow : public UIWindow
 {
 public:
-    // Builds one row under the list's content; the template provides it.
-    using RowFactory = std::function<PlayerStatItem&(Engine::GameObject& content)>;
+    struct Parts
+    {
+        Engine::Ref<Engine::Text> LevelPointsText;
+        Engine::Ref<Engine::ScrollRect> StatItemsScroll;
+        Engine::Ref<Engine::Button> BtnClose;
+        ViewList<PlayerStatItem> StatItems;
+    };
 
-    void SetView(Engine::Text& levelPointsText, Engine::ScrollRect& statItemsScroll,
-                 Engine::GameObject& statItemsContainer, Engine::Button& btnClose, RowFactory rowFactory);
+    void SetParts(Parts parts);
+    const Parts& GetParts() const { return _parts; }
 
     void Inject(Engine::Container& container) override;
     Engine::Task<void> Show(UIWindowArgsPtr args) override;
@@ -38,21 +43,13 @@ public:
     void UpdateStats();
     void DiscardInitialization() { _isInitialized = false; }
 
-    Engine::Text* LevelPointsText() const { return _levelPointsText.Get(); }
-    Engine::Button* CloseButton() const { return _btnClose.Get(); }
     // The rows in use, in list order.
-    std::vector<PlayerStatItem*> ActiveRows() const;
+    std::vector<PlayerStatItem*> ActiveRows() const { return _parts.StatItems.Active(); }
 
 private:
     Engine::Task<void> OnCloseBtnClick();
-    PlayerStatItem& TakeRow(size_t index);
 
-    Engine::Ref<Engine::Text> _levelPointsText;
-    Engine::Ref<Engine::ScrollRect> _statItemsScroll;
-    Engine::Ref<Engine::GameObject> _statItemsContainer;
-    Engine::Ref<Engine::Button> _btnClose;
-    RowFactory _rowFactory;
-    std::vector<Engine::Ref<PlayerStatItem>> _statItemsPool;
+    Parts _parts;
     bool _isInitialized = false;
 
     GameLogic::Player::PlayerProfile* _playerProfile = nullptr;

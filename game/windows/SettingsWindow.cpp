@@ -13,6 +13,7 @@
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/ProfileSaveData.h"
 #include "game/player/saveload/SaveLoadManager.h"
+#include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
 
 namespace Cindervault::UI
@@ -20,67 +21,32 @@ namespace Cindervault::UI
 
 using GlobalEnums::WindowType;
 
-void SettingsWindow::Bind(Engine::Button* button, void (SettingsWindow::*handler)())
+void SettingsWindow::SetParts(Parts parts)
 {
-    if (!button)
-        return;
-    Engine::Ref<SettingsWindow> self(this);
-    button->OnClick.AddListener(
-        [self, handler]
-        {
-            if (self)
-                (self.Get()->*handler)();
-        });
+    _parts = std::move(parts);
+    // The switches report after they have toggled themselves.
+    BindClick(_parts.BtnSound.Get(), *this, &SettingsWindow::OnBtnSoundClick);
+    BindClick(_parts.BtnMusic.Get(), *this, &SettingsWindow::OnBtnMusicClick);
+    BindClick(_parts.BtnLanguage.Get(), *this, &SettingsWindow::OnBtnLanguageClick);
+    BindClick(_parts.BtnCredits.Get(), *this, &SettingsWindow::OnBtnCreditsClick);
+    BindClick(_parts.BtnRate.Get(), *this, &SettingsWindow::OnBtnRateUsClick);
+    BindClick(_parts.UserIdButton.Get(), *this, &SettingsWindow::OnUserIdClick);
+    auto link = [this](const Engine::Ref<Engine::Button>& button, std::string SettingsLinks::*address)
+    { BindClick(button.Get(), *this, [address](SettingsWindow& window) { window.OpenLink(address); }); };
+    link(_parts.BtnOtherGames, &SettingsLinks::OtherGamesUrl);
+    link(_parts.BtnPrivacyPolicy, &SettingsLinks::PrivacyPolicyUrl);
+    link(_parts.BtnDiscord, &SettingsLinks::DiscordUrl);
+    link(_parts.BtnInstagram, &SettingsLinks::InstagramUrl);
+    link(_parts.BtnFundraising, &SettingsLinks::FundraisingUrl);
+    BindClick(_parts.BtnClose.Get(), *this, &SettingsWindow::OnBtnCloseClick);
 }
 
-void SettingsWindow::SetView(const View& view)
+void SettingsWindow::OnBtnCloseClick()
 {
-    _view = view;
-    Engine::Ref<SettingsWindow> self(this);
-    if (view.BtnSound)
-        view.BtnSound->OnClick.AddListener(
-            [self]
-            {
-                if (self)
-                    self->OnBtnSoundClick();
-            });
-    if (view.BtnMusic)
-        view.BtnMusic->OnClick.AddListener(
-            [self]
-            {
-                if (self)
-                    self->OnBtnMusicClick();
-            });
-    Bind(view.BtnLanguage, &SettingsWindow::OnBtnLanguageClick);
-    Bind(view.BtnCredits, &SettingsWindow::OnBtnCreditsClick);
-    Bind(view.BtnRate, &SettingsWindow::OnBtnRateUsClick);
-    Bind(view.UserIdButton, &SettingsWindow::OnUserIdClick);
-    auto link = [&](Engine::Button* button, std::string SettingsLinks::*address)
-    {
-        if (button)
-            button->OnClick.AddListener(
-                [self, address]
-                {
-                    if (self)
-                        self->OpenLink(address);
-                });
-    };
-    link(view.BtnOtherGames, &SettingsLinks::OtherGamesUrl);
-    link(view.BtnPrivacyPolicy, &SettingsLinks::PrivacyPolicyUrl);
-    link(view.BtnDiscord, &SettingsLinks::DiscordUrl);
-    link(view.BtnInstagram, &SettingsLinks::InstagramUrl);
-    link(view.BtnFundraising, &SettingsLinks::FundraisingUrl);
-    if (view.BtnClose)
-        view.BtnClose->OnClick.AddListener(
-            [self]
-            {
-                if (!self)
-                    return;
-                if (self->_uiManager)
-                    Engine::Forget(self->_uiManager->HideWindow(WindowType::SettingsWindow));
-                else
-                    Engine::Forget(self->Hide());
-            });
+    if (_uiManager)
+        Engine::Forget(_uiManager->HideWindow(WindowType::SettingsWindow));
+    else
+        Engine::Forget(Hide());
 }
 
 void SettingsWindow::Inject(Engine::Container& container)
@@ -109,10 +75,10 @@ void SettingsWindow::Inject(Engine::Container& container)
 
 void SettingsWindow::RefreshFixedTexts()
 {
-    if (_view.UserIdText && _playerProfile && _playerProfile->GetProfileSaveData())
-        _view.UserIdText->SetText(_playerProfile->GetProfileSaveData()->UserID);
-    if (_view.AppVersionText)
-        _view.AppVersionText->SetText("v" + _appVersion);
+    if (_parts.UserIdText && _playerProfile && _playerProfile->GetProfileSaveData())
+        _parts.UserIdText->SetText(_playerProfile->GetProfileSaveData()->UserID);
+    if (_parts.AppVersionText)
+        _parts.AppVersionText->SetText("v" + _appVersion);
 }
 
 Engine::Task<void> SettingsWindow::Show(UIWindowArgsPtr args)
@@ -120,10 +86,10 @@ Engine::Task<void> SettingsWindow::Show(UIWindowArgsPtr args)
     if (_playerProfile && _playerProfile->GetProfileSaveData())
     {
         const auto& settings = _playerProfile->SettingsSaveData();
-        if (_view.BtnSound)
-            _view.BtnSound->Setup(settings.IsSoundOn, true);
-        if (_view.BtnMusic)
-            _view.BtnMusic->Setup(settings.IsMusicOn, true);
+        if (_parts.BtnSound)
+            _parts.BtnSound->Setup(settings.IsSoundOn, true);
+        if (_parts.BtnMusic)
+            _parts.BtnMusic->Setup(settings.IsMusicOn, true);
     }
     RefreshFixedTexts();
     UpdateLanguageIcon();
@@ -133,10 +99,10 @@ Engine::Task<void> SettingsWindow::Show(UIWindowArgsPtr args)
 
 void SettingsWindow::UpdateLanguageIcon()
 {
-    if (!_view.LanguageIcon || !_iconsLibrary || !_playerProfile || !_playerProfile->GetProfileSaveData())
+    if (!_parts.LanguageIcon || !_iconsLibrary || !_playerProfile || !_playerProfile->GetProfileSaveData())
         return;
     if (auto flag = _iconsLibrary->CountryFlagsIcons.Get(_playerProfile->SettingsSaveData().Language))
-        _view.LanguageIcon->SetSprite(*flag);
+        _parts.LanguageIcon->SetSprite(*flag);
 }
 
 std::string SettingsWindow::RateUsRewardAmount() const
@@ -154,12 +120,12 @@ void SettingsWindow::UpdateRateUsReward()
 {
     const bool isPending = _playerProfile && _playerProfile->GetProfileSaveData() &&
                            !_playerProfile->SettingsSaveData().IsRateRewardReceived;
-    if (_view.RateUsRewardContainer)
-        _view.RateUsRewardContainer->SetActive(isPending);
-    if (_view.BtnRateNotification)
-        _view.BtnRateNotification->SetActive(isPending);
-    if (_view.RateUsRewardText)
-        _view.RateUsRewardText->SetText(RateUsRewardAmount());
+    if (_parts.RateUsRewardContainer)
+        _parts.RateUsRewardContainer->SetActive(isPending);
+    if (_parts.BtnRateNotification)
+        _parts.BtnRateNotification->SetActive(isPending);
+    if (_parts.RateUsRewardText)
+        _parts.RateUsRewardText->SetText(RateUsRewardAmount());
 }
 
 void SettingsWindow::SaveProfile() const
@@ -170,9 +136,9 @@ void SettingsWindow::SaveProfile() const
 
 void SettingsWindow::OnBtnSoundClick()
 {
-    if (!_view.BtnSound || !_playerProfile || !_playerProfile->GetProfileSaveData())
+    if (!_parts.BtnSound || !_playerProfile || !_playerProfile->GetProfileSaveData())
         return;
-    const bool isOn = _view.BtnSound->IsEnabled();
+    const bool isOn = _parts.BtnSound->IsEnabled();
     _playerProfile->SettingsSaveData().IsSoundOn = isOn;
     if (_audioModule)
         _audioModule->ToggleSound(isOn);
@@ -181,9 +147,9 @@ void SettingsWindow::OnBtnSoundClick()
 
 void SettingsWindow::OnBtnMusicClick()
 {
-    if (!_view.BtnMusic || !_playerProfile || !_playerProfile->GetProfileSaveData())
+    if (!_parts.BtnMusic || !_playerProfile || !_playerProfile->GetProfileSaveData())
         return;
-    const bool isOn = _view.BtnMusic->IsEnabled();
+    const bool isOn = _parts.BtnMusic->IsEnabled();
     _playerProfile->SettingsSaveData().IsMusicOn = isOn;
     if (_audioModule)
         _audioModule->ToggleMusic(isOn);

@@ -50,29 +50,29 @@ public:
     static constexpr const char* RateUsRewardKey = "rate_us_reward_amount";
     static constexpr const char* IdCopiedKey = "floating_message_id_copied";
 
-    struct View
+    struct Parts
     {
-        TwoStateButton* BtnSound = nullptr;
-        TwoStateButton* BtnMusic = nullptr;
-        Engine::Button* BtnLanguage = nullptr;
-        Engine::Button* BtnCredits = nullptr;
-        Engine::Button* BtnRate = nullptr;
-        Engine::Button* BtnOtherGames = nullptr;
-        Engine::Button* BtnPrivacyPolicy = nullptr;
-        Engine::Button* BtnDiscord = nullptr;
-        Engine::Button* BtnInstagram = nullptr;
-        Engine::Button* BtnFundraising = nullptr;
-        Engine::Button* UserIdButton = nullptr;
-        Engine::Button* BtnClose = nullptr;
-        Engine::GameObject* RateUsRewardContainer = nullptr;
-        Engine::Text* RateUsRewardText = nullptr;
-        Engine::GameObject* BtnRateNotification = nullptr;
-        Engine::Image* LanguageIcon = nullptr;
-        Engine::Text* UserIdText = nullptr;
-        Engine::Text* AppVersionText = nullptr;
+        Engine::Ref<TwoStateButton> BtnSound;
+        Engine::Ref<TwoStateButton> BtnMusic;
+        Engine::Ref<Engine::Button> BtnLanguage;
+        Engine::Ref<Engine::Button> BtnCredits;
+        Engine::Ref<Engine::Button> BtnRate;
+        Engine::Ref<Engine::Button> BtnOtherGames;
+        Engine::Ref<Engine::Button> BtnPrivacyPolicy;
+        Engine::Ref<Engine::Button> BtnDiscord;
+        Engine::Ref<Engine::Button> BtnInstagram;
+        Engine::Ref<Engine::Button> BtnFundraising;
+        Engine::Ref<Engine::Button> UserIdButton;
+        Engine::Ref<Engine::Button> BtnClose;
+        Engine::Ref<Engine::GameObject> RateUsRewardContainer;
+        Engine::Ref<Engine::Text> RateUsRewardText;
+        Engine::Ref<Engine::GameObject> BtnRateNotification;
+        Engine::Ref<Engine::Image> LanguageIcon;
+        Engine::Ref<Engine::Text> UserIdText;
+        Engine::Ref<Engine::Text> AppVersionText;
     };
 
-    void SetView(const View& view);
+    void SetParts(Parts parts);
     void SetLinks(SettingsLinks links) { _links = std::move(links); }
     void SetUrlOpener(CreditsWindow::UrlOpener opener) { _urlOpener = std::move(opener); }
     void SetClipboard(ClipboardWriter clipboard) { _clipboard = std::move(clipboard); }
@@ -89,19 +89,19 @@ public:
     void OnBtnCreditsClick();
     void OnBtnRateUsClick();
     void OnUserIdClick();
+    void OnBtnCloseClick();
     void OpenUrl(const std::string& url) const;
 
-    const View& Parts() const { return _view; }
+    const Parts& GetParts() const { return _parts; }
 
 protected:
 private:
-    void Bind(Engine::Button* button, void (SettingsWindow::*handler)());
     void OpenLink(std::string SettingsLinks::*link) const { OpenUrl(_links.*link); }
     void SaveProfile() const;
     std::string RateUsRewardAmount() const;
     void RefreshFixedTexts();
 
-    View _view;
+    Parts _parts;
     SettingsLinks _links;
     CreditsWindow::UrlOpener _urlOpener;
     ClipboardWriter _clipboard;

@@ -71,8 +71,8 @@ TEST(GameBootTest, AWindowOverTheTableWithAFloatingMessage)
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsShown());
     EXPECT_TRUE(windows.IsUiWindowShowed());
-    EXPECT_EQ(popup->TitleText()->GetText(), title);
-    EXPECT_EQ(popup->DescriptionText()->GetText(), description);
+    EXPECT_EQ(popup->GetParts().TitleText->GetText(), title);
+    EXPECT_EQ(popup->GetParts().DescriptionText->GetText(), description);
     // The popup lies over the table, the toast over the popup.
     GameObject* table = game.Find("UiRoot/Table/Background");
     GameObject* toast = game.Find("FloatingMessage");

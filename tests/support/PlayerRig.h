@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FrameLoop.h"
 #include "support/TestSupport.h"
 
 #include "engine/async/Async.h"
@@ -23,14 +24,11 @@
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
 
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace PlayerTesting
@@ -103,40 +101,20 @@ public:
 
     void Settle()
     {
-        TickUntil([this]
-                  { return System->ProfileWriter().IsIdle() && System->PlayerCardsWriter().IsIdle(); });
+        Loop.FramesUntil(
+            [this] { return System->ProfileWriter().IsIdle() && System->PlayerCardsWriter().IsIdle(); });
     }
 
     // Lets the given seconds of game time pass, frame by frame.
-    void Advance(double seconds)
-    {
-        const int frames = static_cast<int>(seconds / Clock.Step() + 0.5);
-        for (int frame = 0; frame < frames; ++frame)
-        {
-            Clock.AdvanceFrames(1);
-            Sched.Tick();
-        }
-    }
+    void Advance(double seconds) { Loop.RunFor(seconds); }
 
-    template <typename T> T Run(Engine::Task<T> task)
-    {
-        std::optional<T> result;
-        Engine::Forget(Capture(std::move(task), result));
-        TickUntil([&] { return result.has_value(); });
-        return std::move(*result);
-    }
-
-    void Run(Engine::Task<void> task)
-    {
-        bool done = false;
-        Engine::Forget(CaptureVoid(std::move(task), done));
-        TickUntil([&] { return done; });
-    }
+    template <typename T> T Run(Engine::Task<T> task) { return Loop.Run(std::move(task)); }
 
     Engine::GameClock Clock;
     Engine::GameClock::Scope ClockScope{Clock};
     Engine::Scheduler Sched{Clock};
     Engine::Scheduler::Scope SchedulerScope{Sched};
+    TestSupport::FrameLoop Loop = TestSupport::FrameLoop::Of(Clock, Sched);
     Engine::DataFolder Folder;
     Engine::SignalBus Bus;
     Storages::GeneralConfigStorage General;
@@ -223,29 +201,6 @@ private:
         std::vector<Storages::ConfigStorage*> storages{&General, &Cards, &Levels, &Stats, &Perks};
         storages.insert(storages.end(), extra.begin(), extra.end());
         return storages;
-    }
-
-    template <typename Condition> void TickUntil(Condition condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the player flows did not finish");
-            Clock.Advance(0);
-            Sched.Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
-
-    template <typename T> static Engine::Task<void> Capture(Engine::Task<T> task, std::optional<T>& result)
-    {
-        result.emplace(co_await task);
-    }
-    static Engine::Task<void> CaptureVoid(Engine::Task<void> task, bool& done)
-    {
-        co_await task;
-        done = true;
     }
 };
 

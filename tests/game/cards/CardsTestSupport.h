@@ -22,11 +22,11 @@
 #include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
+#include "support/FrameLoop.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -152,45 +152,14 @@ protected:
             });
     }
 
-    void Frame()
-    {
-        Clock.Advance(0);
-        Sched.Tick();
-        Tweens.Update(Clock);
-        Scene.Update(static_cast<float>(Clock.DeltaTime()));
-        Scene.ProcessDestroyed();
-    }
-    void RunFor(double seconds)
-    {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / Step)); i < n; ++i)
-            Frame();
-    }
-
+    void Frame() { Loop.Frame(); }
+    void RunFor(double seconds) { Loop.RunFor(seconds); }
     template <typename T> std::shared_ptr<bool> Start(Engine::Task<T> task)
     {
-        auto done = std::make_shared<bool>(false);
-        Engine::Forget(Track(std::move(task), done));
-        return done;
+        return Loop.Start(std::move(task));
     }
-
-    // Runs a flow to its end (a few frames at most for these flows) and gives its result.
-    template <typename T> T Run(Engine::Task<T> task)
-    {
-        auto result = std::make_shared<std::optional<T>>();
-        Engine::Forget(Keep(std::move(task), result));
-        for (int i = 0; i < 8 && !*result; ++i)
-            Frame();
-        EXPECT_TRUE(result->has_value());
-        return result->value_or(T{});
-    }
-
-    void Run(Engine::Task<void> task)
-    {
-        auto done = Start(std::move(task));
-        for (int i = 0; i < 8 && !*done; ++i)
-            Frame();
-        EXPECT_TRUE(*done);
-    }
+    // Runs a flow to its end and gives its result.
+    template <typename T> T Run(Engine::Task<T> task) { return Loop.Run(std::move(task)); }
 
     TestCard* TakeCard(CardType type = CardType::Weapon)
     {
@@ -219,18 +188,7 @@ protected:
     Cards::CardsPoolManager* Pool = nullptr;
     Engine::GameObject* Table = nullptr;
     FakeZone Zone;
-
-private:
-    template <typename T> static Engine::Task<void> Track(Engine::Task<T> task, std::shared_ptr<bool> done)
-    {
-        co_await task;
-        *done = true;
-    }
-    template <typename T>
-    static Engine::Task<void> Keep(Engine::Task<T> task, std::shared_ptr<std::optional<T>> result)
-    {
-        *result = co_await task;
-    }
+    TestSupport::FrameLoop Loop = TestSupport::FrameLoop::Of(Clock, Sched, &Tweens, &Scene);
 };
 
 } // namespace CardsTests

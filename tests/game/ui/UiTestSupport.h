@@ -9,10 +9,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/FakeFontProvider.h"
 #include "engine/ui/Text.h"
+#include "support/FrameLoop.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace UiTests
 {
@@ -37,33 +36,16 @@ protected:
         Engine::Text::SetDefaultFontProvider(nullptr);
     }
 
-    void Frame()
-    {
-        Clock.Advance(0);
-        Sched.Tick();
-        Tweens.Update(Clock);
-        Scene.Update(static_cast<float>(Clock.DeltaTime()));
-        Scene.ProcessDestroyed();
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds / Step))); }
+    void Frame() { Loop.Frame(); }
+    void Frames(int count) { Loop.Frames(count); }
+    void RunFor(double seconds) { Loop.RunFor(seconds); }
     // Until the game clock reads at least `time` seconds since the test began.
-    void RunUntil(double time)
-    {
-        while (Clock.Time() < time)
-            Frame();
-    }
+    void RunUntil(double time) { Loop.RunUntil(time); }
 
     // Runs a flow the way game code does and reports whether it has finished.
     template <typename T> std::shared_ptr<bool> Start(Engine::Task<T> task)
     {
-        auto done = std::make_shared<bool>(false);
-        Engine::Forget(Track(std::move(task), done));
-        return done;
+        return Loop.Start(std::move(task));
     }
 
     TestSupport::FakeFontProvider Fonts;
@@ -77,13 +59,7 @@ protected:
     Engine::AssetCatalog Catalog;
     Engine::Container Container;
     Engine::Scene Scene;
-
-private:
-    template <typename T> static Engine::Task<void> Track(Engine::Task<T> task, std::shared_ptr<bool> done)
-    {
-        co_await task;
-        *done = true;
-    }
+    TestSupport::FrameLoop Loop = TestSupport::FrameLoop::Of(Clock, Sched, &Tweens, &Scene);
 };
 
 } // namespace UiTests

@@ -12,16 +12,14 @@ namespace Cindervault::UI
 {
 
 // The level-up screen: the new level in a glowing badge, its rewards below, tap anywhere to go on.
-class LevelUpTemplates
+class LevelUpWindowTemplate
 {
 public:
     static constexpr const char* TitleText = "LEVEL UP";
+    static constexpr const char* TitleKey = "label_level_up_title";
     static constexpr const char* TipKey = "label_tap_anywhere";
 
-    static Utils::ObjectTemplate LevelUpWindow(Engine::AssetCatalog* catalog);
-
-    // Under the key the scene data gives the window type; a key the catalog already holds is kept.
-    static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings);
+    static Utils::ObjectTemplate Build(Engine::AssetCatalog* catalog, const UiAnimationSettings& animations);
 };
 
 } // namespace Cindervault::UI

@@ -1,0 +1,44 @@
+#include "game/windows/WindowsCatalogue.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/InfoPopupTemplate.h"
+#include "game/windows/LevelUpWindowTemplate.h"
+#include "game/windows/PlayerStatsWindowTemplate.h"
+#include "game/windows/PrivacyPolicyWindowTemplate.h"
+#include "game/windows/RewardedInfoWindowTemplate.h"
+
+namespace Cindervault::UI
+{
+
+using GlobalEnums::WindowType;
+
+std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
+{
+    static const Row rows[] = {
+        {WindowType::InfoPopup, &InfoPopupTemplate::Build},
+        {WindowType::ConfirmationWindow, &ConfirmationWindowTemplate::Build},
+        {WindowType::PlayerStatsWindow, &PlayerStatsWindowTemplate::Build},
+        {WindowType::LevelUpWindow, &LevelUpWindowTemplate::Build},
+        {WindowType::RewardedInfoWindow, &RewardedInfoWindowTemplate::Build},
+        {WindowType::PrivacyPolicyWindow, &PrivacyPolicyWindowTemplate::Build},
+    };
+    return rows;
+}
+
+void WindowsCatalogue::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings)
+{
+    for (const Row& row : Rows())
+        Register(catalog, settings, row.Type, row.Build(&catalog, settings.Animations));
+}
+
+void WindowsCatalogue::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings,
+                                WindowType type, Utils::ObjectTemplate builder)
+{
+    const std::string key = settings.WindowTemplateKey(type);
+    if (!catalog.HasTemplate(key))
+        catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(key, std::move(builder));
+}
+
+} // namespace Cindervault::UI
