@@ -7,6 +7,7 @@
 #include "game/battle/ComboManager.h"
 #include "game/battle/CritMissManager.h"
 #include "game/battle/PlayerUltimateManager.h"
+#include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
@@ -81,7 +82,8 @@ public:
         container.Bind<SaveLoadSystem>();
         container.Bind<SaveLoadManager>().WithInterfaces();
         container.Bind<FirstOpenResolver>();
-        // 3 AnimationTargetsManager: new
+        // 3
+        container.Bind<GameLogic::Effects::AnimationTargetsManager>();
         // 4
         if (references._uiManager)
             container.BindInstance(*references._uiManager);
