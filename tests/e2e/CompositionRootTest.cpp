@@ -7,6 +7,7 @@
 #include "game/battle/IBattleTexts.h"
 #include "game/battle/IUltimateUi.h"
 #include "game/battle/PlayerUltimateManager.h"
+#include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/composition/GameBootstrap.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AnalyticsModule.h"
@@ -69,6 +70,7 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
     const std::vector<Row> rows = {
         RowOf<CV::SaveLoadLogic::SaveLoadSystem>(),
         RowOf<CV::SaveLoadLogic::SaveLoadManager>(),
+        RowOf<CV::GameLogic::Effects::AnimationTargetsManager>(),
         RowOf<CV::UI::UIManager>(),
         RowOf<Player::PlayerProfile>(),
         RowOf<Player::PlayerCards>(),

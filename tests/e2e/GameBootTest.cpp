@@ -5,7 +5,6 @@
 #include "engine/render/PngFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/composition/GameBootstrap.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/LocalizationExtensions.h"
@@ -117,7 +116,6 @@ TEST(GameBootTest, TheSceneIsWiredAsOneSharedInstanceOfEachService)
         },
         std::chrono::seconds(5)));
     EXPECT_EQ(container.Resolve<Cindervault::Utils::InternetConnectionChecker>().ProbeAddress(), "");
-    EXPECT_NE(container.TryResolve<Cindervault::GameLogic::Effects::AnimationTargetsManager>(), nullptr);
 
     const UI::UiRoot& ui = Boot(game).Ui();
     EXPECT_EQ(&container.Resolve<UI::UIManager>(), ui.Manager);
