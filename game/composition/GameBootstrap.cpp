@@ -10,6 +10,7 @@
 #include "engine/services/LocalRemoteConfigService.h"
 #include "engine/services/LocalStoreService.h"
 #include "engine/services/ServiceSettings.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/composition/InterfaceBindings.h"
@@ -20,10 +21,13 @@
 #include "game/composition/installers/SignalInstaller.h"
 #include "game/composition/installers/StorageInstaller.h"
 #include "game/composition/installers/TutorialInstaller.h"
+#include "game/data/LoadingQuotesConfigStorage.h"
 #include "game/data/libraries/AudioLibraryLoader.h"
+#include "game/dungeon/LoadingScreenTemplate.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/LocalizationExtensions.h"
 #include "game/foundation/PrefsNames.h"
+#include "game/foundation/signals/LevelSignals.h"
 #include "game/hud/HudCatalogue.h"
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
@@ -108,7 +112,8 @@ std::optional<std::string> GameBootstrap::RequestedLanguageCode(std::string_view
 }
 
 GameBootstrap::GameBootstrap(Engine::Application& app, Settings settings)
-    : _app(app), _settings(std::move(settings))
+    : _app(app), _settings(std::move(settings)),
+      _roomsManager([this](int roomId) { return ShowRoomBackgroundOrLog(roomId); })
 {
 }
 
@@ -166,8 +171,9 @@ void GameBootstrap::Assemble()
     scene._playerDebuffManager->Start();
 
     _title = TitleScreen::BuildOn(*_ui.TableLayer);
+    BuildLoadingScreen();
     AddSaveOnQuit();
-    Engine::Forget(StartUp());
+    StartUp();
 }
 
 void GameBootstrap::BindPlatformServices(const Engine::ServiceSettings& services)
@@ -218,57 +224,167 @@ void GameBootstrap::AddSaveOnQuit()
     _app.AddShutdownHook(std::move(hook));
 }
 
-Engine::Task<void> GameBootstrap::StartUp()
+void GameBootstrap::StartUp()
 {
-    std::string failure;
-    try
-    {
-        Utils::BalanceConverterExtensions::SetGlobalCultureInfo();
-        co_await InitializePlayer();
-        // The update notice joins here.
-        Utils::GameUpdate::GameUpdateManager migrations(_app.GetContainer());
-        co_await migrations.ProcessGameUpdates();
-        _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().RestoreFirstOpen(
-            _app.GetContainer().Resolve<PlayerProfile>().IsLoadedFromSave());
-        co_await StartLevelLoadingFlow();
-        co_await TellIfProgressCannotBeKept();
-        ListenForFailedSaves();
-        // Stands for the privacy step of the loading screen, which marks the first start as done.
-        _app.Preferences().SetInt(Utils::PrefsNames::FirstOpen, 1);
-        try
-        {
-            co_await ShowRoomBackground();
-        }
-        catch (const std::exception& e)
-        {
-            // Only the picture is lost; the game is playable without it.
-            Engine::Log::Error("The room background could not be shown: {}", e.what());
-        }
-        _app.GetContainer().Resolve<AudioModule>().Play(AudioTypeMusic::BackgroundAmbient, true);
-        _isStartUpComplete = true;
-        Engine::Log::Info("The game has started");
-    }
-    catch (const std::exception& e)
-    {
-        failure = e.what();
-    }
-    if (!failure.empty())
-    {
-        _hasStartUpFailed = true;
-        _app.ReportFailure("The game could not start: " + failure);
-    }
+    _gameManager = std::make_unique<Dungeon::GameManager>(Dungeon::GameManager::References{
+        {}, *_loadingScreen, *this, _tutorialManager, _mapManager, _roomsManager, _app.Preferences()});
+    Engine::Forget(RunStartUp());
 }
 
-Engine::Task<void> GameBootstrap::TellIfProgressCannotBeKept()
+Engine::Task<void> GameBootstrap::RunStartUp()
+{
+    co_await _gameManager->RunStartUp();
+    // A start that cannot finish fails the run, so that a headless run says so in its exit code.
+    if (_gameManager->HasStartUpFailed())
+        _app.ReportFailure("The game could not start: " + _gameManager->Failure());
+}
+
+Engine::Task<void> GameBootstrap::LoadStorages()
+{
+    auto& storageLoader = _app.GetContainer().Resolve<Storages::StorageLoader>();
+    // A player's window shows its first frames (the loading screen) while the worker reads the tables. A
+    // headless run counts frames of virtual time, and what it holds at a given frame must not depend on how
+    // fast this machine reads files, so it reads them in place.
+    if (_app.IsHeadless())
+        storageLoader.LoadStorages();
+    else
+        co_await storageLoader.LoadStoragesOnWorker();
+}
+
+bool GameBootstrap::IsFirstOpen() const
+{
+    // Decided by the save files of the current format, whatever the preferences say: a lost preference
+    // store must not make a saved player anew.
+    return _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().IsFirstOpen();
+}
+
+Engine::Task<void> GameBootstrap::InitializePlayerProfile(bool isFirstOpen)
+{
+    co_await _app.GetContainer().Resolve<PlayerProfile>().Initialize(isFirstOpen);
+    ApplyLanguage();
+}
+
+std::string GameBootstrap::PlayerLanguageId() const
+{
+    return _app.GetContainer().Resolve<Storages::LocalizationConfigStorage>().CurrentLanguageID();
+}
+
+Engine::Task<void> GameBootstrap::InitializePlayerCards(bool isFirstOpen)
+{
+    co_await _app.GetContainer().Resolve<PlayerCards>().Initialize(isFirstOpen);
+    _isPlayerReady = true;
+}
+
+bool GameBootstrap::IsRemoteConfigInitialized() const
+{
+    return _app.GetContainer().Resolve<Utils::Modules::RemoteConfigModule>().IsInitialized();
+}
+
+bool GameBootstrap::IsAppUpdateAvailable() const
+{
+    return _app.GetContainer().Resolve<Utils::Modules::RemoteConfigModule>().IsAppUpdateAvailable();
+}
+
+Engine::Task<void> GameBootstrap::ProcessGameUpdates()
+{
+    Utils::GameUpdate::GameUpdateManager migrations(_app.GetContainer());
+    co_await migrations.ProcessGameUpdates();
+    _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().RestoreFirstOpen(
+        _app.GetContainer().Resolve<PlayerProfile>().IsLoadedFromSave());
+}
+
+void GameBootstrap::InitializePlayerAttributes()
+{
+    _app.GetContainer().Resolve<PlayerAttributeManager>().Initialize();
+}
+
+void GameBootstrap::InitializePlayerPerks()
+{
+    _app.GetContainer().Resolve<PlayerPerksManager>().Initialize();
+}
+
+void GameBootstrap::InitializeCombo()
+{
+    _app.GetContainer().Resolve<ComboManager>().Initialize();
+}
+
+void GameBootstrap::InitializeCritMiss()
+{
+    _app.GetContainer().Resolve<GameLogic::CritMissManager>().Initialize();
+}
+
+void GameBootstrap::InitializeDialogueGlobalParameters()
+{
+    Engine::Container& container = _app.GetContainer();
+    PlayerProfile& profile = container.Resolve<PlayerProfile>();
+    auto playerName = [&profile]
+    {
+        const auto* data = profile.GetProfileSaveData();
+        return data ? data->PlayerName : std::string();
+    };
+    container.Resolve<Storages::DialogueLocalizationConfigStorage>().InitializeGlobalParameters(
+        std::make_shared<const Storages::LocalizationGlobalParametersManager>(playerName));
+}
+
+Engine::Task<void> GameBootstrap::InitializeUi()
+{
+    co_await _ui.Manager->Initialize();
+}
+
+void GameBootstrap::InitializeAudio()
+{
+    _app.GetContainer().Resolve<AudioModule>().Initialize();
+}
+
+void GameBootstrap::InitializeQuests()
+{
+    _app.GetContainer().Resolve<GameLogic::Player::QuestManager>().Initialize();
+}
+
+Engine::Task<void> GameBootstrap::CheckProgressCanBeKept()
 {
     // Awaited into a local first: g++ 12 mishandles a co_await inside the condition here.
     const bool canKeep =
         co_await _app.GetContainer().Resolve<SaveLoadLogic::FirstOpenResolver>().CanKeepProgress();
+    ListenForFailedSaves();
     if (canKeep)
         co_return;
     Engine::Log::Error("The data folder {} cannot be written; the player's progress will not be kept",
                        _app.Data().Root().string());
     co_await ShowProgressNotKeptNotice();
+}
+
+void GameBootstrap::FireLevelLoaded()
+{
+    _app.GetContainer().Resolve<Engine::SignalBus>().Fire(GameEvents::LevelLoadedSignal{});
+}
+
+void GameBootstrap::PlayBackgroundMusic()
+{
+    _app.GetContainer().Resolve<AudioModule>().Play(AudioTypeMusic::BackgroundAmbient, true);
+}
+
+void GameBootstrap::BuildLoadingScreen()
+{
+    Engine::Container& container = _app.GetContainer();
+    Engine::GameObject& root = _ui.Root->CreateChild("LoadingScreen");
+    Dungeon::LoadingScreenController::View view = Dungeon::LoadingScreenTemplate::Build(root);
+    Dungeon::LoadingScreenController::Sources sources;
+    sources.QuotesForLevel = [&container](int level)
+    { return container.Resolve<Storages::LoadingQuotesConfigStorage>().GetQuotesForLevel(level); };
+    sources.Text = [&container](const std::string& key)
+    { return container.Resolve<Storages::LocalizationConfigStorage>().GetText(key); };
+    sources.TextIn = [&container](const std::string& key, const std::string& languageId)
+    { return container.Resolve<Storages::LocalizationConfigStorage>().GetText(key, languageId); };
+    sources.PlayerName = [&container]
+    {
+        const auto* data = container.Resolve<PlayerProfile>().GetProfileSaveData();
+        return data ? data->PlayerName : std::string();
+    };
+    sources.LanguageId = [&container]
+    { return container.Resolve<Storages::LocalizationConfigStorage>().CurrentLanguageID(); };
+    _loadingScreen = &root.AddComponent<Dungeon::LoadingScreenController>(std::move(view), std::move(sources),
+                                                                          _app.Preferences());
 }
 
 void GameBootstrap::ListenForFailedSaves()
@@ -291,24 +407,6 @@ Engine::Task<void> GameBootstrap::ShowProgressNotKeptNotice()
                                             texts.GetText("label_progress_not_saved_title")));
 }
 
-Engine::Task<void> GameBootstrap::InitializePlayer()
-{
-    Engine::Container& container = _app.GetContainer();
-    auto& storageLoader = container.Resolve<Storages::StorageLoader>();
-    // A player's window shows its first frames (the title) while the worker reads the tables. A headless
-    // run counts frames of virtual time, and what it holds at a given frame must not depend on how fast
-    // this machine reads files, so it reads them in place.
-    if (_app.IsHeadless())
-        storageLoader.LoadStorages();
-    else
-        co_await storageLoader.LoadStoragesOnWorker();
-    const bool isFirstOpen = container.Resolve<SaveLoadLogic::FirstOpenResolver>().IsFirstOpen();
-    co_await container.Resolve<PlayerProfile>().Initialize(isFirstOpen);
-    ApplyLanguage();
-    co_await container.Resolve<PlayerCards>().Initialize(isFirstOpen);
-    _isPlayerReady = true;
-}
-
 void GameBootstrap::ApplyLanguage()
 {
     // A language asked for on the command line is for this run only; the player's choice stays stored.
@@ -323,37 +421,26 @@ void GameBootstrap::ApplyLanguage()
     Engine::Log::Info("Language: {}", texts.CurrentLanguageID());
 }
 
-Engine::Task<void> GameBootstrap::StartLevelLoadingFlow()
+Engine::Task<void> GameBootstrap::ShowRoomBackgroundOrLog(int roomId)
 {
-    Engine::Container& container = _app.GetContainer();
-    container.Resolve<PlayerAttributeManager>().Initialize();
-    container.Resolve<PlayerPerksManager>().Initialize();
-    container.Resolve<ComboManager>().Initialize();
-    container.Resolve<GameLogic::CritMissManager>().Initialize();
-    PlayerProfile& profile = container.Resolve<PlayerProfile>();
-    auto playerName = [&profile]
+    try
     {
-        const auto* data = profile.GetProfileSaveData();
-        return data ? data->PlayerName : std::string();
-    };
-    container.Resolve<Storages::DialogueLocalizationConfigStorage>().InitializeGlobalParameters(
-        std::make_shared<const Storages::LocalizationGlobalParametersManager>(playerName));
-    co_await _ui.Manager->Initialize();
-    // The tutorial engine joins here.
-    container.Resolve<AudioModule>().Initialize();
-    // The map and the rooms join here.
-    container.Resolve<GameLogic::Player::QuestManager>().Initialize();
-    _app.Preferences().SetInt(Utils::PrefsNames::ShopAdChestWatched, 0);
+        co_await ShowRoomBackground(roomId);
+    }
+    catch (const std::exception& e)
+    {
+        // Only the picture is lost; the game is playable without it.
+        Engine::Log::Error("The room background could not be shown: {}", e.what());
+    }
 }
 
-Engine::Task<void> GameBootstrap::ShowRoomBackground()
+Engine::Task<void> GameBootstrap::ShowRoomBackground(int roomId)
 {
     Engine::Container& container = _app.GetContainer();
     auto* backgrounds = &container.Resolve<Libraries::RoomBackgroundsLibrary>();
     if (!backgrounds || !_title.Background)
         co_return;
     const int level = _app.Preferences().GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
-    const int roomId = _app.Preferences().GetInt(Utils::PrefsNames::CurrentRoomId, 0);
     std::string backKey = "default";
     for (const auto& room : container.Resolve<Storages::LevelRoomsConfigStorage>().GetLevelRooms(level))
         if (room.room_id == roomId && !room.room_back_key.empty())

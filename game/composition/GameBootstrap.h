@@ -2,10 +2,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/async/Task.h"
+#include "game/composition/PendingMapManager.h"
+#include "game/composition/PendingRoomsManager.h"
+#include "game/composition/PendingTutorialManager.h"
 #include "game/composition/TitleScreen.h"
+#include "game/dungeon/GameManager.h"
+#include "game/dungeon/IStartUpServices.h"
+#include "game/dungeon/LoadingScreenController.h"
 #include "game/ui/UiRoot.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +27,9 @@ namespace Cindervault
 
 // Assembles the game scene into the application: the platform's stand-ins for the outside services, the
 // installers' bindings, the interface root with its window templates, the scene's injection and the
-// services' initialisation in binding order; then it starts the start-up flow, which loads the tables,
-// restores the player, sets the language, initialises the managers and starts the music, while the title
-// shows on the table.
-class GameBootstrap
+// services' initialisation in binding order; then it starts the game's start-up (GameManager) over the
+// game's services, while the title shows on the table.
+class GameBootstrap final : private Dungeon::IStartUpServices
 {
 public:
     struct Settings
@@ -48,32 +54,58 @@ public:
     GameBootstrap(const GameBootstrap&) = delete;
     GameBootstrap& operator=(const GameBootstrap&) = delete;
 
-    bool IsStartUpComplete() const { return _isStartUpComplete; }
-    bool HasStartUpFailed() const { return _hasStartUpFailed; }
+    bool IsStartUpComplete() const { return _gameManager && _gameManager->IsStartUpComplete(); }
+    bool HasStartUpFailed() const { return _gameManager && _gameManager->HasStartUpFailed(); }
     const UI::UiRoot& Ui() const { return _ui; }
+    Dungeon::LoadingScreenController* LoadingScreen() const { return _loadingScreen; }
     const TitleScreen::View& Title() const { return _title; }
 
 private:
     void Assemble();
     void BindPlatformServices(const Engine::ServiceSettings& services);
     void AddSaveOnQuit();
-    Engine::Task<void> StartUp();
-    Engine::Task<void> InitializePlayer();
-    Engine::Task<void> StartLevelLoadingFlow();
-    Engine::Task<void> ShowRoomBackground();
-    // Once per start, where what the player does would vanish when the game closes.
-    Engine::Task<void> TellIfProgressCannotBeKept();
+    void StartUp();
+    Engine::Task<void> RunStartUp();
+    Engine::Task<void> ShowRoomBackgroundOrLog(int roomId);
+    Engine::Task<void> ShowRoomBackground(int roomId);
     Engine::Task<void> ShowProgressNotKeptNotice();
     void ListenForFailedSaves();
     void ApplyLanguage();
+
+    // The game's services as the start-up drives them.
+    Engine::Task<void> LoadStorages() override;
+    bool IsFirstOpen() const override;
+    Engine::Task<void> InitializePlayerProfile(bool isFirstOpen) override;
+    std::string PlayerLanguageId() const override;
+    Engine::Task<void> InitializePlayerCards(bool isFirstOpen) override;
+    bool IsRemoteConfigInitialized() const override;
+    bool IsAppUpdateAvailable() const override;
+    Engine::Task<void> ProcessGameUpdates() override;
+    void InitializePlayerAttributes() override;
+    void InitializePlayerPerks() override;
+    void InitializeCombo() override;
+    void InitializeCritMiss() override;
+    void InitializeDialogueGlobalParameters() override;
+    Engine::Task<void> InitializeUi() override;
+    void InitializeAudio() override;
+    void InitializeQuests() override;
+    // Once per start, where what the player does would vanish when the game closes.
+    Engine::Task<void> CheckProgressCanBeKept() override;
+    void FireLevelLoaded() override;
+    void PlayBackgroundMusic() override;
+
+    void BuildLoadingScreen();
 
     Engine::Application& _app;
     Settings _settings;
     UI::UiRoot _ui;
     TitleScreen::View _title;
+    PendingTutorialManager _tutorialManager;
+    PendingMapManager _mapManager;
+    PendingRoomsManager _roomsManager;
+    Dungeon::LoadingScreenController* _loadingScreen = nullptr;
+    std::unique_ptr<Dungeon::GameManager> _gameManager;
     bool _isPlayerReady = false;
-    bool _isStartUpComplete = false;
-    bool _hasStartUpFailed = false;
     bool _isProgressNoticeShown = false;
 };
 

@@ -24,11 +24,20 @@ inline Cindervault::GameBootstrap& Boot(Harness& game)
     return game.App().GetContainer().Resolve<Cindervault::GameBootstrap>();
 }
 
-// Runs frames until the start-up flow has ended, either way; false when it hangs.
+// Runs frames until the start-up flow has ended, either way; false when it hangs. The loading quotes are
+// tapped away as they come, as an impatient player would.
 inline bool WaitForStartUpEnd(Harness& game)
 {
-    return game.WaitUntilReal([&] { return Boot(game).IsStartUpComplete() || Boot(game).HasStartUpFailed(); },
-                              std::chrono::seconds(10));
+    return game.WaitUntilReal(
+        [&]
+        {
+            const auto* screen = Boot(game).LoadingScreen();
+            if (screen && screen->IsQuotesPlaying())
+                if (const Engine::GameObject* skip = game.Find("LoadingScreen/SkipButton"))
+                    game.Tap(*skip);
+            return Boot(game).IsStartUpComplete() || Boot(game).HasStartUpFailed();
+        },
+        std::chrono::seconds(10));
 }
 
 // Up to the first playable moment; the start-up must neither fail nor hang.
