@@ -13,6 +13,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/battle/zones/CardsSceneObjects.h"
 #include "game/composition/InterfaceBindings.h"
 #include "game/composition/PlatformActions.h"
 #include "game/composition/installers/CheatsInstaller.h"
@@ -144,6 +145,10 @@ void GameBootstrap::Assemble()
     GameInstaller::SceneReferences scene;
     scene._uiManager = _ui.Manager;
     scene._overlayManager = _ui.Overlay;
+    const GameLogic::CardsSceneObjects cards =
+        GameLogic::CardsSceneObjects::Build(*_ui.Root, _ui.WindowLayer);
+    scene._dragAndDropManager = cards.Manager;
+    scene._cardsPoolManager = cards.Pool;
     scene._playerAttributeManager = std::make_shared<PlayerAttributeManager>();
     scene._playerDebuffManager = std::make_shared<PlayerDebuffManager>();
     scene._comboManager = &_app.GetScene().CreateObject("ComboManager").AddComponent<ComboManager>();

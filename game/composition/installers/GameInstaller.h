@@ -7,7 +7,9 @@
 #include "game/battle/ComboManager.h"
 #include "game/battle/CritMissManager.h"
 #include "game/battle/PlayerUltimateManager.h"
+#include "game/battle/cards/CardsPoolManager.h"
 #include "game/battle/effects/AnimationTargetsManager.h"
+#include "game/battle/zones/DragAndDropManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
@@ -51,8 +53,9 @@ public:
         std::shared_ptr<GameLogic::Player::PlayerDebuffManager> _playerDebuffManager;
         GameLogic::Battle::ComboManager* _comboManager = nullptr;
         UI::OverlayManager* _overlayManager = nullptr;
-        // Joining with their subsystems: _roomsManager, _dragAndDropManager, _cardsPoolManager,
-        // _effectsManager, _dropManager.
+        // Joining with their subsystems: _roomsManager, _effectsManager, _dropManager.
+        GameLogic::DragAndDropManager* _dragAndDropManager = nullptr;
+        GameLogic::Cards::CardsPoolManager* _cardsPoolManager = nullptr;
         std::shared_ptr<const Utils::Modules::PurchaseModuleParameters> _purchaseModuleParameters;
         std::shared_ptr<const Utils::Modules::AdsModuleParameters> _adModuleParameters;
         std::shared_ptr<const Utils::Modules::AudioLibrary> _audioLibrary;
@@ -101,8 +104,12 @@ public:
             container.BindInstance(references._playerDebuffManager).As<IPlayerDebuffManager>();
         // 11 RoomsManager: instance _roomsManager
         // 12 MapManager: new
-        // 13 DragAndDropManager: instance _dragAndDropManager
-        // 14 CardsPoolManager: instance _cardsPoolManager
+        // 13: bound before any zone exists, so it hears the drag signals before every zone.
+        if (references._dragAndDropManager)
+            container.BindInstance(*references._dragAndDropManager).As<IDragAndDropManager>();
+        // 14
+        if (references._cardsPoolManager)
+            container.BindInstance(*references._cardsPoolManager);
         // 15
         if (references._comboManager)
             container.BindInstance(*references._comboManager);

@@ -39,6 +39,7 @@ UI = {
     "label_backpack": "Backpack", "label_pouch": "Pouch", "label_memory": "Memories",
     "label_reward_container_cards": "+{0} slots",
     "label_cant_unequip": "Cannot take this off.",
+    "label_drop_zone_full": "No room left here.", "label_drop_zone_not_supported": "This card does not go here.",
     # Merchant, shop, altar, campfire
     "confirm_window_desc": "Buy {0} for {1}?",
     "label_merchant_shop_cards_not_taken_title": "Leave your purchases?",

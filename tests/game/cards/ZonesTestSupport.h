@@ -1,0 +1,140 @@
+#pragma once
+
+#include "CardsTestSupport.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/battle/zones/DragAndDropManager.h"
+#include "game/battle/zones/DraggableCardController.h"
+#include "game/battle/zones/DraggableCardPlaceholder.h"
+#include "game/battle/zones/DropZoneTemplate.h"
+
+namespace CardsTests
+{
+
+namespace Zones = Cindervault::GameLogic;
+using Cindervault::GameEvents::CardBeginDragSignal;
+using Cindervault::GameEvents::CardChangedZoneSignal;
+using Cindervault::GameEvents::CardEndDragSignal;
+
+// The card pool with templates that carry the real drag controller, the scene's drag-and-drop manager
+// bound before any zone, and zones placed with the zone template. Battle tests build on it.
+class ZonesFixture : public CardsFixture
+{
+protected:
+    struct Move
+    {
+        Zones::DraggableCardController* Card;
+        DropZoneType From;
+        DropZoneType To;
+    };
+
+    ZonesFixture()
+    {
+        Bus.DeclareSignal<CardBeginDragSignal>();
+        Bus.DeclareSignal<CardEndDragSignal>();
+        Bus.DeclareSignal<CardChangedZoneSignal>().OptionalSubscriber();
+        Engine::GameObject& managerObject = Scene.CreateObject("DragAndDrop");
+        Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
+        Engine::GameObject& placeholderObject = idle.CreateChild("Placeholder");
+        Placeholder = &placeholderObject.AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
+        placeholderObject.SetActive(false);
+        Manager = &managerObject.AddComponent<Zones::DragAndDropManager>(Placeholder);
+        Container.BindInstance(*Pool);
+        Container.BindInstance(*Manager);
+        Manager->Inject(Container);
+        Moves = Bus.SubscribeScoped<CardChangedZoneSignal>(
+            [this](const CardChangedZoneSignal& s) {
+                Changes.push_back({s.CardController, s.InitialZoneType, s.DropZoneType});
+            });
+        for (CardType type : {CardType::Armor, CardType::Junk, CardType::Memory})
+            RegisterDraggableTemplate(type);
+        Canvas = &Scene.CreateObject("Canvas");
+    }
+
+    void RegisterDraggableTemplate(CardType type)
+    {
+        Engine::AssetCatalog* catalog = &Catalog;
+        Catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+            Cards::CardViewTemplate::TemplateKey(type),
+            [catalog, type](Engine::GameObject& parent) -> Engine::GameObject&
+            {
+                Engine::GameObject& root = Cards::CardViewTemplate::Build<TestCard>(parent, type, catalog);
+                root.Transform().SetSizeDelta(
+                    {Cards::CardViewTemplate::Width, Cards::CardViewTemplate::Height});
+                auto& group = root.AddComponent<Engine::CanvasGroup>();
+                root.AddComponent<Zones::DraggableCardController>(&group);
+                return root;
+            });
+    }
+
+    template <typename TZone = Zones::DropZoneController, typename... Args>
+    TZone& MakeZone(DropZoneType type, int capacity, std::vector<CardType> supported, Engine::RectF rect = {},
+                    float rowSpacing = -1, Args&&... args)
+    {
+        Zones::DropZoneController::Settings settings;
+        settings.DropZoneType = type;
+        settings.MaxCardsAmount = capacity;
+        settings.SupportedCardTypes = std::move(supported);
+        Zones::DropZoneLayout layout{GlobalEnumsName(type), rect, rowSpacing};
+        TZone& zone =
+            Zones::DropZoneTemplate::Build<TZone>(*Canvas, layout, settings, std::forward<Args>(args)...);
+        zone.Visual()->Inject(Container);
+        zone.Inject(Container);
+        return zone;
+    }
+
+    static std::string GlobalEnumsName(DropZoneType type) { return Cindervault::GlobalEnums::ToString(type); }
+
+    Zones::DraggableCardController* Spawn(Zones::DropZoneController& zone, CardType type = CardType::Armor,
+                                          int id = 1000)
+    {
+        Cards::CardBase* card = Run(zone.SpawnCard(type, id));
+        return card ? card->Object().GetComponent<Zones::DraggableCardController>() : nullptr;
+    }
+
+    Engine::PointerEventData Pointer(Zones::DraggableCardController* card, int pointerId = 0)
+    {
+        Engine::PointerEventData event;
+        event.PointerId = pointerId;
+        event.PointerDrag = &card->Object();
+        return event;
+    }
+    bool BeginDrag(Zones::DraggableCardController* card, int pointerId = 0)
+    {
+        Engine::PointerEventData event = Pointer(card, pointerId);
+        card->OnBeginDrag(event);
+        return !event.CancelDrag;
+    }
+    void Enter(Zones::DropZoneController& zone, int pointerId = 0)
+    {
+        Engine::PointerEventData event;
+        event.PointerId = pointerId;
+        zone.OnPointerEnter(event);
+    }
+    void Exit(Zones::DropZoneController& zone, int pointerId = 0)
+    {
+        Engine::PointerEventData event;
+        event.PointerId = pointerId;
+        zone.OnPointerExit(event);
+    }
+    // The engine delivers the drop on the zone under the finger, then the end of the drag.
+    void Release(Zones::DraggableCardController* card, Zones::DropZoneController* over = nullptr)
+    {
+        Engine::PointerEventData event = Pointer(card);
+        if (over)
+            over->OnDrop(event);
+        card->OnEndDrag(event);
+    }
+    static Engine::GameObject* ParentOf(Zones::DraggableCardController* card)
+    {
+        return card->Object().Parent();
+    }
+
+    Engine::GameObject* Canvas = nullptr;
+    Zones::DraggableCardPlaceholder* Placeholder = nullptr;
+    Zones::DragAndDropManager* Manager = nullptr;
+    std::vector<Move> Changes;
+    Engine::ScopedSubscription Moves;
+};
+
+} // namespace CardsTests
