@@ -6,15 +6,6 @@
 
 namespace Engine::Detail
 {
-namespace
-{
-
-// Fixed frame steps do not add up exactly (60 steps of 1/60 fall short of 1.0 by a rounding
-// error), and a one-second delay must still end on the 60th frame.
-constexpr double TimeEpsilon = 1e-9;
-
-} // namespace
-
 ScheduledWait::~ScheduledWait()
 {
     if (_owner)
@@ -73,7 +64,7 @@ void DelayWait::OnSuspend()
 
 bool DelayWait::IsReady()
 {
-    return Now() + TimeEpsilon >= _deadline;
+    return Now() + GameClock::Tolerance(_seconds) >= _deadline;
 }
 
 } // namespace Engine::Detail

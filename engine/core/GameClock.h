@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Engine
 {
@@ -39,6 +41,19 @@ public:
     double DeltaTime() const { return _deltaTime; }
     double UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     std::uint64_t FrameCount() const { return _frameCount; }
+
+    // Whether a wait or an animation of `duration` seconds is over after `elapsed`. Durations are often
+    // float constants (0.1f is 0.100000001...) and fixed frame steps do not add up exactly (six steps of
+    // 1/60 fall short of 0.1), so a duration counts as reached within a float's rounding of it: a 0.1 s
+    // wait ends on the sixth frame at 60 fps, never the seventh, and never a frame early either.
+    static bool HasElapsed(double elapsed, double duration)
+    {
+        return elapsed + Tolerance(duration) >= duration;
+    }
+    static double Tolerance(double duration)
+    {
+        return 1e-9 + std::abs(duration) * std::numeric_limits<float>::epsilon();
+    }
 
     // The process-wide clock read by the scheduler and the tweens. Tests put their own in place
     // with a Scope, which restores the previous one when it goes.

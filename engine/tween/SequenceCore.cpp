@@ -1,5 +1,6 @@
 #include "engine/tween/SequenceCore.h"
 
+#include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -138,13 +139,13 @@ void SequenceCore::Move(double from, double to)
             auto& item = _items[i];
             if (item.Callback)
             {
-                if (item.Start > from && item.Start <= to)
+                if (!GameClock::HasElapsed(from, item.Start) && GameClock::HasElapsed(to, item.Start))
                     Invoke(item.Callback, "callback");
                 continue;
             }
             auto child = item.Tween;
             const double end = item.Start + child->FullDuration();
-            if (to < item.Start || (from >= end && child->_reachedEnd))
+            if (!GameClock::HasElapsed(to, item.Start) || (from >= end && child->_reachedEnd))
                 continue;
             child->NestedGoto(std::min(to - item.Start, end - item.Start));
         }

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenAwaiter.h"
 
@@ -49,7 +50,7 @@ void TweenCore::Invoke(const std::function<void()>& callback, std::string_view w
 
 bool TweenCore::Goto(double position)
 {
-    if (position < Delay)
+    if (!GameClock::HasElapsed(position, Delay))
     {
         // A sequence playing backwards may bring a begun tween back before its delay: show its start.
         if (!_started)
@@ -70,10 +71,10 @@ bool TweenCore::Goto(double position)
     }
 
     const double length = Duration();
-    const double played = position - Delay;
+    const double played = std::max(position - Delay, 0.0);
     const int loops = std::max(Loops, 1);
     const bool endless = Loops < 0;
-    const bool atEnd = !endless && played >= length * loops;
+    const bool atEnd = !endless && GameClock::HasElapsed(position, Delay + length * loops);
 
     int loop;
     double local;

@@ -40,7 +40,8 @@ void PlayerAttributeBase::InitializeBase(PlayerAttributeManager& attributeManage
 
 int PlayerAttributeBase::RestoreTimeLeft() const
 {
-    return static_cast<int>(std::ceil(_restoreTimeLeft));
+    // A hair above a whole second is that second, not the next one.
+    return static_cast<int>(std::ceil(_restoreTimeLeft - 1e-4f));
 }
 
 float PlayerAttributeBase::GetProgressValue() const
@@ -103,13 +104,20 @@ Engine::Task<void> PlayerAttributeBase::RestoreAttribute(float timeToFullRestore
     _restoreTimeLeft = target;
     // Counted in whole steps so that float drift cannot add or drop a step at the end.
     const int steps = static_cast<int>(std::ceil(target / AttributeRestoreStep - 1e-4f));
+    // The last step adds what the earlier ones left of the lack, so that float rounding of the time can
+    // never leave the vital a hair short of full.
+    const double lastAmount = std::max(stepAmount, (max - current) - stepAmount * (steps - 1));
+    const std::string lastText = BalanceConverterExtensions::FormatNumber(lastAmount) + maxPrefix;
     for (int step = 0; step < steps; ++step)
     {
         co_await Engine::Delay(AttributeRestoreStep, cancellationToken);
         if (!*isAlive)
             co_return;
-        _restoreTimeLeft -= AttributeRestoreStep;
-        ChangeAttribute(stepText);
+        // From the step count rather than by repeated subtraction, whose float drift would leave the
+        // countdown a second behind (4 shown with 3 s to go) and 1 s left once the restore is over.
+        _restoreTimeLeft =
+            static_cast<float>(std::max(0.0, target - static_cast<double>(step + 1) * AttributeRestoreStep));
+        ChangeAttribute(step + 1 < steps ? stepText : lastText);
     }
 }
 

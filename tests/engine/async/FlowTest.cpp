@@ -100,9 +100,16 @@ TEST_F(FlowTest, DelayCountsScaledOrUnscaledTime)
         bool Unscaled;
         int EndFrame; // -1: still waiting after 300 frames
     };
+    // Single-precision constants end on the frame their value means at 60 fps (0.1f is a hair above 0.1,
+    // six steps of 1/60 a hair below it); a delay really longer than a frame boundary never ends early.
     const Case cases[] = {
-        {1.0, 1.0, false, 60}, {0.5, 1.0, false, 120}, {0.5, 1.0, true, 60},
-        {0.0, 1.0, false, -1}, {0.0, 1.0, true, 60},   {2.0, 0.0, false, 1},
+        {1.0, 1.0, false, 60},      {0.5, 1.0, false, 120},
+        {0.5, 1.0, true, 60},       {0.0, 1.0, false, -1},
+        {0.0, 1.0, true, 60},       {2.0, 0.0, false, 1},
+        {1.0, 0.1f, false, 6},      {1.0, 0.1f, true, 6},
+        {1.0, 0.35f, false, 21},    {1.0, 2.3f, false, 138},
+        {1.0, 1.0f / 3, false, 20}, {1.0, 0.1001, false, 7},
+        {0.5, 0.1f, false, 12},     {1.0, 1.0 / 60 + 1e-6, false, 2},
     };
     for (const auto& c : cases)
     {

@@ -45,6 +45,50 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndDelayHoldsTheStart)
     EXPECT_EQ(Tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, SinglePrecisionDurationsEndOnTheFrameTheyMean)
+{
+    constexpr double Frame = 1.0 / 60;
+    struct Case
+    {
+        const char* Name;
+        double Delay, Duration;
+        bool InSequence;
+        int Frames;
+    };
+    const Case cases[] = {
+        {"0.1f", 0, 0.1f, false, 6},
+        {"0.35f", 0, 0.35f, false, 21},
+        {"delay 0.1f then 0.25f", 0.1f, 0.25f, false, 21},
+        {"a third", 0, 1.0f / 3, false, 20},
+        {"longer than six frames", 0, 0.1001, false, 7},
+        {"0.1f, then a callback, in a sequence", 0, 0.1f, true, 6},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        float value = 0;
+        int completions = 0, callbacks = 0;
+        auto tween = Linear(value, 1, c.Duration).SetDelay(c.Delay);
+        if (c.InSequence)
+            Tweens.CreateSequence()
+                .Append(tween)
+                .AppendCallback([&] { ++callbacks; })
+                .OnComplete([&] { ++completions; });
+        else
+            tween.OnComplete([&] { ++completions; });
+        Step(c.Frames - 1, Frame, Frame);
+        EXPECT_EQ(completions, 0);
+        EXPECT_LT(value, 1);
+        Step(1, Frame, Frame);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(value, 1);
+        Step(3, Frame, Frame);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(callbacks, c.InSequence ? 1 : 0);
+        EXPECT_EQ(Tweens.ActiveCount(), 0u);
+    }
+}
+
 TEST_F(TweenTest, LoopsRestartOrYoyo)
 {
     struct Case

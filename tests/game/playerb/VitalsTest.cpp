@@ -192,15 +192,21 @@ TEST_F(VitalsTest, TimedRestoreFillsInStepsAndEndsAtExactlyTheMaximum)
     EXPECT_EQ(Rig.Vitals().GetAttributeRestoreTimeLeft(PlayerAttributeType::Mana), 0)
         << "a full vital does nothing";
 
-    // Each step of a tenth of a second adds a sixtieth of the 60 that were missing.
-    Rig.Advance(2.0);
-    const int steps = ChangesOf(PlayerAttributeType::Health);
-    ASSERT_GT(steps, 5);
-    EXPECT_NEAR(std::stod(Current(PlayerAttributeType::Health)), 40 + steps, 1e-3);
+    // Each step of a tenth of a second (two frames of the rig's 20 fps) adds a sixtieth of the 60 that were
+    // missing, and the countdown keeps pace with the clock.
+    Rig.Advance(3.0);
+    EXPECT_EQ(ChangesOf(PlayerAttributeType::Health), 30);
+    EXPECT_NEAR(std::stod(Current(PlayerAttributeType::Health)), 70, 1e-3);
+    EXPECT_EQ(Rig.Vitals().GetAttributeRestoreTimeLeft(PlayerAttributeType::Health), 3);
 
-    Rig.Advance(20.0);
+    const double frame = Rig.Clock.Step();
+    Rig.Advance(3.0 - frame);
+    EXPECT_EQ(ChangesOf(PlayerAttributeType::Health), 59) << "one frame before the six seconds are up";
+    Rig.Advance(frame);
     EXPECT_EQ(ChangesOf(PlayerAttributeType::Health), 60);
     EXPECT_EQ(Current(PlayerAttributeType::Health), "100");
+    Rig.Advance(5.0);
+    EXPECT_EQ(ChangesOf(PlayerAttributeType::Health), 60);
     EXPECT_EQ(ChangesOf(PlayerAttributeType::Mana), 0);
 }
 
