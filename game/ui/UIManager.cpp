@@ -39,11 +39,6 @@ std::string Describe(std::exception_ptr error)
     }
 }
 
-template <typename T> bool Holds(const std::vector<Engine::Ref<T>>& list, const T* item)
-{
-    return std::any_of(list.begin(), list.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
-}
-
 // Awaits the window or panel a show request needs. A failure is logged and gives null, and the blocker the
 // request raised comes down again: left up it would swallow every touch for the rest of the run.
 template <typename T, typename E>
@@ -236,11 +231,9 @@ Engine::Task<void> UIManager::ShowWindow(WindowType windowType, UIWindowArgsPtr 
 
     Engine::Ref<UIWindow> shown(window);
     Engine::Ref<Engine::GameObject> object(&window->Object());
-    std::erase_if(_ignoreActiveWindows,
-                  [window](const Engine::Ref<UIWindow>& w) { return !w || w.Get() == window; });
-    if (ignoreActive)
-        _ignoreActiveWindows.emplace_back(window);
-    else
+    // A window shown over the active one leaves it active; once the windows over it are hidden, it may
+    // become the active one itself (HideWindow).
+    if (!ignoreActive)
         _activeWindow = window;
     _uiShowQueue.push_back(object);
     SortByPriority(window->Object(), window->OrderPriority);
@@ -655,7 +648,7 @@ bool UIManager::IsInShowQueue(const Engine::GameObject& uiObject) const
 UIWindow* UIManager::FirstShownWindow() const
 {
     for (const auto& window : _windowsPool)
-        if (window && window->IsShown() && !Holds(_ignoreActiveWindows, window.Get()))
+        if (window && window->IsShown())
             return window.Get();
     return nullptr;
 }

@@ -208,8 +208,6 @@ private:
     std::vector<std::pair<GlobalEnums::PanelType, std::vector<Engine::Ref<UIPanel>>>> _panelsStack;
     std::vector<ConditionalWindowItem> _conditionalWindows;
     std::vector<ReopenPanelsItem> _savedPanels;
-    // Windows whose latest show ignored the active window: they never become the active one.
-    std::vector<Engine::Ref<UIWindow>> _ignoreActiveWindows;
     std::vector<GlobalEnums::PanelType> _loadingPanels;
     std::vector<GlobalEnums::WindowType> _loadingWindows;
     Engine::Ref<UIWindow> _activeWindow;

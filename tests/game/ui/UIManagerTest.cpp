@@ -128,7 +128,7 @@ TEST_F(UIManagerTest, RequestsMadeWhileTheFirstTemplateStillLoadsAreNotDropped)
     EXPECT_TRUE(Shown(WindowType::InfoPopup));
 }
 
-TEST_F(UIManagerTest, AWindowShownOverTheActiveOneNeverBecomesTheActiveWindow)
+TEST_F(UIManagerTest, AWindowShownOverTheActiveOneStaysBehindItUntilItHidesThenBecomesActive)
 {
     RegisterWindow(Catalog, WindowType::SettingsWindow);
     RegisterWindow(Catalog, WindowType::ConfirmationWindow);
@@ -142,13 +142,44 @@ TEST_F(UIManagerTest, AWindowShownOverTheActiveOneNeverBecomesTheActiveWindow)
     ASSERT_TRUE(*hide);
 
     EXPECT_TRUE(Shown(WindowType::ConfirmationWindow));
-    EXPECT_EQ(Manager->ActiveWindow(), nullptr);
-    EXPECT_FALSE(Manager->IsUiWindowShowed());
+    EXPECT_EQ(Manager->ActiveWindow(), Window(WindowType::ConfirmationWindow))
+        << "the first created window still shown, whatever its own show ignored";
     ShowNow(WindowType::DiaryWindow);
-    EXPECT_EQ(Manager->ActiveWindow(), Window(WindowType::DiaryWindow));
+    EXPECT_EQ(Window(WindowType::DiaryWindow), nullptr) << "dropped: a window is active";
 }
 
-TEST_F(UIManagerTest, AWindowThatClosedItselfNoLongerBlocksAndIsNeverMadeActiveAgain)
+// The diary, the shop and the settings open ignoring the active window; a window opened over one of them
+// and closed again must leave it active, or any later request would open over it.
+TEST_F(UIManagerTest, AWindowOpenedIgnoringTheActiveOneIsActiveOnceTheWindowOverItHides)
+{
+    const WindowType ignoringShows[] = {WindowType::DiaryWindow, WindowType::ShopWindow,
+                                        WindowType::SettingsWindow};
+    RegisterWindow(Catalog, WindowType::InfoPopup);
+    RegisterWindow(Catalog, WindowType::MapWindow);
+    for (WindowType below : ignoringShows)
+    {
+        SCOPED_TRACE(Name(below));
+        RegisterWindow(Catalog, below);
+        ShowNow(below, true);
+        ShowNow(WindowType::InfoPopup);
+        ASSERT_EQ(Manager->ActiveWindow(), Window(WindowType::InfoPopup));
+
+        auto hide = Start(Manager->HideWindow(WindowType::InfoPopup));
+        RunFor(0.25);
+        ASSERT_TRUE(*hide);
+        EXPECT_EQ(Manager->ActiveWindow(), Window(below));
+        EXPECT_TRUE(Manager->IsUiWindowShowed());
+        ShowNow(WindowType::MapWindow);
+        EXPECT_FALSE(Shown(WindowType::MapWindow));
+
+        auto hideBelow = Start(Manager->HideWindow(below));
+        RunFor(0.25);
+        ASSERT_TRUE(*hideBelow);
+        EXPECT_EQ(Manager->ActiveWindow(), nullptr);
+    }
+}
+
+TEST_F(UIManagerTest, AWindowThatClosedItselfNoLongerBlocks)
 {
     RegisterWindow(Catalog, WindowType::LanguageSelectWindow);
     RegisterWindow(Catalog, WindowType::CreditsWindow);
@@ -166,7 +197,14 @@ TEST_F(UIManagerTest, AWindowThatClosedItselfNoLongerBlocksAndIsNeverMadeActiveA
     auto hide = Start(Manager->HideWindow(WindowType::DiaryWindow));
     RunFor(0.25);
     ASSERT_TRUE(*hide);
+    EXPECT_EQ(Manager->ActiveWindow(), Window(WindowType::CreditsWindow))
+        << "the closed language window is passed over";
+
+    auto creditsOwnHide = Start(Window(WindowType::CreditsWindow)->Hide());
+    RunFor(0.25);
+    ASSERT_TRUE(*creditsOwnHide);
     EXPECT_EQ(Manager->ActiveWindow(), nullptr);
+    EXPECT_FALSE(Manager->IsUiWindowShowed());
 }
 
 struct BrokenShowCase
