@@ -56,8 +56,11 @@ Engine::Task<void> InternetConnectionChecker::ProbeLoop(Engine::CancellationToke
         // The checker may be gone by the time the worker answers; the token outlives it in this frame.
         if (token.IsCancellationRequested())
             co_return;
-        if (!result.Ok)
+        // Offline, every probe fails the same way: the first failure of a run is logged, and the return of
+        // the connection ends the run (step 5 logs it), so an offline game does not warn every few seconds.
+        if (!result.Ok && !_isProbeFailing)
             Engine::Log::Warning("Error while trying send internet request {}", result.Error);
+        _isProbeFailing = !result.Ok;
 
         OnProbeResult(result.Outcome == Engine::HttpOutcome::Success && result.StatusCode == 200);
         ++_completedProbes;

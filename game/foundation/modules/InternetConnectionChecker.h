@@ -43,6 +43,8 @@ private:
     std::string _probeAddress;
     Engine::SignalBus* _signalBus = nullptr;
     bool _hasInternetConnection = false;
+    // The last probe could not be sent or answered; its error has been logged once.
+    bool _isProbeFailing = false;
     int _completedProbes = 0;
     Engine::CancellationSource _lifetime;
 };

@@ -37,7 +37,7 @@ TEST_F(InternetConnectionCheckerTest, SignalsOnlyChangesAsTheServerGoesUpAndDown
     Probes(checker, 3);
     EXPECT_TRUE(fired.empty()) << "failing first probes fire nothing";
     EXPECT_FALSE(checker.HasInternetConnection());
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3u) << "each failed probe warns";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u) << "a run of failed probes warns once";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Error while trying send internet request "));
 
     struct Step
@@ -74,6 +74,8 @@ TEST_F(InternetConnectionCheckerTest, SignalsOnlyChangesAsTheServerGoesUpAndDown
         EXPECT_EQ(checker.HasInternetConnection(), step.Connected);
     }
     EXPECT_EQ(fired, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u)
+        << "once more from the 503 on, however the failure changes";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Internet connection changed: True"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Internet connection changed: False"));
 }
