@@ -26,6 +26,7 @@
 #include "game/player/perks/PlayerPerksManager.h"
 #include "game/player/perks/PlayerStatsManager.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/player/profile/PurchaseRewardGranter.h"
 #include "game/player/quests/QuestManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
 #include "game/player/saveload/SaveLoadManager.h"
@@ -132,8 +133,9 @@ public:
                 [library = references._audioLibrary, music = references._musicSource,
                  pool = references._audioSourcePool](Engine::Container&)
                 { return std::make_shared<AudioModule>(*library, *music, *pool); });
-        // 24 to 27
+        // 24 to 27; the purchase module grants the orders no buyer waits for through the profile.
         container.Bind<AnalyticsModule>().WithInterfaces();
+        container.Bind<PurchaseRewardGranter>().As<IPurchaseRewardGranter>();
         container.Bind<PurchaseModule>(ValueOrDefault(references._purchaseModuleParameters)).WithInterfaces();
         container.Bind<AdsModule>(ValueOrDefault(references._adModuleParameters)).WithInterfaces();
         container.Bind<RemoteConfigModule>(references._appVersion).WithInterfaces();

@@ -7,6 +7,7 @@
 #include "engine/services/IStoreService.h"
 #include "engine/signals/SignalBus.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
+#include "game/foundation/modules/IPurchaseRewardGranter.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/foundation/signals/ServiceSignals.h"
 
@@ -30,6 +31,7 @@ void PurchaseModule::Inject(Engine::Container& container)
     _cloudServices = &container.Resolve<Engine::ICloudServices>();
     _store = &container.Resolve<Engine::IStoreService>();
     _overlayManager = &container.Resolve<IFloatingMessageService>();
+    _rewardGranter = &container.Resolve<IPurchaseRewardGranter>();
 }
 
 void PurchaseModule::Initialize()
@@ -148,7 +150,52 @@ void PurchaseModule::OnProductsFetchFailed()
 
 void PurchaseModule::OnPurchasePending(const Engine::StoreOrder& order)
 {
-    _storeController->ConfirmPurchase(order);
+    // The waiting buyer grants the crystals when it hears of the confirmation.
+    if (_completeAction && order.ProductId == _completeProductId)
+    {
+        _storeController->ConfirmPurchase(order);
+        return;
+    }
+    Engine::Forget(GrantUnclaimedOrder(order));
+}
+
+Engine::Task<void> PurchaseModule::GrantUnclaimedOrder(Engine::StoreOrder order)
+{
+    if (!_grantedOrders.insert(order.TransactionId).second)
+    {
+        Engine::Log::Warning("Store order {} was delivered again; its crystals were granted already",
+                             order.TransactionId);
+        co_return;
+    }
+    const auto& products = _parameters.ConsumableProducts;
+    auto product =
+        std::find_if(products.begin(), products.end(),
+                     [&](const PurchaseModuleProduct& p) { return p.ProductId == order.ProductId; });
+    if (product == products.end())
+    {
+        // Left pending, the store offers it again at the next start, when a build may know the product.
+        Engine::Log::Error("Store order {} is for the unknown product \"{}\"; it is left unconfirmed",
+                           order.TransactionId, order.ProductId);
+        _grantedOrders.erase(order.TransactionId);
+        co_return;
+    }
+    const int crystals = product->Crystals;
+    std::weak_ptr<bool> alive = _alive;
+    Engine::Log::Info("Store order {} for {} arrived with no purchase waiting; granting its {} crystals",
+                      order.TransactionId, order.ProductId, crystals);
+    const bool saved = co_await _rewardGranter->GrantCrystals(crystals);
+    if (alive.expired())
+        co_return;
+    if (!saved)
+    {
+        // Unconfirmed, the store delivers the order again at the next start: the player may then get the
+        // crystals twice, but never loses what they paid for.
+        Engine::Log::Error("The crystals of store order {} could not be saved; the order is left unconfirmed",
+                           order.TransactionId);
+        co_return;
+    }
+    if (_storeController)
+        _storeController->ConfirmPurchase(order);
 }
 
 void PurchaseModule::OnPurchaseOutcome(const Engine::StoreOrder& order, bool success)

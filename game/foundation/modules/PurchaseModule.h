@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ namespace Cindervault::Utils::Modules
 {
 
 class IFloatingMessageService;
+class IPurchaseRewardGranter;
 
 // Sells the crystal packs through the platform's store and tells each buyer whether the purchase went
-// through. Granting the crystals is the buyer's business.
+// through. Granting the crystals is the buyer's business, except for an order no buyer waits for (the store
+// delivers it again after the game was closed mid-purchase): the module grants that one itself and confirms
+// it to the store only once the crystals are saved, so a paid order is never lost.
 class PurchaseModule final : public Engine::IInitializable
 {
 public:
@@ -64,6 +68,7 @@ private:
     void OnProductsFetchFailed();
     void OnPurchaseOutcome(const Engine::StoreOrder& order, bool success);
     void OnPurchasePending(const Engine::StoreOrder& order);
+    Engine::Task<void> GrantUnclaimedOrder(Engine::StoreOrder order);
     void OnInternetConnectionChanged(bool hasConnection);
     void Complete(bool success);
 
@@ -82,6 +87,10 @@ private:
     Engine::ICloudServices* _cloudServices = nullptr;
     Engine::IStoreService* _store = nullptr;
     IFloatingMessageService* _overlayManager = nullptr;
+    IPurchaseRewardGranter* _rewardGranter = nullptr;
+    // Orders granted by the module in this run, by transaction: a store that delivers one again before
+    // it is confirmed (a reconnection, a save that failed) must not grant it twice.
+    std::set<std::string> _grantedOrders;
     Engine::ScopedSubscription _internetSubscription;
     // The store keeps our handlers; they check this before touching a module that is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -14,15 +14,15 @@ PurchaseModuleParameters PurchaseModuleParameters::Read(const Engine::ServiceSet
         const std::string typeName = entry.GetString("type");
         const auto type = GlobalEnums::TryParse<PurchaseProductType>(typeName);
         const std::string productId = entry.GetString("productId");
-        if (!type || *type == PurchaseProductType::None || productId.empty())
+        const int crystals = entry.GetInt("crystals");
+        if (!type || *type == PurchaseProductType::None || productId.empty() || crystals <= 0)
         {
-            Engine::Log::Error(
-                "Purchase settings: the product \"{}\" with id \"{}\" is not a crystal pack with an id; "
-                "it is left out",
-                typeName, productId);
+            Engine::Log::Error("Purchase settings: the product \"{}\" with id \"{}\" is not a crystal pack "
+                               "with an id and a crystal amount; it is left out",
+                               typeName, productId);
             continue;
         }
-        parameters.ConsumableProducts.push_back({*type, productId, PurchaseModuleProduct::NoPrice});
+        parameters.ConsumableProducts.push_back({*type, productId, PurchaseModuleProduct::NoPrice, crystals});
     }
     return parameters;
 }

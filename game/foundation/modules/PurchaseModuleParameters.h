@@ -21,6 +21,8 @@ struct PurchaseModuleProduct
     std::string ProductId;
     // The store's localised price text; NoPrice until it has been fetched.
     std::string ProductPrice = NoPrice;
+    // What the pack grants; the module grants it itself for an order no buyer waits for.
+    int Crystals = 0;
 };
 
 // The crystal packs the store sells, one entry per pack.
@@ -29,7 +31,8 @@ struct PurchaseModuleParameters
     std::vector<PurchaseModuleProduct> ConsumableProducts;
 
     // From the "products" list of the purchases settings: {"type": "<PurchaseProductType>", "productId":
-    // "..."}; entries with an unknown type or no id are logged and left out.
+    // "...", "crystals": N}; entries with an unknown type, no id or no positive crystal amount are logged
+    // and left out.
     static PurchaseModuleParameters Read(const Engine::ServiceSettings& settings);
 };
 

@@ -112,6 +112,7 @@ Engine::Task<void> PlayerProfile::Initialize(bool isFirstOpen)
         _localizationConfigStorage->SetLanguageId(SettingsSaveData().Language);
     if (_dialogueLocalizationConfigStorage)
         _dialogueLocalizationConfigStorage->SetLanguageId(SettingsSaveData().Language);
+    _isInitialized = true;
 }
 
 void PlayerProfile::NormaliseStoredValues()

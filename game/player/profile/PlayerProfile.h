@@ -49,6 +49,8 @@ public:
     Engine::Task<void> Initialize(bool isFirstOpen);
     // Whether Initialize found the hero in the profile file (rather than making a new one).
     bool IsLoadedFromSave() const { return _isLoadedFromSave; }
+    // The stored hero (or a new one) is live; set once Initialize has ended.
+    bool IsInitialized() const { return _isInitialized; }
 
     const SaveLoadLogic::ProfileSaveData* GetProfileSaveData() const override
     {
@@ -104,6 +106,7 @@ private:
     void Save();
 
     std::unique_ptr<SaveLoadLogic::ProfileSaveData> _profileSaveData;
+    bool _isInitialized = false;
     const Storages::Datas::PlayerLevelConfigData* _playerConfig = nullptr;
 
     Engine::Container* _container = nullptr;

@@ -58,6 +58,20 @@ void SaveLoadManager::SavePlayerCards(bool isForceSave)
         {_playerCardsSavePath, std::make_shared<const PlayerCardsSaveData>(DeepCopy(*live))});
 }
 
+Engine::Task<bool> SaveLoadManager::SavePlayerAndWait(bool isForceSave)
+{
+    if (!IsSaveAllowed(isForceSave) || !_playerProfile->GetProfileSaveData())
+    {
+        SavePlayer(isForceSave); // for its log line, when there is no profile
+        co_return false;
+    }
+    const SaveFileWriter& writer = _saveLoadSystem->ProfileWriter();
+    const std::uint64_t failedBefore = writer.FailedCount();
+    SavePlayer(isForceSave);
+    co_await _saveLoadSystem->WaitForWrites(_playerDataSavePath);
+    co_return writer.FailedCount() == failedBefore;
+}
+
 Engine::Task<std::optional<ProfileSaveData>> SaveLoadManager::LoadPlayer()
 {
     return _saveLoadSystem->LoadData<ProfileSaveData>(_playerDataSavePath);

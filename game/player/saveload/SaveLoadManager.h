@@ -39,6 +39,10 @@ public:
     // dropped whatever the force while the cheat switch is off.
     void SavePlayer(bool isForceSave);
     void SavePlayerCards(bool isForceSave);
+    // As SavePlayer, and ends once that request is settled: true when the file holds it (or a later
+    // state), false when it was dropped (saving off, no profile yet) or a write failed meanwhile. For what
+    // must be on disk before the game tells anyone outside (a store order is confirmed only then).
+    Engine::Task<bool> SavePlayerAndWait(bool isForceSave);
 
     Engine::Task<std::optional<ProfileSaveData>> LoadPlayer();
     Engine::Task<std::optional<PlayerCardsSaveData>> LoadPlayerCards();

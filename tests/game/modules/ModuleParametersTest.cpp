@@ -26,6 +26,7 @@ TEST(ModuleParameters, ShippedSettingsSellEveryPackAndNameEveryUnit)
         types.insert(product.ProductType);
         ids.insert(product.ProductId);
         EXPECT_EQ(product.ProductPrice, "---");
+        EXPECT_GT(product.Crystals, 0) << product.ProductId;
     }
     EXPECT_EQ(types.size(), 6u);
     EXPECT_FALSE(types.contains(PurchaseProductType::None));
@@ -54,7 +55,8 @@ TEST(ModuleParameters, BrokenEntriesAreLeftOutLoudly)
 {
     auto settings = Engine::ServiceSettings::Parse(R"({
         "products": [
-            {"type": "CrystalsSmall", "productId": "small"},
+            {"type": "CrystalsSmall", "productId": "small", "crystals": 12},
+            {"type": "CrystalsMedium", "productId": "medium"},
             {"type": "Diamonds", "productId": "d"},
             {"type": "None", "productId": "n"},
             {"type": "CrystalsLarge"},
@@ -66,7 +68,8 @@ TEST(ModuleParameters, BrokenEntriesAreLeftOutLoudly)
     auto purchases = PurchaseModuleParameters::Read(settings);
     ASSERT_EQ(purchases.ConsumableProducts.size(), 1u);
     EXPECT_EQ(purchases.ConsumableProducts[0].ProductId, "small");
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 4u);
+    EXPECT_EQ(purchases.ConsumableProducts[0].Crystals, 12);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 5u);
 
     auto ads = AdsModuleParameters::Read(settings);
     EXPECT_EQ(ads.AdRetryCount, 0);

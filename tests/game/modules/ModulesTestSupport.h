@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/di/Container.h"
 #include "engine/services/ServiceTestSupport.h"
 #include "engine/signals/SignalBus.h"
 #include "game/composition/installers/SignalInstaller.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
+#include "game/foundation/modules/IPurchaseRewardGranter.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/foundation/signals/ServiceSignals.h"
 
@@ -24,6 +26,21 @@ public:
     std::vector<std::string> Messages;
 };
 
+// Stands for the profile: records each grant and answers it when the test says the save is done.
+class FakeRewardGranter final : public Cindervault::Utils::Modules::IPurchaseRewardGranter
+{
+public:
+    Engine::Task<bool> GrantCrystals(int crystals) override
+    {
+        Grants.push_back(crystals);
+        Engine::TaskCompletionSource<bool> saved;
+        Saves.push_back(saved);
+        co_return co_await saved;
+    }
+    std::vector<int> Grants;
+    std::vector<Engine::TaskCompletionSource<bool>> Saves;
+};
+
 // The services' surroundings: virtual time, the game's signal bus in a container and a connectivity
 // checker probing a local server that the test takes up and down.
 class ModulesTest : public ::testing::Test
@@ -34,6 +51,7 @@ protected:
     {
         Cindervault::Installers::SignalInstaller::DeclareSignals(bus);
         container.BindInstance(bus);
+        container.BindInstance<Cindervault::Utils::Modules::IPurchaseRewardGranter>(granter);
         server.Stop();
     }
 
@@ -62,6 +80,7 @@ protected:
     ServiceTests::VirtualLoop loop;
     ServiceTests::LocalHttpServer server;
     Engine::SignalBus bus;
+    FakeRewardGranter granter;
     Engine::Container container;
 };
 

@@ -37,8 +37,8 @@ protected:
         MakeChecker();
         bus.Subscribe<GameEvents::PurchaseModuleInitializedSignal>([this] { ++initializedSignals; });
         PurchaseModuleParameters parameters;
-        parameters.ConsumableProducts = {{PurchaseProductType::CrystalsSmall, "small", "---"},
-                                         {PurchaseProductType::CrystalsLarge, "large", "---"}};
+        parameters.ConsumableProducts = {{PurchaseProductType::CrystalsSmall, "small", "---", 25},
+                                         {PurchaseProductType::CrystalsLarge, "large", "---", 320}};
         module = container.Instantiate<PurchaseModule>(parameters);
     }
 
@@ -110,6 +110,72 @@ TEST_F(PurchaseModuleTest, EachStoreOutcomeAnswersTheBuyer)
         EXPECT_EQ(buyer.Heard, c.Heard);
         store.RaiseFailed(order); // clears what the case left waiting
     }
+}
+
+// An order the store delivers with nobody waiting for it (the game was killed mid-purchase and the store
+// delivers it again at the next start): paid for, so granted, and confirmed only once the grant is saved.
+TEST_F(PurchaseModuleTest, AnOrderNoBuyerWaitsForIsGrantedAndConfirmedOnlyOnceSaved)
+{
+    InitializeWithPrices();
+    struct Case
+    {
+        const char* Name;
+        StoreOrder Order;
+        std::vector<int> Grants;
+        std::optional<bool> Saved; // none: the save has not answered yet
+        size_t Confirmations;
+        size_t Errors;
+    };
+    const Case cases[] = {
+        {"saving", {"t1", "large"}, {320}, std::nullopt, 0, 0},
+        {"saved", {"t2", "small"}, {25}, true, 1, 0},
+        {"not saved", {"t3", "small"}, {25}, false, 0, 1},
+        {"an unknown product", {"t4", "gems"}, {}, std::nullopt, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        granter.Grants.clear();
+        granter.Saves.clear();
+        store.Confirmations.clear();
+        Engine::LogCapture log;
+        store.RaisePending(c.Order);
+        EXPECT_EQ(granter.Grants, c.Grants);
+        EXPECT_TRUE(store.Confirmations.empty()) << "nothing is confirmed before the save has answered";
+        if (c.Saved)
+        {
+            ASSERT_EQ(granter.Saves.size(), 1u);
+            granter.Saves[0].TrySetResult(*c.Saved);
+        }
+        ASSERT_EQ(store.Confirmations.size(), c.Confirmations);
+        if (c.Confirmations)
+        {
+            EXPECT_EQ(store.Confirmations[0].TransactionId, c.Order.TransactionId);
+        }
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.Errors);
+    }
+
+    // Delivered again in the same run (the store reconnected): granted once only.
+    granter.Grants.clear();
+    store.RaisePending({"t1", "large"});
+    store.RaisePending({"t3", "small"});
+    EXPECT_TRUE(granter.Grants.empty());
+}
+
+TEST_F(PurchaseModuleTest, TheWaitingBuyersOwnOrderIsLeftToTheBuyer)
+{
+    InitializeWithPrices();
+    Buyer buyer;
+    module->BuyProduct(PurchaseProductType::CrystalsSmall, buyer.Callback());
+    store.RaisePending({"old", "large"}); // an earlier run's order, delivered meanwhile
+    store.RaisePending({"t1", "small"});
+    ASSERT_EQ(store.Confirmations.size(), 1u) << "the buyer's order at once";
+    EXPECT_EQ(store.Confirmations[0].TransactionId, "t1");
+    EXPECT_EQ(granter.Grants, std::vector<int>{320}) << "only the order nobody waits for";
+    store.RaiseConfirmed({"t1", "small"});
+    EXPECT_EQ(buyer.Heard, std::vector<bool>{true});
+    granter.Saves[0].TrySetResult(true);
+    EXPECT_EQ(store.Confirmations.size(), 2u);
 }
 
 TEST_F(PurchaseModuleTest, ASecondBuyerWhileOneWaitsHearsNoAtOnce)

@@ -39,7 +39,7 @@ TEST_F(ServiceModulesWiringTest, ModulesStartWithTheSceneAndShareOneProbe)
     container.Bind<InternetConnectionChecker>(server.Url("/probe"));
     container.Bind<AnalyticsModule>().WithInterfaces();
     PurchaseModuleParameters purchases;
-    purchases.ConsumableProducts = {{PurchaseProductType::CrystalsSmall, "small", "---"}};
+    purchases.ConsumableProducts = {{PurchaseProductType::CrystalsSmall, "small", "---", 25}};
     container.Bind<PurchaseModule>(purchases).WithInterfaces();
     AdsModuleParameters adsParameters;
     adsParameters.AppKey = "key";
