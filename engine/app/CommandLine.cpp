@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace Engine
@@ -21,6 +22,22 @@ bool ParseSide(std::string_view text, int& out)
         return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && out >= 1 && out <= MaxWindowSide;
+}
+
+// A count of frames: CLI11's own positive-number check answers "0 not in range 0 to <a 300-digit number>".
+CLI::Validator FrameNumber()
+{
+    return CLI::Validator(
+        [](std::string& text)
+        {
+            int value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size() && value >= 1)
+                return std::string();
+            return "expected a whole number of frames from 1 to " +
+                   std::to_string(std::numeric_limits<int>::max()) + ", got '" + text + "'";
+        },
+        "N");
 }
 
 std::filesystem::path ExecutableDir()
@@ -70,7 +87,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, const AppOptio
     std::string window;
     std::string dataDir, assetsDir, screenshot, seed;
     app.add_flag("--headless", options.Headless, "Run without a window, on virtual time");
-    app.add_option("--frames", options.Frames, "Quit with code 0 after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.Frames, "Quit with code 0 after N frames")->check(FrameNumber());
     // Read as text: the integer parser would take "-1" as the largest seed rather than refuse it.
     app.add_option("--seed", seed, "Seed of the random generator, to replay a run");
     app.add_option("--data-dir", dataDir, "Folder for saves and preferences");
@@ -93,7 +110,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, const AppOptio
     app.add_option("--screenshot", screenshot, "Write the screen to this PNG file");
     app.add_option("--screenshot-frame", options.ScreenshotFrame,
                    "Frame of the screenshot (default: the last)")
-        ->check(CLI::PositiveNumber);
+        ->check(FrameNumber());
     app.add_option("--assets", assetsDir, "The game's assets folder");
 
     std::ostringstream out, err;

@@ -109,7 +109,16 @@ std::optional<std::string> GameBootstrap::RequestedLanguageCode(std::string_view
     std::string language(requested.substr(0, requested.find_first_of("-_")));
     std::transform(language.begin(), language.end(), language.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return Utils::LocalizationExtensions::ToLanguageCode(language);
+    std::string code = Utils::LocalizationExtensions::ToLanguageCode(language);
+    // Every language the game lacks reads as the default; only English itself means it.
+    if (code == Storages::LocalizationConfigStorage::DefaultLanguageId && language != "en")
+    {
+        std::string known;
+        for (std::string_view id : Storages::LocalizationConfigStorage::LanguageIds)
+            known += (known.empty() ? "" : ", ") + std::string(id);
+        Engine::Log::Warning("The game has no language \"{}\"; it has {}. Using {}", requested, known, code);
+    }
+    return code;
 }
 
 GameBootstrap::GameBootstrap(Engine::Application& app, Settings settings)

@@ -148,12 +148,31 @@ TEST(GameBootTest, ALanguageAskedForOnTheCommandLineHoldsForTheRunOnly)
 
 TEST(GameBootTest, RequestedLanguagesMapAsTheGameMapsDeviceLanguages)
 {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"", std::nullopt}, {"de", "de_DE"},    {"uk-UA", "uk_UA"}, {"ja_JP", "ja_JP"},
-        {"RU", "uk_UA"},    {"pt-BR", "en_US"}, {"ko", "ko_KR"},
+    struct Case
+    {
+        const char* Requested;
+        std::optional<std::string> Expected;
+        bool Warns; // a language the game does not have
     };
-    for (const auto& [requested, expected] : cases)
-        EXPECT_EQ(GameBootstrap::RequestedLanguageCode(requested), expected) << requested;
+    const Case cases[] = {
+        {"", std::nullopt, false}, {"de", "de_DE", false},    {"uk-UA", "uk_UA", false},
+        {"ja_JP", "ja_JP", false}, {"RU", "uk_UA", false},    {"pt-BR", "en_US", true},
+        {"ko", "ko_KR", false},    {"en-GB", "en_US", false}, {"xx", "en_US", true},
+    };
+    for (const auto& c : cases)
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(GameBootstrap::RequestedLanguageCode(c.Requested), c.Expected) << c.Requested;
+        const auto warnings = log.Messages(Engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), c.Warns ? 1u : 0u) << c.Requested;
+        if (c.Warns)
+        {
+            EXPECT_NE(warnings[0].find(c.Requested), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find("en_US, uk_UA, fr_FR, es_ES, de_DE, it_IT, ja_JP, ko_KR"),
+                      std::string::npos)
+                << warnings[0];
+        }
+    }
 }
 
 // The first start makes the player; every later one must read them back rather than start over.

@@ -96,6 +96,25 @@ TEST(CommandLineTest, MistakesExitWithAnErrorAndSayWhy)
     }
 }
 
+TEST(CommandLineTest, AFrameCountOutOfRangeIsRefusedInOneShortLineThatSaysWhatIsAllowed)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "0"},           {"--frames", "-3"},          {"--frames", "many"},
+        {"--frames", "99999999999"}, {"--screenshot-frame", "0"},
+    };
+    for (const auto& args : cases)
+    {
+        CommandLine line = ParseArgs(args);
+        const std::string firstLine = line.Errors.substr(0, line.Errors.find('\n'));
+        EXPECT_TRUE(line.ShouldExit);
+        EXPECT_LT(firstLine.size(), 100u) << firstLine;
+        EXPECT_NE(firstLine.find(args[0]), std::string::npos) << firstLine;
+        EXPECT_NE(firstLine.find("from 1 to 2147483647, got '" + args[1] + "'"), std::string::npos)
+            << firstLine;
+    }
+    EXPECT_EQ(ParseArgs({"--frames", "1"}).Options.Frames, 1);
+}
+
 TEST(CommandLineTest, WindowSizeAcceptsEitherCaseOfX)
 {
     int w = 0, h = 0;
