@@ -61,8 +61,8 @@ bool TextLayout::IsNoLineEnd(char32_t c)
 
 bool TextLayout::IsBreakAnywhere(char32_t c)
 {
+    // Korean is not here: it puts spaces between its words and wraps at them, as the Latin scripts do.
     return (c >= 0x2E80 && c <= 0x9FFF) || // CJK radicals, kana, ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) || // Hangul syllables
            (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
            (c >= 0xFF00 && c <= 0xFFEF) || // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF);

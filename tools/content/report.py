@@ -81,6 +81,11 @@ def keys_listing(ctx):
             groups[names[0]].append(k)
     for title, keys in groups.items():
         out += ["", f"## {title} ({len(keys)})", "", ", ".join(sorted(set(keys)))]
+        if title == names[1]:
+            out += ["", "Every enum member a player can meet has a player's name. No screen shows the names of the",
+                    "`None` members (they read \"-\") or of the zones `HandScroll` and `HandTabSelector`, which are",
+                    "parts of the hand, not places a card is put; they carry words all the same, so a screen",
+                    "that names one by mistake still shows words, never a code name."]
     out += ["", f"## Dialogue phrases (DialogueLocalization, {len(ctx.dialogue_texts)})", "",
             ", ".join(ctx.dialogue_texts)]
     return "\n".join(out) + "\n"

@@ -95,6 +95,7 @@ std::vector<ContentProblem> ValidationRun::Execute()
     CheckNpcs();
     CheckQuests();
     CheckOtherTables();
+    CheckTextValues();
     CheckLibraries();
     CheckTutorials();
     for (auto* storage : _loader->Storages())

@@ -49,6 +49,9 @@ inline std::string IdRow(int id)
     return "id " + std::to_string(id);
 }
 
+// True when a text already says which way its value goes ("{0}% less", "lowered by {0}").
+bool SaysWhichWay(const std::string& text);
+
 // The exit that leads back.
 DirectionType Opposite(DirectionType direction);
 // Which card table a room of that card type draws from.
@@ -225,6 +228,19 @@ private:
     void CheckQuests();
 
     void CheckOtherTables();
+
+    // Costs a card shows must be costs it takes: not all "0", and a restorative card pays something.
+    void CheckCosts(const std::string& table, const std::string& row, const std::string& field,
+                    const std::vector<CardAttributeCostInfo>& costs, bool restorative);
+
+    void RequireUnsignedIfWorded(const std::string& table, const std::string& row, const std::string& field,
+                                 const std::string& textKey, bool negative);
+
+    void CheckDebuffText(const std::string& table, const std::string& row, const std::string& field,
+                         const CardDebuffData& debuff, const std::string& cardTextKey);
+
+    // Costs, and the signs of the values perk, debuff and card texts show.
+    void CheckTextValues();
 
     template <GlobalEnums::ReflectedEnum E>
     void RequireEnumAssets(std::string_view library, std::string_view mapName, const AssetKeyMap& map,

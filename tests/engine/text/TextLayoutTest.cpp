@@ -49,6 +49,9 @@ TEST_F(TextLayoutFixture, WrapsOnSpacesAndBreaksLongWordsAndCjkAnywhere)
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5",
          {U"日本語日本語", U"日"}},
         {"ab \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5", {U"ab 日本語", U"日"}},
+        // Korean wraps at its spaces, never inside a word that fits on a line.
+        {"한국 빼앗았다", {U"한국 ", U"빼앗았다"}},
+        {"빼앗았다빼앗았다", {U"빼앗았다빼앗", U"았다"}},
     };
     for (const auto& c : cases)
     {

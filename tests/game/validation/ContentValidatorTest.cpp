@@ -501,6 +501,101 @@ TEST(ContentValidatorTest, TheTutorialsPromisesAreChecked)
     }
 }
 
+// A text that already says "less" or "lowered by" shows a negative value with both signs ("-15% less").
+TEST(ContentValidatorTest, ShownCostsAndSignedValuesAreChecked)
+{
+    auto setText = [](Content& c, const std::string& key, const std::string& english)
+    {
+        c.Text("Localization", key);
+        for (auto& row : c.Tables["Localization"])
+            if (row["key"] == key)
+                row["en_US"] = english;
+    };
+    auto perk = [&setText](Content& c, const char* text)
+    {
+        c.Tables["PlayerPerks"].push_back(
+            {{"perk_type", 7}, {"perk_value", -15}, {"is_percent_value", true}});
+        setText(c, "player_perk_type_diamond_skeleton_info", text);
+    };
+    auto dizzyRat = [&setText](Content& c, const char* value, const char* text)
+    {
+        c.Row("Cards_Monsters", "id", 1)["abilities"] = json::array({{{"debuff_type", 1},
+                                                                      {"debuff_value", value},
+                                                                      {"debuff_duration", 2},
+                                                                      {"debuff_frequency", 1},
+                                                                      {"debuff_chance", 20}}});
+        setText(c, "debuff_type_dizziness_desc", text);
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(Content&)> Break;
+        const char* Table;
+        const char* Row;
+        const char* Key;
+        const char* Message; // empty: the content must have no problem at that place
+    } cases[] = {
+        {"battle card whose costs are all zero",
+         [](Content& c)
+         {
+             c.Row("Cards_Memory", "id", 1)["cost_info"] =
+                 json::array({{{"attribute_type", 1}, {"attribute_value", "0"}},
+                              {{"attribute_type", 2}, {"attribute_value", "0"}}});
+         },
+         "Cards_Memory", "id 1", "cost_info", "every cost is \"0\""},
+        {"spell whose cost is zero",
+         [](Content& c)
+         {
+             c.Row("Cards_Spells", "id", 1)["spell_cost_info"] =
+                 json::array({{{"attribute_type", 2}, {"attribute_value", "0"}}});
+         },
+         "Cards_Spells", "id 1", "spell_cost_info", "every cost is \"0\""},
+        {"restorative card that pays nothing",
+         [](Content& c)
+         {
+             auto& card = c.Row("Cards_Memory", "id", 33);
+             card["memory_subtype"] = 5;
+             card["memory_info"] = R"({"player_targeted":true})";
+             card["cost_info"] = json::array({{{"attribute_type", 1}, {"attribute_value", "0"}},
+                                              {{"attribute_type", 2}, {"attribute_value", "8"}}});
+         },
+         "Cards_Memory", "id 33", "cost_info", "none is negative"},
+        {"restorative card that pays health",
+         [](Content& c)
+         {
+             auto& card = c.Row("Cards_Memory", "id", 33);
+             card["memory_subtype"] = 5;
+             card["memory_info"] = R"({"player_targeted":true})";
+             card["cost_info"] = json::array({{{"attribute_type", 1}, {"attribute_value", "-6"}},
+                                              {{"attribute_type", 2}, {"attribute_value", "8"}}});
+         },
+         "Cards_Memory", "id 33", "cost_info", ""},
+        {"negative perk in a text that says less",
+         [&perk](Content& c) { perk(c, "Monster attacks hurt you {0}% less."); }, "PlayerPerks",
+         "perk_type DiamondSkeleton", "perk_value", "already says which way"},
+        {"negative perk in a signed text",
+         [&perk](Content& c) { perk(c, "Damage from monster attacks: {0}%."); }, "PlayerPerks",
+         "perk_type DiamondSkeleton", "perk_value", ""},
+        {"negative debuff in a text that says lowered by",
+         [&dizzyRat](Content& c) { dizzyRat(c, "-20", "Your attack is lowered by {0} for {1} turns."); },
+         "Cards_Monsters", "id 1", "abilities", "debuff_type_dizziness_desc"},
+        {"positive debuff in the same text",
+         [&dizzyRat](Content& c) { dizzyRat(c, "20", "Your attack is lowered by {0} for {1} turns."); },
+         "Cards_Monsters", "id 1", "abilities", ""},
+    };
+    for (const auto& c : cases)
+    {
+        Content content = BaseContent();
+        c.Break(content);
+        const auto problems = Validate(content);
+        if (std::string(c.Message).empty())
+            EXPECT_FALSE(Has(problems, c.Table, c.Row, c.Key, "")) << c.Name << "\n" << Describe(problems);
+        else
+            EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n"
+                                                                         << Describe(problems);
+    }
+}
+
 TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoad)
 {
     TestSupport::TempDir root;

@@ -98,7 +98,7 @@ def monster_id(ctx, chain, level):
 
 # (class, subtype, grip, rarity, slug, title, icon, description)
 WEAPONS = [
-    ("Any", "Sword", "OneHanded", "Common", "rusted_blade", "Rusted Blade", "broadsword",
+    ("Any", "Sword", "OneHanded", "Common", "rusted_blade", "Rusted Blade", "rusty-sword",
      "Pitted and notched, but it remembers how to cut."),
     ("Any", "Sword", "TwoHanded", "Rare", "grave_greatsword", "Grave Greatsword", "relic-blade",
      "Pulled from a tomb-lord's hands. He did not let go easily."),
@@ -114,7 +114,7 @@ WEAPONS = [
      "Meant for roots and coffin lids. Works on ghouls too."),
     ("Any", "Axe", "TwoHanded", "Rare", "headsman_axe", "Headsman's Axe", "battle-axe",
      "Heavy enough to end an argument in one swing."),
-    ("Any", "Sword", "OneHanded", "Legendary", "cinderbrand", "Cinderbrand", "flame",
+    ("Any", "Sword", "OneHanded", "Legendary", "cinderbrand", "Cinderbrand", "shard-sword",
      "A sliver of the Cinder Heart hammered into a blade. It hungers for the Warden."),
     ("Base", "Sword", "OneHanded", "Common", "wanderer_sword", "Wanderer's Sword", "stiletto",
      "Light, plain and yours. Every road starts with one."),
@@ -148,9 +148,9 @@ WEAPONS = [
      "Balanced for running fights in narrow halls."),
     ("Archer", "Hammer", "TwoHanded", "Rare", "trap_mallet", "Trapper's Mallet", "stake-hammer",
      "Drives stakes. Also skulls."),
-    ("Archer", "Mace", "OneHanded", "Rare", "sling_club", "Weighted Club", "spiked-bat",
+    ("Archer", "Mace", "OneHanded", "Rare", "sling_club", "Weighted Club", "wood-club",
      "A throwing club, balanced to come back bloody."),
-    ("Archer", "Axe", "OneHanded", "Rare", "throwing_axe", "Throwing Axe", "thrown-daggers",
+    ("Archer", "Axe", "OneHanded", "Rare", "throwing_axe", "Throwing Axe", "axe-swing",
      "Thrown hard, it comes back red."),
     ("Wizard", "Sword", "OneHanded", "Rare", "rune_blade", "Runeblade", "rune-sword",
      "Letters crawl along the steel when it is drawn."),
@@ -195,7 +195,7 @@ def build_weapons(ctx):
     # The veteran's weapons in the prologue.
     for row_id, chain, slug, title, icon, sub, grip, rarity, desc in [
         (200156, 201, "oathkeeper", "Oathkeeper", "dripping-sword", "Sword", "OneHanded", "Epic",
-         "The veteran's own sword. It has cut down a hundred wardens' hounds."),
+         "The veteran's own sword. It has cut down a hundred of the Warden's hounds."),
         (200157, 202, "veteran_warhammer", "Gatebreaker", "thor-hammer", "Hammer", "TwoHanded", "Rare",
          "Too heavy for anyone but the one who carried it this far."),
     ]:
@@ -218,7 +218,20 @@ _RARITY_COLOR = {"Common": "#b8b8b8", "Rare": "#4a90d9", "Epic": "#a25bd6", "Leg
 # ---------------------------------------------------------------- armour
 
 BODY_ICONS = {"Head": "visored-helm", "Cloak": "cloak", "Chest": "breastplate", "Shoulder": "shoulder-armor",
-              "Gloves": "gauntlet", "Vambrace": "bracer", "Pants": "leg-armor", "Boots": "boots"}
+              "Gloves": "gauntlet", "Vambrace": "bracer", "Pants": "leg-armor", "Boots": "metal-boot"}
+LIGHT_BODY_ICONS = {"Head": "hood", "Cloak": "cape", "Chest": "leather-armor", "Shoulder": "shoulder-scales",
+                    "Gloves": "gloves", "Vambrace": "bracers", "Pants": "trousers", "Boots": "leather-boot"}
+# Pieces of one set share its colour and emblem and differ by their slot's motif.
+SET_LOOKS = {"scavenger": ("#a08060", "rat", False), "gravewarden": ("#c8c0b0", "tombstone", True),
+             "cinderforged": ("#f07830", "anvil", True), "bastion": ("#7a9ad8", "checked-shield", True),
+             "nightstalker": ("#62b48a", "crescent-blade", False), "ashweave": ("#b592e0", "spiral-bloom", False),
+             "wanderer": ("#d8b888", "compass", False), "oathbound": ("#b4c0d0", "laurel-crown", True),
+             "last_oath": ("#f0c040", "crown", True)}
+
+
+def armor_icon(set_slug, part):
+    color, emblem, plate = SET_LOOKS[set_slug]
+    return (BODY_ICONS if plate else LIGHT_BODY_ICONS)[part], color, emblem
 
 # (set slug, set name, class, rarity, lowest tier, highest tier, per-part names, description)
 ARMOR_SETS = [
@@ -245,6 +258,24 @@ PART_NAMES_PLATE = {"Head": "Helm", "Cloak": "Mantle", "Chest": "Cuirass", "Shou
 
 ARMOR_FIXED_IDS = {("wanderer", "Chest", 1): 2, ("wanderer", "Head", 1): 86}
 
+# The second sentence of every armour description, so no two pieces of a set read the same.
+SLOT_LINES = {"Head": "It keeps your skull where it belongs.",
+              "Cloak": "It hangs heavy and hides the rest.",
+              "Chest": "It stands between your heart and the blade.",
+              "Shoulder": "It turns the blows that fall from above.",
+              "Gloves": "It keeps your grip when the hilt runs wet.",
+              "Vambrace": "It catches the edge meant for your wrists.",
+              "Pants": "It keeps your legs under you.",
+              "Boots": "It walks quiet on the stone."}
+
+
+def armor_desc(set_line, part):
+    return f"{set_line} {SLOT_LINES[part]}"
+
+
+VETERAN_SET_LINES = {"oathbound": "Worn by the veteran who reached the Cinder Heart.",
+                     "last_oath": "Forged for the one who would end the Warden. It waits for its wearer."}
+
 
 def armor_stats(level, rarity):
     factor = B.RARITY_FACTOR[rarity]
@@ -264,8 +295,8 @@ def build_armor(ctx):
             key = f"armor_{set_slug}_{part.lower()}"
             chains[(set_slug, part)] = chain
             ctx.text(key + "_title", f"{set_name} {names[part]}", "Localization_CardsArmor")
-            ctx.text(key + "_desc", desc, "Localization_CardsArmor")
-            ctx.icon(key, part_icon, _RARITY_COLOR[rarity])
+            ctx.text(key + "_desc", armor_desc(desc, part), "Localization_CardsArmor")
+            ctx.icon(key, *armor_icon(set_slug, part)[:2], emblem=armor_icon(set_slug, part)[2])
             for level in [t for t in B.TIERS if lo <= t <= hi]:
                 df, hp, price = armor_stats(level, rar)
                 row = _card(_fixed_or_next(ARMOR_FIXED_IDS, (set_slug, part, level), ids), level, chain, key)
@@ -287,11 +318,10 @@ def build_armor(ctx):
         key = f"armor_{set_slug}_{part.lower()}"
         chain_id = 300 + [v[0] for v in veteran].index(row_id)
         ctx.text(key + "_title", title, "Localization_CardsArmor")
-        ctx.text(key + "_desc", "Worn by the veteran who reached the Cinder Heart." if set_slug == "oathbound"
-                 else "Forged for the one who would end the Warden. It waits for its wearer.",
-                 "Localization_CardsArmor")
-        ctx.icon(key, "crowned-heart" if key.endswith("_head") and set_slug == "last_oath" else BODY_ICONS[part],
-                 _RARITY_COLOR[rarity])
+        ctx.text(key + "_desc", armor_desc(VETERAN_SET_LINES[set_slug], part), "Localization_CardsArmor")
+        icon, color, emblem = armor_icon(set_slug, part)
+        ctx.icon(key, "crowned-heart" if key.endswith("_head") and set_slug == "last_oath" else icon, color,
+                 emblem=emblem)
         rar = getattr(E.CardRarityType, rarity)
         df, hp, price = armor_stats(level, rar)
         row = _card(row_id, level, chain_id, key)
@@ -306,13 +336,13 @@ def build_armor(ctx):
 
 JUNK = [
     ("rusty_nail", "Rusty Nail", "nails", "#8a5a3a", "Someone was nailed shut in here. The nail got out."),
-    ("bone_charm", "Bone Charm", "bone-knife", "#d8d0b8", "A knucklebone on a string. The Gravelord collects them."),
+    ("bone_charm", "Bone Charm", "primitive-necklace", "#d8d0b8", "A knucklebone on a string. The Gravelord collects them."),
     ("bent_spoon", "Bent Spoon", "spoon", "#a0a0a0", "Bent by a grip that was not human."),
     ("tarnished_ring", "Tarnished Ring", "ring", "#c9b037", "Vhessa's drowned courtiers wore these. She wants them back."),
     ("tattered_banner", "Tattered Banner", "tattered-banner", "#7a2e2e", "The Abbey's colours, stained with old devotions."),
     ("ember_shard", "Ember Shard", "fire-gem", "#ff7a2a", "A splinter of living fire. The Forgemaster hoards them."),
     ("cracked_skull", "Cracked Skull", "broken-skull", "#cfc6b0", "The Choir sings through skulls like this one."),
-    ("broken_hilt", "Broken Hilt", "broken-axe", "#6d6d6d", "All that is left of a blade that failed the Warden."),
+    ("broken_hilt", "Broken Hilt", "sword-hilt", "#6d6d6d", "All that is left of a blade that failed the Warden."),
 ]
 JUNK_FIXED_IDS = {("rusty_nail", 1): 1, ("bone_charm", 1): 3}
 
@@ -392,7 +422,7 @@ def build_potions(ctx):
     ctx.text(key + "_title", "Veteran's Draught", "Localization_CardsOther")
     ctx.text(key + "_desc", "The last of the veteran's healing. Drink it when the wounds count.",
              "Localization_CardsOther")
-    ctx.icon(key, "health-potion", "#ff4040")
+    ctx.icon(key, "heart-bottle", "#ff4040")
     row = _card(200046, 99, 200, key)
     row.update({"potion_type": E.CardPotionType.Heal,
                 "potion_info": held({"attribute_type": E.PlayerAttributeType.Health, "potion_value": "2.5M"}),

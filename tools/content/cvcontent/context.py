@@ -46,10 +46,13 @@ class Content:
         self.dialogue_texts[key] = en
         return key
 
-    def icon(self, key, icon, color, kind="card"):
+    def icon(self, key, icon, color, kind="card", emblem=None):
+        """`emblem`: a second, small motif in the picture's corner (an armour set's sign)."""
         if kind not in ICON_KINDS:
             raise ValueError(f"unknown art kind {kind}")
         recipe = {"icon": icon, "color": color, "kind": kind}
+        if emblem:
+            recipe["emblem"] = emblem
         old = self.icons.get(key)
         if old is not None and old != recipe:
             raise ValueError(f"art key {key!r} given two recipes")

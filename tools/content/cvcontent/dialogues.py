@@ -6,13 +6,18 @@ from .speech import (BOSS_REPLIES, BOSS_TRADE_RESULTS, BOSS_WORDS, MERCHANT_REPL
 
 ROOTS = ("defiant", "humble", "bargain")
 
-# Full-size speaker pictures; bosses and merchants reuse their card motif.
-PORTRAITS = {"portrait_mother_ash": ("witch-face", "#c9a27a"), "portrait_veteran": ("black-knight-helm", "#9aa4b0"),
-             "portrait_ember_warden": ("flaming-trident", "#ff6a1a")}
+# Full-size speaker pictures: a head-and-shoulders figure each, never the speaker's card motif.
+PORTRAITS = {"portrait_mother_ash": ("woman-elf-face", "#c9a27a"), "portrait_veteran": ("black-knight-helm", "#9aa4b0"),
+             "portrait_ember_warden": ("overlord-helm", "#ff6a1a")}
+PORTRAIT_HEADS = {"portrait_gravelord": "mummy-head", "portrait_mire_queen": "medusa-head",
+                  "portrait_hollow_abbot": "hood", "portrait_forgemaster": "brutal-helm",
+                  "portrait_plague_choir": "executioner-hood", "portrait_pedlar": "cowled",
+                  "portrait_sister_wax": "nun-face", "portrait_coalbeard": "dwarf-face",
+                  "portrait_ember_warden": "overlord-helm"}
 
 
 def add_portrait(key, icon, color):
-    PORTRAITS[key] = (icon, color)
+    PORTRAITS[key] = (PORTRAIT_HEADS.get(key, icon), color)
 
 
 class DialogueWriter:
@@ -99,7 +104,7 @@ def build_boss_dialogues(writer, boss_index, slug, trade_card):
              "next_dialogue_group": g(6 + offset)},
             {"key": "dlg_boss_flee", "text": BOSS_REPLIES["flee"], "action_key": "leave", "next_dialogue_group": -1}])
     for result, group in enumerate((g(9), g(10), g(11))):
-        writer.lines(group, [(speaker, BOSS_TRADE_RESULTS[result])])
+        writer.lines(group, [(speaker, BOSS_TRADE_RESULTS[slug][result])])
         if result == 2:
             writer.replies(group, speaker, [{"key": "dlg_boss_victory", "text": BOSS_REPLIES["victory"],
                                              "action_key": "victory", "next_dialogue_group": -1}])

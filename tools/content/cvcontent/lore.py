@@ -53,13 +53,13 @@ MONSTERS = {
     "rot_hound": dict(title="Rot Hound", span=(7, 21), hp=1.0, atk=1.15, df=0.9, escape=20, icon="hound",
                       color="#5d6b3c", abilities=[("Bleeding", 1.2, 3, 1, 20)],
                       desc="It hunts by the smell of open wounds."),
-    "grave_knight": dict(title="Grave Knight", span=(11, 29), hp=1.3, atk=1.0, df=1.5, escape=15, icon="black-knight-helm",
+    "grave_knight": dict(title="Grave Knight", span=(11, 29), hp=1.3, atk=1.0, df=1.5, escape=15, icon="cracked-helm",
                          color="#4a4f5c", abilities=[("GutPunch", 1.3, 2, 1, 25)],
                          desc="Still sworn to a king who rotted centuries ago."),
     "blight_swarm": dict(title="Blight Swarm", span=(12, 22), hp=0.8, atk=1.25, df=0.5, escape=45, icon="bat",
                          color="#3e4a2a", abilities=[("DeceptiveIllusion", 20, 2, 1, 30)],
                          desc="Bats with ash in their wings. They blot out the torchlight."),
-    "hollow_monk": dict(title="Hollow Monk", span=(13, 22), hp=1.1, atk=1.05, df=1.0, escape=25, icon="hooded-figure",
+    "hollow_monk": dict(title="Hollow Monk", span=(13, 22), hp=1.1, atk=1.05, df=1.0, escape=25, icon="robe",
                         color="#7a6f91", abilities=[("Dizziness", 1.6, 2, 1, 25)],
                         desc="It chants with no tongue. The chant still works."),
     "molten_golem": dict(title="Molten Golem", span=(18, 29), hp=1.5, atk=1.0, df=1.6, escape=20, icon="rock-golem",
@@ -93,9 +93,9 @@ MONSTERS = {
 
 # The tutorial's creatures stand against the borrowed level 99 veteran.
 TUTORIAL_MONSTERS = {
-    "starved_ghoul": dict(title="Starved Ghoul", level=99, hp="1M", atk="1.2M", df="0", escape=100, icon="shambling-zombie",
+    "starved_ghoul": dict(title="Starved Ghoul", level=99, hp="1M", atk="1.2M", df="0", escape=100, icon="raise-zombie",
                           color="#9a9a8e", desc="Too hungry to fear a veteran's blade."),
-    "ember_hound": dict(title="Ember Hound", level=99, hp="9M", atk="2.4M", df="150K", escape=100, icon="hound",
+    "ember_hound": dict(title="Ember Hound", level=99, hp="9M", atk="2.4M", df="150K", escape=100, icon="direwolf",
                         color="#e0622a", desc="A hound of the Warden, its hide smouldering."),
 }
 
@@ -107,7 +107,7 @@ BOSSES = {
                       desc="He crowned himself with the skulls of his rivals, then with their graves."),
     "mire_queen": dict(title="Mire Queen Vhessa", icon="tentacle-heart", color="#4f8a6b",
                        desc="She rules the drowned halls and keeps her court beneath the water."),
-    "hollow_abbot": dict(title="The Hollow Abbot", icon="monk-face", color="#8f84b0",
+    "hollow_abbot": dict(title="The Hollow Abbot", icon="holy-symbol", color="#8f84b0",
                          desc="He prayed until his god answered. Then he stopped listening."),
     "forgemaster": dict(title="Forgemaster Kharn", icon="anvil-impact", color="#d1692e",
                         desc="He forged the Vault's chains, and forges them still."),

@@ -68,7 +68,7 @@ CHAINS = {
     "rending_strike": ("Rending Strike", ATTACK, _attack(1, 1.0), [("Energy", 2)], 95, "VerticalSlash", False,
                        "sword-wound", "Strike for {1} damage."),
     "twin_fangs": ("Twin Fangs", ATTACK, _attack(2, 0.6), [("Energy", 3)], 90, "DiagonalSlash", False,
-                   "crossed-swords", "Strike {0} times for {1} damage each."),
+                   "fangs", "Strike {0} times for {1} damage each."),
     "skull_splitter": ("Skull Splitter", ATTACK, _attack(1, 1.7), [("Energy", 4)], 80, "StoneBreaker", False,
                        "hammer-break", "A crushing blow for {1} damage."),
     "cinder_lash": ("Cinder Lash", ATTACK, _fixed(1, 1.2), [("Mana", 3)], 90, "FlameSigil", False,
@@ -80,7 +80,7 @@ CHAINS = {
     "bone_ward": ("Bone Ward", "Defence", _player_buff("Defence", 70, 3), [("Mana", 3)], 90, "DarkSigil", False,
                   "ribcage", "Raise your defence by {0}% for {1} turns."),
     "battle_hymn": ("Battle Hymn", "Buff", _player_buff("Buff", 30, 3), [("Mana", 2)], 100, "RoarOfDisruption", False,
-                    "war-pick", "Raise your attack by {0}% for {1} turns."),
+                    "music-spell", "Raise your attack by {0}% for {1} turns."),
     "blood_frenzy": ("Blood Frenzy", "Buff", _player_buff("Buff", 60, 2), [("Health", _hp_cost(0.08))], 90,
                      "TigersWrath", False, "bleeding-eye", "Pay in blood: your attack rises by {0}% for {1} turns."),
     "sap_strength": ("Sap Strength", "Debuff", _monster_debuff("MonsterAtkDecrease", 25, 3), [("Mana", 2)], 95,
@@ -96,11 +96,11 @@ CHAINS = {
                      "A ringing blow for {0} damage<cond>, and again for {1} more turns<cond>."),
     "hurl_junk": ("Hurl Junk", "Debuff", _junk_throw(2.0), [], 100, "ThrowEquipment", True,
                   "thrown-spear", "Hurl {1} {0} at the foe for {2} damage."),
-    "catch_breath": ("Catch Breath", "Restorative", _restore(True), [("Mana", 3), ("Energy", 5)], 100, "SecondWind",
-                     False, "lungs", "Catch your breath: mana and energy return as the foe moves."),
+    "catch_breath": ("Catch Breath", "Restorative", _restore(True), [("Mana", -2), ("Energy", 6)], 100, "SecondWind",
+                     False, "lungs", "Catch your breath: a little mana spent, and energy returns as the foe moves."),
     "blood_pact": ("Blood Pact", "Restorative", _restore(True), [("Health", _hp_cost(-0.06)), ("Mana", 8)], 95,
                    "LifeSacrifice", False, "bleeding-heart", "Trade blood for power: mana returns as the foe moves."),
-    "meditation": ("Ember Meditation", "Restorative", _restore(True), [("Mana", 6), ("Energy", 2)], 90,
+    "meditation": ("Ember Meditation", "Restorative", _restore(True), [("Energy", -2), ("Mana", 7)], 90,
                    "RestorativeConcentration", False, "meditation", "Still your mind; the embers answer."),
 }
 
@@ -113,7 +113,7 @@ VETERAN = [
     (200009, "ember_judgement", "Ember Judgement", {"attacks_count": 1, "damage_value": "3M"}, 3, "FlameSigil",
      "fire-silhouette", "Call down the embers for {1} damage."),
     (200010, "relentless", "Relentless", {"attacks_count": 3, "damage_modifier": 0.6}, 4, "VerticalSlash",
-     "sword-spin", "Strike {0} times for {1} damage each."),
+     "spinning-sword", "Strike {0} times for {1} damage each."),
 ]
 
 SUBTYPE_COLOR = {"Attack": "#c8402c", "Defence": "#4a78c8", "Buff": "#d8a030", "Debuff": "#7a4ab0",
@@ -124,7 +124,8 @@ def _cost_value(amount, band):
     if callable(amount):
         return amount(band)
     # Costs creep up slowly so late cards ask for the larger mana and energy pools of late heroes.
-    return str(amount + BANDS.index(band) // 5) if amount > 0 else str(amount)
+    step = BANDS.index(band) // 5
+    return str(amount + step) if amount > 0 else str(amount - step)
 
 
 def build_memory(ctx):

@@ -5,8 +5,12 @@ SUFFIXES = ["", "K", "M", "B", "T", "AA", "AB", "AC", "AD", "AE", "AF", "AG", "A
 
 
 def big(value, digits=3):
-    """Writes `value` with about `digits` significant digits, e.g. 1234567 -> "1.23M"."""
-    if value <= 0:
+    """Writes `value` with about `digits` significant digits, e.g. 1234567 -> "1.23M", -1500 -> "-1.5K"."""
+    if value < 0:
+        # Restorative cards carry what they take as a negative cost; it must not collapse to "0".
+        text = big(-value, digits)
+        return text if text == "0" else "-" + text
+    if value == 0:
         return "0"
     if value < 1:
         return _trim(f"{value:.2f}") or "0"

@@ -163,6 +163,8 @@ def build_quests(ctx):
     any_weapons = [w[s] for s in ("rusted_blade", "grave_greatsword", "bone_bow", "cinder_staff", "mason_maul",
                                   "bone_mace", "hatchet", "headsman_axe")]
     any_armor = [c for (s, _), c in a.items() if s in ("scavenger", "gravewarden")]
+    # "Creatures of <level>" counts every creature that lives on that level.
+    level_monsters = lambda slug: next(d["monsters"] for d in DUNGEONS if d["slug"] == slug)
     kill = lambda names, n: {"monster_chain_id": [chains[x] for x in names], "monster_amount": n}
     collect = lambda card_type, zones, items, n: {"item_type": getattr(E.CardType, card_type),
                                                   "target_drop_zones": [getattr(E.DropZoneType, z) for z in zones],
@@ -182,7 +184,7 @@ def build_quests(ctx):
         ("Tempered", "Reach level 10.", {"player_level": 10}),
         ("Deeper Still", "Pass 10 rooms.", {"rooms_amount": 10}),
         ("Silence the Abbey", "Destroy 5 creatures of the Hollow Abbey.",
-         kill(["grave_knight", "hollow_monk", "blight_swarm"], 5)),
+         kill(level_monsters("abbey"), 5)),
         ("Steel from the Dead", "Take 2 weapons from the spoils.", collect("Weapon", ["Backpack"], any_weapons, 2)),
         ("A Merchant's Friend", "Spend 1.5K gold.", {"resource_type": E.ResourceType.Gold, "spend_amount": "1.5K"}),
         ("Forged in Ash", "Reach level 20.", {"player_level": 20}),
@@ -192,11 +194,11 @@ def build_quests(ctx):
          collect("Armor", ["Backpack"], any_armor, 3)),
         ("Veteran's Strength", "Reach level 30.", {"player_level": 30}),
         ("Silence the Choir", "Destroy 6 creatures of the Pesthouse.",
-         kill(["plague_bearer", "shard_sentinel", "ember_drake"], 6)),
+         kill(level_monsters("pesthouse"), 6)),
         ("Fortune's End", "Spend 20K gold.", {"resource_type": E.ResourceType.Gold, "spend_amount": "20K"}),
         ("The Knight Reborn", "Reach level 40.", {"player_level": 40}),
         ("Into the Heart", "Destroy 8 creatures of the Cinder Heart.",
-         kill(["abyss_lurker", "ash_wyrmling", "void_sorcerer"], 8)),
+         kill(level_monsters("heart"), 8)),
     ]
     for quest_id, (title, desc, details) in enumerate(quests):
         title_key = ctx.text(f"quest_{quest_id}_title", title)

@@ -130,10 +130,26 @@ BOSS_WORDS = {
                "bargain": "I will melt your offering with you."}),
 }
 
+# What each boss says to an offering of none, a few, or enough of the cards it wants.
 BOSS_TRADE_RESULTS = {
-    0: "You offer me nothing? Then I take everything.",
-    1: "A pittance. But it dulls my anger, a little.",
-    2: "Enough. Take what I guarded and go.",
+    "gravelord": ["Empty hands? Then your skull will do.",
+                  "A few charms. My crown can wait, a little.",
+                  "A fine string of bones. Take my hoard, and go."],
+    "mire_queen": ["Nothing? The water takes those who bring nothing.",
+                   "A few rings. My court stirs, but it is not whole.",
+                   "My court is whole again. Take what lies beneath, and go."],
+    "hollow_abbot": ["No offering? Then you will be the offering.",
+                     "A few rags of our colours. My wrath quiets, a little.",
+                     "The banners return. Take the Abbey's treasure and go in peace."],
+    "forgemaster": ["Empty hands at my anvil? Then you go in the furnace.",
+                    "A handful of shards. Poor ore, but ore.",
+                    "Shards enough to feed the forge for a year. Take your pay and go."],
+    "plague_choir": ["You bring nothing? Then you bring your voice.",
+                     "A few skulls. The hymn softens, for a verse.",
+                     "Voices enough for our hymn. Take what we kept, and go."],
+    "ember_warden": ["Nothing? Then you burn, as he burned.",
+                     "A few of the broken blades. The fire dims, a little.",
+                     "Every blade returned. Take what I guarded, and go."],
 }
 BOSS_REPLIES = {
     "fight": "Enough talk. Fight me.",

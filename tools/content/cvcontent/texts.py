@@ -54,7 +54,8 @@ UI = {
     "label_player_name_info": "What is your name, ember?",
     "label_player_name_empty": "A name cannot be empty.",
     "label_boss_gratitude": "{0} accepts your offering.",
-    "boss_1_direct_name": "the Ember Warden",
+    # The trade window names every boss with this one key, so it names none of them.
+    "boss_1_direct_name": "Your foe",
     "share_text": "I walked out of the Cindervault alive. Can you?",
     # Floating messages
     "floating_message_not_enough": "Not enough {0}",
@@ -97,7 +98,8 @@ ENUM_NAMES = {
     "CardChestType": {"WoodenChest": "Wooden Chest", "SilverChest": "Silver Chest", "GoldenChest": "Golden Chest"},
     "DropZoneType": {"Table": "Table", "Backpack": "Backpack", "Pouch": "Pouch", "Memory": "Memories",
                      "Player": "Hero", "Remove": "Discard", "Drop": "Spoils", "MerchantShopBuy": "Buy",
-                     "MerchantShopSell": "Sell", "Monster": "Foe", "BattleCards": "Hand", "BossTrade": "Offering"},
+                     "MerchantShopSell": "Sell", "Monster": "Foe", "BattleCards": "Hand", "BossTrade": "Offering",
+                     "HandScroll": "Hand", "HandTabSelector": "Hand Tabs"},
     "PlayerAttributeType": {"Health": "Health", "Mana": "Mana", "Energy": "Energy"},
     "PlayerClassType": {"Any": "Any class", "Base": "Wanderer", "Knight": "Knight", "Archer": "Archer",
                         "Wizard": "Wizard"},
@@ -111,7 +113,7 @@ ENUM_NAMES = {
     "GeneralStatType": {"Health": "Health", "Attack": "Attack", "Defence": "Defence"},
     "ResourceType": {"Gold": "Gold", "Crystals": "Crystals", "Exp": "Experience"},
     "DebuffType": {"Dizziness": "Dizziness", "GutPunch": "Gut Punch", "DeceptiveIllusion": "Illusion",
-                   "Bleeding": "Bleeding", "Unconscious": "Unconscious", "Defence": "Guard", "Buff": "Fury",
+                   "Bleeding": "Bleeding", "Unconscious": "Unconscious", "Defence": "Guard", "Buff": "Might",
                    "MonsterTakeDamage": "Wounded", "MonsterAtkDecrease": "Weakened", "MonsterDefDecrease": "Sundered",
                    "MonsterBurning": "Burning", "MonsterPoisoned": "Poisoned", "MonsterStunned": "Dazed",
                    "MonsterDefence": "Hardened", "MonsterBuff": "Enraged"},
@@ -122,7 +124,8 @@ ENUM_NAMES = {
                       "Energy": "Altar of Embers"},
     "MonsterNextTurnType": {"Attack": "Attack", "Defence": "Defend", "Buff": "Rage", "Pause": "Rest"},
     "PanelType": {"UltimatePanel": "Fury", "DebuffPanel": "Afflictions", "ComboPanel": "Combo",
-                  "NextMovePanel": "Next Move"},
+                  "NextMovePanel": "Next Move", "BottomCardsPanel": "Inventory", "TopPlayerPanel": "Hero",
+                  "TopResourcesPanel": "Resources", "BattleCardsPanel": "Battle Cards"},
 }
 
 SUFFIXED = {
@@ -144,7 +147,7 @@ SUFFIXED = {
         "Stocktaking": "Your pouch holds {0} more cards.",
         "Genius": "You keep {0} more memories, and battle cards cost {0}% less mana.",
         "Explorer": "Experience cards give {0}% more.", "Pyromaniac": "Spells deal {0}% more damage.",
-        "DiamondSkeleton": "Monster attacks hurt you {0}% less.", "Junkie": "Potions restore {0}% more.",
+        "DiamondSkeleton": "Damage from monster attacks: {0}%.", "Junkie": "Potions restore {0}% more.",
         "KissOfDeath": "Once per journey, a killing blow leaves you at {0}% health.",
         "Miser": "Merchants sell to you for {0}% less."},
     ("PlayerClassType", "_ultimate_tip"): {

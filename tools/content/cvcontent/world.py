@@ -200,14 +200,15 @@ def build_drops(ctx):
 
 CHEST_NAMES = {1: ("chest_wooden", "Wooden Chest", "chest", "#8b5a2b", "Rotten planks, rusted lock. Something rattles inside."),
                2: ("chest_silver", "Silver Chest", "locked-chest", "#c0c0c8", "Cold to the touch, and heavier than it looks."),
-               3: ("chest_golden", "Golden Chest", "open-treasure-chest", "#f0c040", "A lord's hoard, left for whoever survives.")}
+               3: ("chest_golden", "Golden Chest", "locked-chest", "#f0c040", "A lord's hoard, left for whoever survives.")}
 
 
 def build_chests(ctx):
     for chest_type, (key, title, icon, color, desc) in CHEST_NAMES.items():
         ctx.text(key + "_title", title, "Localization_CardsOther")
         ctx.text(key + "_desc", desc, "Localization_CardsOther")
-        ctx.icon(key, icon, color)
+        # The golden chest shares the silver one's shape; the crown on it tells them apart.
+        ctx.icon(key, icon, color, emblem="crown" if chest_type == 3 else None)
         ctx.add("Cards_Chests", {"id": I.SHOP_CHEST_IDS[chest_type], "level": -1, "chain_id": chest_type,
                                  "image_key": key, "chest_type": chest_type,
                                  "drop_id": [I.SHOP_CHEST_DROP[chest_type]]})
