@@ -21,7 +21,7 @@ Engine::Tween WidthTo(Engine::RectTransform& transform, float from, float to, do
             transform.SetLocalScale(Engine::Vec2{x, transform.LocalScale().Y});
         },
         to, duration);
-    tween.From(from, false).SetLink(std::move(link));
+    tween.From(from, false).SetTarget(&transform).SetLink(std::move(link));
     return tween;
 }
 
@@ -58,7 +58,8 @@ Engine::Task<void> CardFlipScaleAnimation::AnimationIn(CardAnimationController& 
         });
     flip.Append(WidthTo(front, 0, 1, FrontFlipDuration, link));
     Engine::Tween flipTween = flip;
-    flipTween.SetLink(link);
+    // Targeted at the root, so that pooling the card finds the flip along with the growth.
+    flipTween.SetTarget(&root).SetLink(link);
 
     co_await grow;
     co_await flipTween;

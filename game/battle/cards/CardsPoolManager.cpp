@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/Container.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Graphic.h"
 
 namespace Cindervault::GameLogic::Cards
 {
@@ -17,12 +19,37 @@ void CardsPoolManager::ReturnCard(CardBase* cardToReturn)
 {
     if (!cardToReturn)
         return;
+    KillTweens(*cardToReturn);
     cardToReturn->ResetToDefault(true);
     cardToReturn->ShowCardFront();
     if (_unusedCardsContainer)
         cardToReturn->Object().SetParent(_unusedCardsContainer, true);
     _cardsPool.emplace_back(cardToReturn);
     cardToReturn->Object().SetActive(false);
+}
+
+namespace
+{
+
+void KillTweensOf(Engine::TweenManager& tweens, const Engine::GameObject& object)
+{
+    tweens.KillTarget(&object.Transform());
+    for (const auto& component : object.Components())
+    {
+        tweens.KillTarget(component.get());
+        // Fades and colour tweens are aimed at the graphic, which need not sit at the component's address.
+        if (const auto* graphic = dynamic_cast<const Engine::Graphic*>(component.get()))
+            tweens.KillTarget(graphic);
+    }
+    for (const auto& child : object.Children())
+        KillTweensOf(tweens, *child);
+}
+
+} // namespace
+
+void CardsPoolManager::KillTweens(CardBase& card)
+{
+    KillTweensOf(Engine::TweenManager::Current(), card.Object());
 }
 
 } // namespace Cindervault::GameLogic::Cards

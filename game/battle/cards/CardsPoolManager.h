@@ -54,6 +54,9 @@ public:
     }
 
     void ReturnCard(CardBase* cardToReturn);
+    // Stops every tween that moves, scales or fades the card or one of its parts, so a card that goes
+    // idle mid-flight or mid-animation stays as its reset left it.
+    static void KillTweens(CardBase& card);
 
     std::size_t IdleCount() const { return _cardsPool.size(); }
 

@@ -156,8 +156,7 @@ void DragAndDropManager::OnCardEnteredDropZone(DropZoneController* zone)
     if (!card || !zone)
         return;
     _currentDropZone = zone;
-    for (const auto& handler : std::vector<ZoneHandler>(OnCardEnteredZone))
-        handler(zone->DropZoneType());
+    OnCardEnteredZone.Invoke(zone->DropZoneType());
     AddPlaceholderToZone(zone->DropZoneType(), card);
 }
 
@@ -165,8 +164,7 @@ void DragAndDropManager::OnCardExitedDropZone(DropZoneController* zone)
 {
     if (!IsDraggingNow() || !zone || _currentDropZone != zone)
         return;
-    for (const auto& handler : std::vector<ZoneHandler>(OnCardExitedZone))
-        handler(zone->DropZoneType());
+    OnCardExitedZone.Invoke(zone->DropZoneType());
     _currentDropZone = nullptr;
     DeactivatePlaceholder();
 }
@@ -214,7 +212,10 @@ void DragAndDropManager::DropCardToInitialDropZone()
 
 void DragAndDropManager::CancelDrag()
 {
+    Engine::Ref<DraggableCardController> card = _currentDraggedCard;
     DropCardToInitialDropZone();
+    if (card)
+        card->AbandonDrag();
 }
 
 void DragAndDropManager::DropCardWithDestroy(DropZoneType initialDropZoneOverride,

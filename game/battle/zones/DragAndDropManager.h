@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/signals/ScopedSubscription.h"
+#include "engine/ui/UiEvent.h"
 #include "game/foundation/GlobalEnums.h"
 #include "game/foundation/injection/ISceneInjectable.h"
 #include "game/player/cards/IDragAndDropManager.h"
@@ -43,8 +44,6 @@ class DragAndDropManager : public Engine::Component,
                            public Player::IDragAndDropManager
 {
 public:
-    using ZoneHandler = std::function<void(GlobalEnums::DropZoneType)>;
-
     explicit DragAndDropManager(DraggableCardPlaceholder* cardPlaceholder = nullptr)
         : _cardPlaceholder(cardPlaceholder)
     {
@@ -81,8 +80,8 @@ public:
     bool IsDraggingNow() const { return CurrentDraggedCard() != nullptr; }
     int DraggedCardInitialIndex = 0;
 
-    std::vector<ZoneHandler> OnCardEnteredZone;
-    std::vector<ZoneHandler> OnCardExitedZone;
+    Engine::UiEvent<GlobalEnums::DropZoneType> OnCardEnteredZone;
+    Engine::UiEvent<GlobalEnums::DropZoneType> OnCardExitedZone;
 
 protected:
     void OnDestroy() override;

@@ -62,9 +62,18 @@ void DraggableCardController::OnBeginDrag(Engine::PointerEventData& eventData)
         SetBlocksRaycasts(false);
 }
 
+void DraggableCardController::AbandonDrag()
+{
+    if (!CurPointerEventData)
+        return;
+    CurPointerEventData.reset();
+    if (!_isRaycastChangeEnabled)
+        SetBlocksRaycasts(true);
+}
+
 void DraggableCardController::OnDrag(Engine::PointerEventData& eventData)
 {
-    if (!_isDraggable)
+    if (!_isDraggable || !CurPointerEventData)
         return;
     CurPointerEventData = eventData;
     if (Engine::GameObject* parent = Object().Parent())
@@ -79,7 +88,7 @@ void DraggableCardController::OnDrag(Engine::PointerEventData& eventData)
 
 void DraggableCardController::OnEndDrag(Engine::PointerEventData& /*eventData*/)
 {
-    if (!_isDraggable)
+    if (!_isDraggable || !CurPointerEventData)
         return;
     CurPointerEventData.reset();
     if (_signalBus)

@@ -52,6 +52,9 @@ public:
     void SetRaycastBlockChangeEnabled(bool isEnabled, bool blocksRaycasts) override;
     void SetBlocksRaycasts(bool blocksRaycasts) override;
 
+    // The drag was ended for the card (a discard, a reset): the rest of the gesture moves nothing.
+    void AbandonDrag();
+
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;

@@ -190,6 +190,12 @@ bool DropZoneController::IsDraggedCardSupported() const
     return card && IsCardSupported(card->CardType);
 }
 
+void DropZoneController::HideDraggedCardSelection() const
+{
+    if (Cards::CardBase* view = CardOf(Manager ? Manager->CurrentDraggedCard() : nullptr))
+        view->HideSelection();
+}
+
 void DropZoneController::OnCardBeginDrag(const GameEvents::CardBeginDragSignal& signal)
 {
     DropZoneVisual* visual = _settings.Visual;

@@ -107,6 +107,8 @@ protected:
     void SubscribeDragSignals();
     void UnsubscribeDragSignals();
     bool IsDraggedCardSupported() const;
+    // The dragged card's selection frame off, when a card is still being dragged.
+    void HideDraggedCardSelection() const;
 
     Settings _settings;
     Engine::SignalBus* SignalBus = nullptr;

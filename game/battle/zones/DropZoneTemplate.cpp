@@ -1,5 +1,7 @@
 #include "game/battle/zones/DropZoneTemplate.h"
 
+#include "game/battle/zones/DropZoneHandVisual.h"
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,30 @@ void Stretch(Engine::GameObject& object)
     object.Transform().SetAnchoredPosition({0, 0});
 }
 
+Engine::Text& AddLabel(Engine::GameObject& parent, float fontSize, Engine::Color color)
+{
+    Engine::GameObject& label = parent.CreateChild("Text");
+    Stretch(label);
+    auto& text = label.AddComponent<Engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    text.SetAlignment(Engine::TextAlignment::Center);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Engine::Image& AddGlow(Engine::GameObject& zone, const DropZoneLayout& layout)
+{
+    Engine::GameObject& glow = zone.CreateChild("Glow");
+    Stretch(glow);
+    glow.SetSiblingIndex(0);
+    auto& image = glow.AddComponent<Engine::Image>();
+    image.SetColor(layout.GlowColor);
+    image.SetRaycastTarget(false);
+    glow.SetActive(false);
+    return image;
+}
+
 } // namespace
 
 Engine::GameObject& DropZoneTemplate::BuildFrame(Engine::GameObject& parent, const DropZoneLayout& layout)
@@ -30,7 +56,7 @@ Engine::GameObject& DropZoneTemplate::BuildFrame(Engine::GameObject& parent, con
     object.Transform().SetSizeDelta({layout.Rect.W, layout.Rect.H});
     // A nearly clear panel: the zone's hit area, and a hint of the row for the player.
     auto& area = object.AddComponent<Engine::Image>();
-    area.SetColor({0.05f, 0.04f, 0.03f, 0.35f});
+    area.SetColor(layout.AreaColor);
     area.SetRaycastTarget(true);
     return object;
 }
@@ -55,14 +81,7 @@ Engine::GameObject& DropZoneTemplate::BuildRoot(Engine::GameObject& zone, const 
 DropZoneVisual& DropZoneTemplate::BuildVisual(Engine::GameObject& zone, const DropZoneLayout& layout)
 {
     DropZoneVisual::Settings visual;
-    Engine::GameObject& glow = zone.CreateChild("Glow");
-    Stretch(glow);
-    glow.SetSiblingIndex(0);
-    auto& glowImage = glow.AddComponent<Engine::Image>();
-    glowImage.SetColor(layout.GlowColor);
-    glowImage.SetRaycastTarget(false);
-    glow.SetActive(false);
-    visual.GlowImages.push_back(&glowImage);
+    visual.GlowImages.push_back(&AddGlow(zone, layout));
 
     Engine::GameObject& hint = zone.CreateChild("NotSupported");
     Stretch(hint);
@@ -72,16 +91,45 @@ DropZoneVisual& DropZoneTemplate::BuildVisual(Engine::GameObject& zone, const Dr
     auto& shade = hint.AddComponent<Engine::Image>();
     shade.SetColor({0.10f, 0.02f, 0.02f, 0.75f});
     shade.SetRaycastTarget(false);
-    Engine::GameObject& label = hint.CreateChild("Text");
-    Stretch(label);
-    auto& text = label.AddComponent<Engine::Text>();
-    text.SetFontSize(30);
-    text.SetColor({1.0f, 0.86f, 0.78f, 1});
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
     visual.NotSupportedContainer = &hintGroup;
-    visual.NotSupportedText = &text;
+    visual.NotSupportedText = &AddLabel(hint, 30, {1.0f, 0.86f, 0.78f, 1});
     return zone.AddComponent<DropZoneVisual>(std::move(visual));
+}
+
+DropZoneHandScroller& DropZoneTemplate::BuildHandScroller(Engine::GameObject& parent,
+                                                          const DropZoneLayout& layout,
+                                                          DropZoneController::Settings settings,
+                                                          DropZoneHandScroller::Parts parts)
+{
+    Engine::GameObject& object = BuildFrame(parent, layout);
+    settings.DropZoneRoot = &BuildRoot(object, layout);
+    settings.Visual = nullptr;
+    auto& group = object.AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(0);
+    parts.CanvasGroup = &group;
+    if (!parts.HintText)
+        parts.HintText = &AddLabel(object, 24, {1.0f, 0.92f, 0.80f, 1});
+    object.SetActive(false);
+    return object.AddComponent<DropZoneHandScroller>(std::move(settings), std::move(parts));
+}
+
+DropZoneHandTabSelector& DropZoneTemplate::BuildHandTabSelector(
+    Engine::GameObject& parent, const DropZoneLayout& layout, DropZoneController::Settings settings,
+    DropZoneHandTabSelector::Parts parts, const std::vector<GlobalEnums::CardType>& hintedKinds)
+{
+    Engine::GameObject& object = BuildFrame(parent, layout);
+    settings.DropZoneRoot = &BuildRoot(object, layout);
+    DropZoneVisual::Settings visual;
+    Engine::Image& glowImage = AddGlow(object, layout);
+    // Under the glow, so the hint goes when the glow has faded out.
+    visual.SelectionText = &AddLabel(glowImage.Object(), 22, {1.0f, 0.95f, 0.85f, 1});
+    for (GlobalEnums::CardType kind : hintedKinds)
+        visual.SelectionTextKeys[kind] = "label_hand_tab_hint";
+    DropZoneHandVisual::HandParts hand;
+    // One glow serves the header in both looks; the panel may hand in its own three.
+    hand.OpenedTabSelection = hand.ClosedTabSelection = &glowImage;
+    settings.Visual = &object.AddComponent<DropZoneHandVisual>(std::move(visual), hand);
+    return object.AddComponent<DropZoneHandTabSelector>(std::move(settings), parts);
 }
 
 } // namespace Cindervault::GameLogic

@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/zones/DropZoneController.h"
+#include "game/battle/zones/DropZoneHandScroller.h"
+#include "game/battle/zones/DropZoneHandTabSelector.h"
 #include "game/battle/zones/DropZoneVisual.h"
 
 #include <string>
@@ -21,6 +23,8 @@ struct DropZoneLayout
     float RowSpacing = 16;
     bool WithVisual = true;
     Engine::Color GlowColor{1.0f, 0.72f, 0.30f, 0.85f};
+    // The hit area's own tint; clear for zones laid over other art (a tab header).
+    Engine::Color AreaColor{0.05f, 0.04f, 0.03f, 0.35f};
 };
 
 // The one way zones are built: the zone object with a hit area, its card root and its visual, for any zone
@@ -37,6 +41,19 @@ public:
         settings.Visual = layout.WithVisual ? &BuildVisual(object, layout) : nullptr;
         return object.AddComponent<TZone>(std::move(settings), std::forward<Args>(args)...);
     }
+
+    // The scroll area at one end of the bottom panel's row: a shaded strip with its hint, hidden until a
+    // drag needs it. The area's fade group and hint text are made here; the panel gives the rest of the
+    // parts.
+    static DropZoneHandScroller& BuildHandScroller(Engine::GameObject& parent, const DropZoneLayout& layout,
+                                                   DropZoneController::Settings settings,
+                                                   DropZoneHandScroller::Parts parts);
+    // The tab-switch zone over a tab header: clear, with the header's glow and its hint text, shown for the
+    // card kinds the tab's container takes.
+    static DropZoneHandTabSelector&
+    BuildHandTabSelector(Engine::GameObject& parent, const DropZoneLayout& layout,
+                         DropZoneController::Settings settings, DropZoneHandTabSelector::Parts parts,
+                         const std::vector<GlobalEnums::CardType>& hintedKinds);
 
 private:
     static Engine::GameObject& BuildFrame(Engine::GameObject& parent, const DropZoneLayout& layout);

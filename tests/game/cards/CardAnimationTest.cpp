@@ -1,4 +1,4 @@
-#include "CardsTestSupport.h"
+#include "support/CardsRig.h"
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -85,6 +85,24 @@ TEST_F(CardAnimationTest, VanishedCardIsWholeAgainAfterItsReset)
         EXPECT_EQ(RootScale(card), (Engine::Vec2{1, 1}));
         EXPECT_TRUE(card->CardForeground()->ActiveSelf());
         EXPECT_TRUE(card->GetWidgets().CardButton->Interactable());
+    }
+}
+
+TEST_F(CardAnimationTest, CardPooledMidAnimationStaysAsItsResetLeftIt)
+{
+    for (CardAnimationType type : {CardAnimationType::Scale, CardAnimationType::FlipScale})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        TestCard* card = CardInZone();
+        auto done = Start(card->PlayAnimationIn(type));
+        RunFor(0.6);
+        ASSERT_FALSE(*done);
+        Pool->ReturnCard(card);
+        RunFor(2.0);
+        EXPECT_TRUE(*done);
+        EXPECT_EQ(RootScale(card), (Engine::Vec2{1, 1}));
+        EXPECT_TRUE(card->CardForeground()->ActiveSelf());
+        EXPECT_FLOAT_EQ(card->CardForeground()->Transform().LocalScale().X, 1.0f);
     }
 }
 

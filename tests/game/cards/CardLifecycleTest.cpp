@@ -1,4 +1,4 @@
-#include "CardsTestSupport.h"
+#include "support/CardsRig.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

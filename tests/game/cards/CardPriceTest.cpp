@@ -1,4 +1,4 @@
-#include "CardsTestSupport.h"
+#include "support/CardsRig.h"
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"

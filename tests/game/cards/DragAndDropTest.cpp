@@ -1,4 +1,4 @@
-#include "ZonesTestSupport.h"
+#include "support/ZonesRig.h"
 
 #include "engine/ui/Text.h"
 

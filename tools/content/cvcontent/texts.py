@@ -40,6 +40,7 @@ UI = {
     "label_reward_container_cards": "+{0} slots",
     "label_cant_unequip": "Cannot take this off.",
     "label_drop_zone_full": "No room left here.", "label_drop_zone_not_supported": "This card does not go here.",
+    "label_hand_scroll_hint": "Hold here to scroll", "label_hand_tab_hint": "Hold here to open",
     # Merchant, shop, altar, campfire
     "confirm_window_desc": "Buy {0} for {1}?",
     "label_merchant_shop_cards_not_taken_title": "Leave your purchases?",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardsTestSupport.h"
+#include "support/CardsRig.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/zones/DragAndDropManager.h"
