@@ -13,6 +13,8 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/battle/effects/EffectTemplates.h"
+#include "game/battle/effects/EffectsSceneObjects.h"
 #include "game/battle/zones/CardsSceneObjects.h"
 #include "game/composition/InterfaceBindings.h"
 #include "game/composition/PlatformActions.h"
@@ -146,6 +148,7 @@ void GameBootstrap::Assemble()
     const UI::UiSceneSettings uiSettings = UI::UiSceneSettings::Load();
     UI::WindowsCatalogue::Register(catalog, uiSettings);
     UI::HudCatalogue::Register(catalog, uiSettings);
+    GameLogic::Effects::EffectTemplates::Register(catalog);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
     Libraries::LibrariesData librariesData;
@@ -158,6 +161,9 @@ void GameBootstrap::Assemble()
         GameLogic::CardsSceneObjects::Build(*_ui.Root, _ui.WindowLayer);
     scene._dragAndDropManager = cards.Manager;
     scene._cardsPoolManager = cards.Pool;
+    // Effects draw over the table and the panels, under the floating messages.
+    scene._effectsManager =
+        GameLogic::Effects::EffectsSceneObjects::Build(*_ui.Root, _ui.OverlayLayer).Manager;
     scene._playerAttributeManager = std::make_shared<PlayerAttributeManager>();
     scene._playerDebuffManager = std::make_shared<PlayerDebuffManager>();
     scene._comboManager = &_app.GetScene().CreateObject("ComboManager").AddComponent<ComboManager>();

@@ -3,11 +3,12 @@
 #include "engine/di/Container.h"
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/composition/adapters/BattleTextsAdapter.h"
+#include "game/composition/adapters/DebuffEffectsAdapter.h"
+#include "game/composition/adapters/HitTextEffectsAdapter.h"
 #include "game/composition/adapters/UltimateStarterAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
 #include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
 #include "game/composition/placeholders/ComboPanelPlaceholder.h"
-#include "game/composition/placeholders/HitTextEffectsPlaceholder.h"
 #include "game/composition/placeholders/OnboardingProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
 #include "game/hud/DebuffPanelProvider.h"
@@ -32,7 +33,16 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         [](Engine::Container& c)
         { return std::make_shared<BattleTextsAdapter>(c.Resolve<Storages::LocalizationConfigStorage>()); });
     container.Bind<Battle::IComboPanelHost, ComboPanelPlaceholder>();
-    container.Bind<IHitTextEffects, HitTextEffectsPlaceholder>();
+    // Floating texts of the debuffs and of crits, misses and dodges, through the effects manager.
+    if (container.HasBinding<Effects::EffectsManager>())
+    {
+        container.BindFactory<IDebuffEffects, DebuffEffectsAdapter>(
+            [](Engine::Container& c)
+            { return std::make_shared<DebuffEffectsAdapter>(c.Resolve<Effects::EffectsManager>()); });
+        container.BindFactory<IHitTextEffects, HitTextEffectsAdapter>(
+            [](Engine::Container& c)
+            { return std::make_shared<HitTextEffectsAdapter>(c.Resolve<Effects::EffectsManager>()); });
+    }
 
     // The HUD reaches the battle.
     container.BindFactory<UI::IUltimateStarter, UltimateStarterAdapter>(

@@ -5,9 +5,11 @@
 #include "game/battle/ComboManager.h"
 #include "game/battle/CritMissManager.h"
 #include "game/battle/IBattleTexts.h"
+#include "game/battle/IHitTextEffects.h"
 #include "game/battle/IUltimateUi.h"
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/effects/AnimationTargetsManager.h"
+#include "game/battle/effects/EffectsManager.h"
 #include "game/composition/GameBootstrap.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AnalyticsModule.h"
@@ -17,6 +19,7 @@
 #include "game/foundation/modules/RemoteConfigModule.h"
 #include "game/hud/IUltimateStarter.h"
 #include "game/player/cards/PlayerCards.h"
+#include "game/player/debuffs/IDebuffEffects.h"
 #include "game/player/debuffs/PlayerDebuffManager.h"
 #include "game/player/perks/PlayerPerksManager.h"
 #include "game/player/perks/PlayerStatsManager.h"
@@ -80,6 +83,7 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
         RowOf<Player::PlayerDebuffManager>(),
         RowOf<CV::GameLogic::Battle::ComboManager>(),
         RowOf<Player::PlayerUltimateManager>(),
+        RowOf<CV::GameLogic::Effects::EffectsManager>(),
         RowOf<CV::GameLogic::CritMissManager>(),
         RowOf<CV::UI::OverlayManager>(),
         RowOf<Player::QuestManager>(),
@@ -93,6 +97,8 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
         RowOf<Player::IUltimateUi>(),
         RowOf<CV::GameLogic::IBattleTexts>(),
         RowOf<CV::UI::IUltimateStarter>(),
+        RowOf<Player::IDebuffEffects>(),
+        RowOf<CV::GameLogic::IHitTextEffects>(),
     };
     for (const Row& row : rows)
     {

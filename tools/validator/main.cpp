@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/battle/effects/EffectTemplates.h"
 #include "game/data/validation/ContentValidator.h"
 
 #include <CLI/CLI.hpp>
@@ -30,7 +31,10 @@ int main(int argc, char** argv)
     std::vector<Cindervault::Validation::ContentProblem> problems;
     {
         Engine::LogCapture quiet;
-        problems = Cindervault::Validation::ContentValidator::ValidateAssetsFolder(assets);
+        // The effect templates live in code; registered here, the effect types of the tables are checked.
+        problems = Cindervault::Validation::ContentValidator::ValidateAssetsFolder(
+            assets, [](Engine::AssetCatalog& catalog)
+            { Cindervault::GameLogic::Effects::EffectTemplates::Register(catalog); });
     }
     for (const auto& problem : problems)
         std::cout << problem.ToString() << "\n";

@@ -9,6 +9,7 @@
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/cards/CardsPoolManager.h"
 #include "game/battle/effects/AnimationTargetsManager.h"
+#include "game/battle/effects/EffectsManager.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
@@ -54,7 +55,8 @@ public:
         std::shared_ptr<GameLogic::Player::PlayerDebuffManager> _playerDebuffManager;
         GameLogic::Battle::ComboManager* _comboManager = nullptr;
         UI::OverlayManager* _overlayManager = nullptr;
-        // Joining with their subsystems: _roomsManager, _effectsManager, _dropManager.
+        // Joining with their subsystems: _roomsManager, _dropManager.
+        GameLogic::Effects::EffectsManager* _effectsManager = nullptr;
         GameLogic::DragAndDropManager* _dragAndDropManager = nullptr;
         GameLogic::Cards::CardsPoolManager* _cardsPoolManager = nullptr;
         std::shared_ptr<const Utils::Modules::PurchaseModuleParameters> _purchaseModuleParameters;
@@ -116,7 +118,9 @@ public:
             container.BindInstance(*references._comboManager);
         // 16: with its interfaces, so that it is initialised here and disposed at scene end.
         container.Bind<PlayerUltimateManager>().WithInterfaces();
-        // 17 EffectsManager: instance _effectsManager
+        // 17
+        if (references._effectsManager)
+            container.BindInstance(*references._effectsManager);
         // 18 DropManager: instance _dropManager, with interfaces
         // 19
         container.Bind<GameLogic::CritMissManager>();

@@ -26,6 +26,8 @@ public:
 
     // Absent (and logged) when none of the maps holds the kind.
     std::optional<std::string> FindEffectKey(GlobalEnums::EffectType effectType) const;
+    // Whether a map names a template the catalog holds, without a message (for the content check).
+    bool HasEffect(GlobalEnums::EffectType effectType) const;
 
     template <typename Signature>
     Engine::Task<const Engine::AssetCatalog::Builder<Signature>*>
@@ -43,6 +45,8 @@ public:
     const std::array<AssetKeyMap, 5>& Maps() const { return _maps; }
 
 private:
+    std::optional<std::string> FindKey(GlobalEnums::EffectType effectType) const;
+
     Engine::AssetCatalog& _catalog;
     std::array<AssetKeyMap, 5> _maps;
 };

@@ -25,10 +25,23 @@ void ValidationRun::BuildLibraries()
     _resourceImages = std::make_unique<ResourceCardImagesLibrary>(catalog, data);
     _classImages = std::make_unique<ClassImagesLibrary>(catalog, data);
     _icons = std::make_unique<IconsLibrary>(catalog, data);
+    _effects = std::make_unique<EffectsLibrary>(catalog, data);
     _roomBackgrounds = std::make_unique<RoomBackgroundsLibrary>(catalog, data);
     _cardBackgrounds = std::make_unique<CardBackgroundsLibrary>(catalog, data);
     for (const auto& problem : data.Problems())
         Report("scene/libraries.json", "", "", problem);
+}
+
+void ValidationRun::CheckEffectTemplates()
+{
+    if (!_sources.Catalog || !_sources.HasCodeTemplates || !_effects)
+        return;
+    const std::string table(CardTableName(CardType::Memory));
+    for (const auto& row : _memory)
+        if (row.effect_type != GlobalEnums::EffectType::None && !_effects->HasEffect(row.effect_type))
+            Report(table, IdRow(row.id), "effect_type",
+                   "the effect library has no template for the effect type " +
+                       Quoted(GlobalEnums::ToString(row.effect_type)));
 }
 
 bool ValidationRun::SpriteLoads(const std::string& catalogKey)

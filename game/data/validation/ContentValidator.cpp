@@ -15,13 +15,17 @@ std::vector<ContentProblem> ContentValidator::Run()
     return ValidationRun(_sources).Execute();
 }
 
-std::vector<ContentProblem> ContentValidator::ValidateAssetsFolder(const std::filesystem::path& assetsRoot)
+std::vector<ContentProblem>
+ContentValidator::ValidateAssetsFolder(const std::filesystem::path& assetsRoot,
+                                       const TemplateRegistration& registerTemplates)
 {
     // Each picture is decoded to prove it loads and dropped again; a registry of its own keeps them out of
     // the game's.
     Engine::TextureRegistry textures;
     Engine::AssetCatalog catalog(textures);
     catalog.LoadFolder(assetsRoot);
+    if (registerTemplates)
+        registerTemplates(catalog);
     Libraries::LibrariesData libraries;
     libraries.LoadFile(assetsRoot / std::string(Libraries::LibrariesData::DefaultFile));
 
@@ -37,6 +41,7 @@ std::vector<ContentProblem> ContentValidator::ValidateAssetsFolder(const std::fi
     };
     sources.Catalog = &catalog;
     sources.Libraries = &libraries;
+    sources.HasCodeTemplates = static_cast<bool>(registerTemplates);
     return ContentValidator(std::move(sources)).Run();
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/validation/ContentProblem.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace Cindervault::Validation
@@ -25,7 +26,12 @@ public:
         // Loaded catalog and library data; with no catalog the asset checks are left out.
         Engine::AssetCatalog* Catalog = nullptr;
         const Libraries::LibrariesData* Libraries = nullptr;
+        // The catalog holds the templates the game's code registers, so the effect types the tables name
+        // can be checked against them.
+        bool HasCodeTemplates = false;
     };
+    // Registers the game's object templates into a catalog (they live in code above the data).
+    using TemplateRegistration = std::function<void(Engine::AssetCatalog&)>;
 
     explicit ContentValidator(Sources sources) : _sources(std::move(sources)) {}
 
@@ -34,7 +40,10 @@ public:
     std::vector<ContentProblem> Run();
 
     // The shipped layout: <assetsRoot>/Configs/*.json, <assetsRoot>/catalog/*.json.
-    static std::vector<ContentProblem> ValidateAssetsFolder(const std::filesystem::path& assetsRoot);
+    // With a registration the effect types are checked against the registered templates too.
+    static std::vector<ContentProblem>
+    ValidateAssetsFolder(const std::filesystem::path& assetsRoot,
+                         const TemplateRegistration& registerTemplates = {});
 
 private:
     Sources _sources;

@@ -97,6 +97,7 @@ std::vector<ContentProblem> ValidationRun::Execute()
     CheckOtherTables();
     CheckTextValues();
     CheckLibraries();
+    CheckEffectTemplates();
     CheckTutorials();
     for (auto* storage : _loader->Storages())
         storage->Unload();

@@ -9,6 +9,7 @@
 #include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/ChestImageLibrary.h"
 #include "game/data/libraries/ClassImagesLibrary.h"
+#include "game/data/libraries/EffectsLibrary.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/JunkImagesLibrary.h"
 #include "game/data/libraries/MemoryImagesLibrary.h"
@@ -259,6 +260,9 @@ private:
 
     void CheckLibraries();
 
+    // Every effect type a battle card names needs a template in the effect library.
+    void CheckEffectTemplates();
+
     const LevelRoomConfigData* FindRoom(int level, int roomId) const;
 
     // The card the first level's room shows when its content is fixed: the first chain and level options.
@@ -333,6 +337,7 @@ private:
     std::unique_ptr<ResourceCardImagesLibrary> _resourceImages;
     std::unique_ptr<ClassImagesLibrary> _classImages;
     std::unique_ptr<IconsLibrary> _icons;
+    std::unique_ptr<EffectsLibrary> _effects;
     std::unique_ptr<RoomBackgroundsLibrary> _roomBackgrounds;
     std::unique_ptr<CardBackgroundsLibrary> _cardBackgrounds;
     std::map<std::string, bool> _spriteLoads;

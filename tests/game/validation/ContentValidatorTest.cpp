@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/effects/EffectTemplates.h"
 #include "game/data/validation/ContentValidator.h"
 
 #include <gtest/gtest.h>
@@ -294,7 +296,8 @@ Content BaseContent()
 }
 
 std::vector<ContentProblem> Validate(const Content& content, Engine::AssetCatalog* catalog = nullptr,
-                                     const Libraries::LibrariesData* libraries = nullptr)
+                                     const Libraries::LibrariesData* libraries = nullptr,
+                                     bool hasCodeTemplates = false)
 {
     ContentValidator::Sources sources;
     sources.Texts = [&content](const std::string& path)
@@ -305,6 +308,7 @@ std::vector<ContentProblem> Validate(const Content& content, Engine::AssetCatalo
     };
     sources.Catalog = catalog;
     sources.Libraries = libraries;
+    sources.HasCodeTemplates = hasCodeTemplates;
     Engine::LogCapture quiet;
     return ContentValidator(std::move(sources)).Run();
 }
@@ -645,13 +649,42 @@ TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoa
         Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Equip", "has no entry for \"Equip\""));
 }
 
+TEST(ContentValidatorTest, ABattleCardsEffectTypeNeedsATemplateOnceTheCodesTemplatesAreIn)
+{
+    Engine::TextureRegistry textures;
+    Engine::AssetCatalog catalog(textures);
+    catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+        "template_effect_VerticalSlash",
+        [](Engine::GameObject& parent) -> Engine::GameObject& { return parent; });
+    Libraries::LibrariesData libraries;
+    libraries.LoadText(
+        R"({"libraries": {"EffectsLibrary": {"_effects": {"patterns": ["template_effect_{0}"]}}}})",
+        "libraries.json");
+    Content content = BaseContent();
+    content.Row("Cards_Memory", "id", 11)["effect_type"] = 203;
+    content.Row("Cards_Memory", "id", 12)["effect_type"] = 0;
+
+    auto problems = Validate(content, &catalog, &libraries, true);
+    EXPECT_TRUE(Has(problems, "Cards_Memory", "id 11", "effect_type",
+                    "the effect library has no template for the effect type \"Fireball\""))
+        << Describe(problems);
+    EXPECT_FALSE(Has(problems, "Cards_Memory", "id 1", "effect_type", "")) << "VerticalSlash has one";
+    EXPECT_FALSE(Has(problems, "Cards_Memory", "id 12", "effect_type", "")) << "None shows nothing";
+
+    problems = Validate(content, &catalog, &libraries, false);
+    EXPECT_FALSE(Has(problems, "Cards_Memory", "id 11", "effect_type", ""))
+        << "without the code's templates nothing can be told";
+}
+
 TEST(ContentValidatorTest, ShippedContentHasNoProblems)
 {
     const auto assets = TestSupport::SourceDir() / "assets";
     if (!std::filesystem::is_directory(assets / "Configs"))
         GTEST_SKIP() << "the shipped content tables are absent";
     Engine::LogCapture quiet;
-    const auto problems = ContentValidator::ValidateAssetsFolder(assets);
+    const auto problems = ContentValidator::ValidateAssetsFolder(
+        assets, [](Engine::AssetCatalog& catalog)
+        { Cindervault::GameLogic::Effects::EffectTemplates::Register(catalog); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Describe(problems);
 }
 

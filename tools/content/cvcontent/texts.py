@@ -21,6 +21,11 @@ UI = {
     "label_tap_anywhere": "Tap anywhere to continue", "label_coming_soon": "Coming soon",
     "label_trigger_chance": "{0}%", "label_turns_count": "{0} turns", "label_attribute_full": "Full",
     "crit_label": "Critical!", "miss_label": "Miss", "dodge_label": "Dodged",
+    # Words over a weapon's hit and the ratings of an ultimate's score
+    "sword_hit_text_1": "Slash!", "sword_hit_text_2": "Cut!", "sword_hit_text_3": "Cleave!", "sword_hit_text_4": "Rend!", "sword_hit_text_5": "Carve!",
+    "bow_hit_text_1": "Pierce!", "bow_hit_text_2": "Thwip!", "bow_hit_text_3": "Bullseye!", "bow_hit_text_4": "Shot!", "bow_hit_text_5": "Pinned!",
+    "hammer_hit_text_1": "Crush!", "hammer_hit_text_2": "Bash!", "hammer_hit_text_3": "Smash!", "hammer_hit_text_4": "Thud!", "hammer_hit_text_5": "Crack!",
+    "ultimate_value_low": "Good", "ultimate_value_mid": "Great!", "ultimate_value_high": "Perfect!",
     # Update and reward notices on the loading screen
     "label_update_available": "A new version is available",
     "label_update_available_desc": "Update the game to keep your journey going with the latest fixes.",
