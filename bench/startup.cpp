@@ -23,15 +23,18 @@ double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// From the application's construction to its first frame and to the start-up screen (the start-up flow
-// done: tables, player, UI and the room background), headless with the null renderer, warm disk. Argument 0
-// starts over a fresh data folder (a first start), 1 over the folder the previous run left (a return).
+// From the application's construction to its first frame and to the room shown (the start-up flow done:
+// tables, player, UI, the loading screen's notices accepted at once and its quotes and level name skipped
+// by taps, the room background, the screen faded out), headless with the null renderer, warm disk; frames
+// run as fast as they come, so the fixed waits of the screen count in frames, not in their seconds.
+// Argument 0 starts over a fresh data folder (a first start, with the privacy window), 1 over the folder the
+// previous run left (a return).
 void BM_StartUp(benchmark::State& state)
 {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("cv_bench_startup_" + std::to_string(state.range(0)));
     std::filesystem::remove_all(data);
-    double firstFrame = 0, startUpScreen = 0;
+    double firstFrame = 0, roomShown = 0;
     for (auto _ : state)
     {
         if (state.range(0) == 0)
@@ -45,7 +48,7 @@ void BM_StartUp(benchmark::State& state)
         }
         firstFrame += MsSince(launch);
         const bool started = BenchSupport::RunUntilStartedUp(app, std::chrono::seconds(10));
-        startUpScreen += MsSince(launch);
+        roomShown += MsSince(launch);
         if (!started)
             state.SkipWithError("the start-up flow did not end");
         state.PauseTiming();
@@ -54,7 +57,7 @@ void BM_StartUp(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["first_frame_ms"] = firstFrame / static_cast<double>(state.iterations());
-    state.counters["start_up_screen_ms"] = startUpScreen / static_cast<double>(state.iterations());
+    state.counters["room_shown_ms"] = roomShown / static_cast<double>(state.iterations());
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -24,6 +24,7 @@
 #include "game/composition/installers/SignalInstaller.h"
 #include "game/composition/installers/StorageInstaller.h"
 #include "game/composition/installers/TutorialInstaller.h"
+#include "game/data/GeneralConfigStorage.h"
 #include "game/data/LoadingQuotesConfigStorage.h"
 #include "game/data/libraries/AudioLibraryLoader.h"
 #include "game/dungeon/LoadingScreenTemplate.h"
@@ -34,7 +35,10 @@
 #include "game/hud/HudCatalogue.h"
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
+#include "game/ui/IPlatformActions.h"
+#include "game/ui/UIWindow.h"
 #include "game/ui/args/InfoPopupArgs.h"
+#include "game/windows/SettingsLinks.h"
 #include "game/windows/WindowsCatalogue.h"
 
 #include <algorithm>
@@ -184,14 +188,14 @@ void GameBootstrap::Assemble()
     TutorialInstaller::InstallBindings(container);
     CheatsInstaller::InstallBindings(container);
     Composition::InterfaceBindings::InstallBindings(container);
+    BuildRoomBackground();
+    BuildLoadingScreen(uiSettings);
 
     SceneInjector::InjectScene(container, _app.GetScene());
     // Done here rather than after the build, so that the start-up flow finds the save paths set.
     container.InitializeAll();
     scene._playerDebuffManager->Start();
 
-    _title = TitleScreen::BuildOn(*_ui.TableLayer);
-    BuildLoadingScreen();
     AddSaveOnQuit();
     StartUp();
 }
@@ -238,8 +242,10 @@ void GameBootstrap::AddSaveOnQuit()
     {
         // Before the player was read there is nothing of theirs to write, and writing new records would
         // replace the saves on disk.
-        if (_isPlayerReady)
-            _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>().SaveOnQuit();
+        if (!_isPlayerReady || !_gameManager)
+            return;
+        _gameManager->OnApplicationQuit();
+        _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>().FinishWritesOnQuit();
     };
     _app.AddShutdownHook(std::move(hook));
 }
@@ -384,9 +390,28 @@ void GameBootstrap::PlayBackgroundMusic()
     _app.GetContainer().Resolve<AudioModule>().Play(AudioTypeMusic::BackgroundAmbient, true);
 }
 
-void GameBootstrap::BuildLoadingScreen()
+void GameBootstrap::SavePlayer()
+{
+    _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayer(false);
+}
+
+void GameBootstrap::SavePlayerCards()
+{
+    _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayerCards(false);
+}
+
+void GameBootstrap::BuildRoomBackground()
+{
+    Engine::GameObject& background = _ui.TableLayer->CreateChild("Background");
+    background.Transform().Stretch();
+    _roomBackground = &background.AddComponent<Engine::Image>();
+    _roomBackground->SetColor({0.09f, 0.07f, 0.10f, 1});
+}
+
+void GameBootstrap::BuildLoadingScreen(const UI::UiSceneSettings& uiSettings)
 {
     Engine::Container& container = _app.GetContainer();
+    // Over the windows and the overlay: the last child of the interface root.
     Engine::GameObject& root = _ui.Root->CreateChild("LoadingScreen");
     Dungeon::LoadingScreenController::View view = Dungeon::LoadingScreenTemplate::Build(root);
     Dungeon::LoadingScreenController::Sources sources;
@@ -403,8 +428,40 @@ void GameBootstrap::BuildLoadingScreen()
     };
     sources.LanguageId = [&container]
     { return container.Resolve<Storages::LocalizationConfigStorage>().CurrentLanguageID(); };
+    sources.CreateWindow = [this, uiSettings](GlobalEnums::WindowType type, Engine::GameObject& parent)
+    { return CreateNoticeWindow(uiSettings, type, parent); };
+    sources.GeneralInt = [&container](const std::string& key)
+    { return container.Resolve<Storages::GeneralConfigStorage>().RequireInt(key); };
+    sources.ChangeSaveEnabled = [&container](bool isEnabled)
+    { container.Resolve<SaveLoadLogic::SaveLoadManager>().ChangeSaveEnabled(isEnabled); };
+    sources.SavePlayer = [&container]
+    { container.Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayer(false); };
+    sources.OpenUrl = [&container](const std::string& url)
+    { container.Resolve<UI::IPlatformActions>().OpenUrl(url); };
+    sources.AppUrl = UI::SettingsLinks::Load().AppUrl;
+    sources.PersistentDataPath = _app.Data().Root();
     _loadingScreen = &root.AddComponent<Dungeon::LoadingScreenController>(std::move(view), std::move(sources),
                                                                           _app.Preferences());
+    // The data migration that announces the new card system finds it here, and others through the windows.
+    container.BindInstance(*_loadingScreen).As<Utils::GameUpdate::ILoadingScreenController>();
+    _ui.Manager->SetLoadingScreenController(_loadingScreen);
+}
+
+UI::UIWindow* GameBootstrap::CreateNoticeWindow(const UI::UiSceneSettings& uiSettings,
+                                                GlobalEnums::WindowType type, Engine::GameObject& parent)
+{
+    const auto* builder = _app.Catalog().GetTemplate<Engine::GameObject&(Engine::GameObject&)>(
+        uiSettings.WindowTemplateKey(type));
+    if (!builder || !*builder)
+        return nullptr;
+    // Built where it wakes only once its services are in, as the window manager builds its own.
+    const bool wasActive = parent.ActiveSelf();
+    parent.SetActive(false);
+    Engine::GameObject& created = (*builder)(parent);
+    created.SetActive(false);
+    parent.SetActive(wasActive);
+    Installers::SceneInjector::InjectTree(_app.GetContainer(), created);
+    return created.GetComponent<UI::UIWindow>();
 }
 
 void GameBootstrap::ListenForFailedSaves()
@@ -458,7 +515,7 @@ Engine::Task<void> GameBootstrap::ShowRoomBackground(int roomId)
 {
     Engine::Container& container = _app.GetContainer();
     auto* backgrounds = &container.Resolve<Libraries::RoomBackgroundsLibrary>();
-    if (!backgrounds || !_title.Background)
+    if (!backgrounds || !_roomBackground)
         co_return;
     const int level = _app.Preferences().GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
     std::string backKey = "default";
@@ -466,7 +523,7 @@ Engine::Task<void> GameBootstrap::ShowRoomBackground(int roomId)
         if (room.room_id == roomId && !room.room_back_key.empty())
             backKey = room.room_back_key;
 
-    Engine::Ref<Engine::Image> background(_title.Background);
+    Engine::Ref<Engine::Image> background(_roomBackground);
     const std::optional<Engine::Sprite> sprite = co_await backgrounds->GetBackgroundForRoomType(backKey);
     if (!sprite || !background)
         co_return;

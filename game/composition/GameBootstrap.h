@@ -5,11 +5,11 @@
 #include "game/composition/PendingMapManager.h"
 #include "game/composition/PendingRoomsManager.h"
 #include "game/composition/PendingTutorialManager.h"
-#include "game/composition/TitleScreen.h"
 #include "game/dungeon/GameManager.h"
 #include "game/dungeon/IStartUpServices.h"
 #include "game/dungeon/LoadingScreenController.h"
 #include "game/ui/UiRoot.h"
+#include "game/ui/UiSceneSettings.h"
 
 #include <cstddef>
 #include <memory>
@@ -19,7 +19,13 @@
 
 namespace Engine
 {
+class Image;
 class ServiceSettings;
+} // namespace Engine
+
+namespace Cindervault::UI
+{
+class UIWindow;
 }
 
 namespace Cindervault
@@ -28,7 +34,7 @@ namespace Cindervault
 // Assembles the game scene into the application: the platform's stand-ins for the outside services, the
 // installers' bindings, the interface root with its window templates, the scene's injection and the
 // services' initialisation in binding order; then it starts the game's start-up (GameManager) over the
-// game's services, while the title shows on the table.
+// game's services behind the loading screen.
 class GameBootstrap final : private Dungeon::IStartUpServices
 {
 public:
@@ -58,7 +64,6 @@ public:
     bool HasStartUpFailed() const { return _gameManager && _gameManager->HasStartUpFailed(); }
     const UI::UiRoot& Ui() const { return _ui; }
     Dungeon::LoadingScreenController* LoadingScreen() const { return _loadingScreen; }
-    const TitleScreen::View& Title() const { return _title; }
 
 private:
     void Assemble();
@@ -93,13 +98,19 @@ private:
     Engine::Task<void> CheckProgressCanBeKept() override;
     void FireLevelLoaded() override;
     void PlayBackgroundMusic() override;
+    void SavePlayer() override;
+    void SavePlayerCards() override;
 
-    void BuildLoadingScreen();
+    void BuildRoomBackground();
+    void BuildLoadingScreen(const UI::UiSceneSettings& uiSettings);
+    UI::UIWindow* CreateNoticeWindow(const UI::UiSceneSettings& uiSettings, GlobalEnums::WindowType type,
+                                     Engine::GameObject& parent);
 
     Engine::Application& _app;
     Settings _settings;
     UI::UiRoot _ui;
-    TitleScreen::View _title;
+    // Until the rooms join, the stored room shows as its background on the table.
+    Engine::Image* _roomBackground = nullptr;
     PendingTutorialManager _tutorialManager;
     PendingMapManager _mapManager;
     PendingRoomsManager _roomsManager;

@@ -58,6 +58,12 @@ Engine::Task<void> GameManager::RunStartUp()
     Engine::Log::Info("The game has started");
 }
 
+void GameManager::OnApplicationQuit()
+{
+    _refs.Services.SavePlayer();
+    _refs.Services.SavePlayerCards();
+}
+
 Engine::Task<void> GameManager::InitializePlayer()
 {
     co_await _refs.Services.LoadStorages();

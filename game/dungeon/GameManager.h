@@ -49,6 +49,9 @@ public:
     // The flow itself, for whoever wants to await it.
     Engine::Task<void> RunStartUp();
 
+    // When the application quits: the profile file, then the card file, unless saving is off then.
+    void OnApplicationQuit();
+
     bool IsStartUpComplete() const { return _isStartUpComplete; }
     bool HasStartUpFailed() const { return _hasStartUpFailed; }
     // The step the flow ended at, with the failure's text; empty unless it failed.

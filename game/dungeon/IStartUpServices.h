@@ -39,6 +39,10 @@ public:
 
     virtual void FireLevelLoaded() = 0;
     virtual void PlayBackgroundMusic() = 0;
+
+    // Ordinary save requests of the two save files: dropped while saving is switched off.
+    virtual void SavePlayer() = 0;
+    virtual void SavePlayerCards() = 0;
 };
 
 } // namespace Cindervault::Dungeon

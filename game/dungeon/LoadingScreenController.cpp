@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,12 @@
 #include "game/foundation/PrefsNames.h"
 #include "game/ui/CharByCharTextController.h"
 #include "game/ui/LocalizedFormat.h"
+#include "game/ui/UIWindow.h"
+#include "game/ui/args/ConfirmWindowArgs.h"
+#include "game/ui/args/RewardedInfoWindowArgs.h"
+
+#include <optional>
+#include <system_error>
 
 namespace Cindervault::Dungeon
 {
@@ -20,6 +27,9 @@ namespace
 
 constexpr float QuotesLabelFade = 0.5f;
 constexpr float LevelNameLabelFade = 1.0f;
+
+using GlobalEnums::WindowType;
+using UI::RewardedInfoButtonType;
 
 bool IsSlowScript(const std::string& languageId)
 {
@@ -76,28 +86,125 @@ void LoadingScreenController::SetupLoadingText(const std::string& languageId)
 
 Engine::Task<void> LoadingScreenController::ShowUpdateAvailablePopup()
 {
-    if (_sources.ShowUpdateAvailable)
-        co_await _sources.ShowUpdateAvailable();
-    else
-        Engine::Log::Warning("No update notice to show yet: going on as if it had closed");
+    auto openStorePage = [this]
+    {
+        if (_sources.AppUrl.empty())
+            Engine::Log::Warning("No store page is set for the update question");
+        else if (_sources.OpenUrl)
+            _sources.OpenUrl(_sources.AppUrl);
+        else
+            Engine::Log::Info("The store page to open: {}", _sources.AppUrl);
+    };
+    // Either button closes the question itself; the store page opens before it does.
+    auto args = std::make_shared<UI::ConfirmWindowArgs>(
+        _sources.Text("label_update_available"), _sources.Text("label_update_available_desc"), openStorePage,
+        UI::ConfirmWindowArgs::Action{}, _sources.Text("btn_update"), _sources.Text("btn_later"));
+    co_await ShowNotice(WindowType::ConfirmationWindow, _view.SmallSizeWindowsContainer, std::move(args));
 }
 
 Engine::Task<void> LoadingScreenController::TryShowWelcomeBackWindow()
 {
-    if (_sources.ShowWelcomeBack)
-        co_await _sources.ShowWelcomeBack();
+    if (!DeleteOldSaveFiles())
+        co_return;
+    _sources.ChangeSaveEnabled(false);
+    ClearPreferencesButVersion();
+    // Made before the await: g++ 12 rejects string literals forwarded inside a co_await expression.
+    UI::UIWindowArgsPtr args = WelcomeBackArgs();
+    co_await ShowRewardNotice(std::move(args));
+}
+
+Engine::Task<void> LoadingScreenController::TryShowTcgUpdateWindow()
+{
+    _sources.ChangeSaveEnabled(false);
+    UI::UIWindowArgsPtr args = TcgUpdateArgs();
+    co_await ShowRewardNotice(std::move(args));
+}
+
+UI::UIWindowArgsPtr LoadingScreenController::WelcomeBackArgs() const
+{
+    return std::make_shared<UI::RewardedInfoWindowArgs>(
+        "label_welcome_back_title", "label_welcome_back_desc",
+        _sources.GeneralInt("welcome_back_reward_gold_amount"),
+        _sources.GeneralInt("welcome_back_reward_crystals_amount"),
+        std::vector<RewardedInfoButtonType>{RewardedInfoButtonType::Collect}, "WelcomeBackWindow");
+}
+
+UI::UIWindowArgsPtr LoadingScreenController::TcgUpdateArgs() const
+{
+    return std::make_shared<UI::RewardedInfoWindowArgs>(
+        "label_tcg_update_title", "label_tcg_update_desc", 0,
+        _sources.GeneralInt("tcg_update_reward_crystals_amount"),
+        std::vector<RewardedInfoButtonType>{RewardedInfoButtonType::Exit, RewardedInfoButtonType::Continue,
+                                            RewardedInfoButtonType::Discord},
+        "TcgUpdateWindow");
+}
+
+Engine::Task<void> LoadingScreenController::ShowRewardNotice(UI::UIWindowArgsPtr args)
+{
+    // The gift is granted as the notice shows; saving waits until it closes, then writes it once.
+    co_await ShowNotice(WindowType::RewardedInfoWindow, _view.WindowsContainer, std::move(args));
+    _sources.ChangeSaveEnabled(true);
+    _sources.SavePlayer();
+}
+
+bool LoadingScreenController::DeleteOldSaveFiles() const
+{
+    // A handful of look-ups once a start; the deletions happen once in a player's life.
+    bool anyExisted = false;
+    for (const char* name : OldSaveFiles)
+    {
+        const std::filesystem::path file = _sources.PersistentDataPath / name;
+        std::error_code error;
+        if (!std::filesystem::exists(file, error))
+            continue;
+        anyExisted = true;
+        if (!std::filesystem::remove(file, error) && error)
+            Engine::Log::Error("The old save file {} could not be deleted: {}", file.string(),
+                               error.message());
+    }
+    return anyExisted;
+}
+
+void LoadingScreenController::ClearPreferencesButVersion()
+{
+    // The data version survives the wipe: without it the next start would run every data migration again
+    // over the new profile, clearing the deck and the dungeon and granting their gift a second time.
+    const std::optional<int> version = _preferences.FindInt(Utils::PrefsNames::GameUpdateVersion);
+    _preferences.DeleteAll();
+    if (version)
+        _preferences.SetInt(Utils::PrefsNames::GameUpdateVersion, *version);
 }
 
 Engine::Task<void> LoadingScreenController::TryShowPrivacyWindow()
 {
     if (_preferences.GetInt(Utils::PrefsNames::FirstOpen, 0) != 0)
         co_return;
-    if (_sources.ShowPrivacyWindow)
-        co_await _sources.ShowPrivacyWindow();
-    else
-        Engine::Log::Warning("No privacy window to show yet: going on as if it had closed");
-    // Stored either way, so that a saved player is never made anew.
+    co_await ShowNotice(WindowType::PrivacyPolicyWindow, _view.WindowsContainer, nullptr);
+    // Stored even when the window could not show, so that a saved player is never made anew.
     _preferences.SetInt(Utils::PrefsNames::FirstOpen, 1);
+}
+
+Engine::Task<void> LoadingScreenController::ShowNotice(WindowType type, Engine::GameObject* parent,
+                                                       UI::UIWindowArgsPtr args)
+{
+    UI::UIWindow* window = parent && _sources.CreateWindow ? _sources.CreateWindow(type, *parent) : nullptr;
+    if (!window)
+    {
+        Engine::Log::Error("No {} to show: going on as if it had closed", GlobalEnums::ToString(type));
+        co_return;
+    }
+    Engine::Ref<Engine::GameObject> object(window->Object());
+    _shownNotice = window;
+    co_await window->Show(std::move(args));
+    co_await Engine::WaitWhile([object] { return object && object->ActiveSelf(); });
+    _shownNotice.Reset();
+    if (object)
+        object->GetScene().Destroy(*object);
+}
+
+UI::UIWindow* LoadingScreenController::ShownNotice() const
+{
+    return _shownNotice.Get();
 }
 
 Engine::Task<void> LoadingScreenController::TryStartLoadingQuotes()

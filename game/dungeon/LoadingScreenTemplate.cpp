@@ -86,6 +86,14 @@ LoadingScreenController::View LoadingScreenTemplate::Build(Engine::GameObject& r
     auto& catcher = skip.AddComponent<Engine::Image>();
     catcher.SetColor({0, 0, 0, 0});
     view.SkipButton = &skip.AddComponent<Engine::Button>();
+
+    // Above the skip button, so that a notice takes its own taps.
+    Engine::GameObject& windows = root.CreateChild("WindowsContainer");
+    windows.Transform().Stretch();
+    view.WindowsContainer = &windows;
+    Engine::GameObject& smallWindows = root.CreateChild("SmallSizeWindowsContainer");
+    smallWindows.Transform().Stretch();
+    view.SmallSizeWindowsContainer = &smallWindows;
     return view;
 }
 

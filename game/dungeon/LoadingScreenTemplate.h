@@ -11,7 +11,8 @@ namespace Cindervault::Dungeon
 {
 
 // The loading screen's objects: full-screen art with the game's name, the loading label, one typewriter
-// text per screen position, the tap-anywhere hint and the full-screen skip button. Built active and opaque.
+// text per screen position, the tap-anywhere hint, the full-screen skip button and the two containers of
+// its notices. Built active and opaque.
 class LoadingScreenTemplate
 {
 public:

@@ -29,6 +29,11 @@ class Container;
 class SignalBus;
 } // namespace Engine
 
+namespace Cindervault::Utils::GameUpdate
+{
+class ILoadingScreenController;
+}
+
 namespace Cindervault::UI
 {
 
@@ -76,6 +81,16 @@ public:
     void SetTemplateLoader(TemplateLoader loader) { _templateLoader = std::move(loader); }
 
     Engine::Task<void> Initialize();
+
+    // The scene's loading screen, for the code that shows its notices from below the dungeon.
+    Utils::GameUpdate::ILoadingScreenController* LoadingScreenController() const
+    {
+        return _loadingScreenController;
+    }
+    void SetLoadingScreenController(Utils::GameUpdate::ILoadingScreenController* controller)
+    {
+        _loadingScreenController = controller;
+    }
 
     Engine::Task<void> ShowWindow(GlobalEnums::WindowType windowType, UIWindowArgsPtr args = nullptr,
                                   bool ignoreActive = false, bool ignoreBlocker = false);
@@ -195,6 +210,7 @@ private:
             onReady(*panel);
     }
 
+    Utils::GameUpdate::ILoadingScreenController* _loadingScreenController = nullptr;
     std::vector<GlobalEnums::WindowType> _windowsToPreaload;
     std::vector<GlobalEnums::PanelType> _panelsToPreaload;
     std::map<GlobalEnums::WindowType, std::string> _uiWindows;

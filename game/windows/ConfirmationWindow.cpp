@@ -63,7 +63,9 @@ void ConfirmationWindow::OnCancelClicked()
 
 void ConfirmationWindow::Close()
 {
-    if (_uiManager)
+    // A question the loading screen asks with an instance of its own closes itself: the manager would hide
+    // its pooled window instead.
+    if (_uiManager && _uiManager->GetWindow<ConfirmationWindow>() == this)
         Engine::Forget(_uiManager->HideWindow(GlobalEnums::WindowType::ConfirmationWindow));
     else
         Engine::Forget(Hide());

@@ -1,4 +1,4 @@
-#include "Harness.h"
+#include "GameStart.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
@@ -122,13 +122,7 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
     auto& ultimate = container.Resolve<Player::PlayerUltimateManager>();
     EXPECT_FALSE(container.Resolve<CV::UI::IUltimateStarter>().CanStartUltimate());
     EXPECT_FLOAT_EQ(ultimate.CurUltimateProgress(), 0.0f);
-    ASSERT_TRUE(game.WaitUntilReal(
-        [&]
-        {
-            auto& bootstrap = container.Resolve<CV::GameBootstrap>();
-            return bootstrap.IsStartUpComplete() || bootstrap.HasStartUpFailed();
-        },
-        std::chrono::seconds(10)));
+    ASSERT_TRUE(TestSupport::WaitForStartUpEnd(game));
     EXPECT_TRUE(container.Resolve<CV::GameBootstrap>().IsStartUpComplete());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "the combo and the crit bookkeeping start cleanly";
 }

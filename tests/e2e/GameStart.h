@@ -2,11 +2,14 @@
 
 #include "Harness.h"
 
+#include "engine/scene/GameObject.h"
 #include "game/composition/GameBootstrap.h"
+#include "game/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string_view>
 
 namespace TestSupport
 {
@@ -24,16 +27,46 @@ inline Cindervault::GameBootstrap& Boot(Harness& game)
     return game.App().GetContainer().Resolve<Cindervault::GameBootstrap>();
 }
 
-// Runs frames until the start-up flow has ended, either way; false when it hangs. The loading quotes are
-// tapped away as they come, as an impatient player would.
+// The first object of that name under the root, at any depth.
+inline const Engine::GameObject* FindUnder(const Engine::GameObject& root, std::string_view name)
+{
+    for (const auto& child : root.Children())
+    {
+        if (child->Name() == name)
+            return child.get();
+        if (const Engine::GameObject* found = FindUnder(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The button of the loading screen's notice showing now that lets the start go on (OK, Collect, Continue);
+// null while none shows.
+inline const Engine::GameObject* NoticeButton(Harness& game)
+{
+    const auto* screen = Boot(game).LoadingScreen();
+    const Cindervault::UI::UIWindow* notice = screen ? screen->ShownNotice() : nullptr;
+    if (!notice || !notice->IsShown())
+        return nullptr;
+    for (const char* name : {"BtnOk", "BtnCollect", "BtnContinue"})
+        if (const Engine::GameObject* button = FindUnder(notice->Object(), name);
+            button && button->ActiveInHierarchy())
+            return button;
+    return nullptr;
+}
+
+// Runs frames until the start-up flow has ended, either way; false when it hangs. The notices are accepted
+// and the loading quotes tapped away as they come, as an impatient player would.
 inline bool WaitForStartUpEnd(Harness& game)
 {
     return game.WaitUntilReal(
         [&]
         {
+            if (const Engine::GameObject* button = NoticeButton(game))
+                game.Tap(*button);
             const auto* screen = Boot(game).LoadingScreen();
             if (screen && screen->IsQuotesPlaying())
-                if (const Engine::GameObject* skip = game.Find("LoadingScreen/SkipButton"))
+                if (const Engine::GameObject* skip = game.Find("UiRoot/LoadingScreen/SkipButton"))
                     game.Tap(*skip);
             return Boot(game).IsStartUpComplete() || Boot(game).HasStartUpFailed();
         },

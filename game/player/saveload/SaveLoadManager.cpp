@@ -111,6 +111,11 @@ void SaveLoadManager::SaveOnQuit()
 {
     SavePlayer(false);
     SavePlayerCards(false);
+    FinishWritesOnQuit();
+}
+
+void SaveLoadManager::FinishWritesOnQuit()
+{
     if (!_saveLoadSystem->FinishPendingWrites(QuitWriteTimeout))
         Engine::Log::Warning("Quit before every save was written; the files keep their last complete state");
 }

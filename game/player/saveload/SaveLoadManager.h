@@ -61,6 +61,8 @@ public:
     // The application is quitting: both files are saved (as ordinary requests) and every write still
     // queued is finished before this returns, within QuitWriteTimeout.
     void SaveOnQuit();
+    // The writes already asked for, given up to QuitWriteTimeout to reach the disk.
+    void FinishWritesOnQuit();
 
     const std::string& PlayerDataSavePath() const { return _playerDataSavePath; }
     const std::string& PlayerCardsSavePath() const { return _playerCardsSavePath; }

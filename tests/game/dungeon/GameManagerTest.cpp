@@ -84,6 +84,8 @@ public:
     Engine::Task<void> CheckProgressCanBeKept() override { return Awaited("progress check"); }
     void FireLevelLoaded() override { Called("level loaded"); }
     void PlayBackgroundMusic() override { Called("music"); }
+    void SavePlayer() override { Called("save profile"); }
+    void SavePlayerCards() override { Called("save cards"); }
 
     void ShowLoadingScreen(bool isAnimated) override
     {
@@ -280,6 +282,12 @@ TEST_F(GameManagerTest, AFailingStepEndsTheFlowWithTheLoadingScreenUp)
         EXPECT_FALSE(manager.IsStartUpComplete());
         EXPECT_NE(manager.Failure().find("broken"), std::string::npos);
     }
+}
+
+TEST_F(GameManagerTest, QuittingAsksForTheProfileThenTheCards)
+{
+    Manager.OnApplicationQuit();
+    EXPECT_EQ(Fakes.Log, (std::vector<std::string>{"save profile", "save cards"}));
 }
 
 } // namespace

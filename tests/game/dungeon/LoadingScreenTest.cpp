@@ -1,13 +1,21 @@
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/dungeon/LoadingScreenController.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/ui/CharByCharTextController.h"
+#include "game/ui/UIWindow.h"
 #include "game/ui/UiTestSupport.h"
+#include "game/ui/args/ConfirmWindowArgs.h"
+#include "game/ui/args/RewardedInfoWindowArgs.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -16,6 +24,19 @@ using namespace Cindervault;
 using Dungeon::LoadingScreenController;
 using GlobalEnums::PositionAlign;
 using Utils::PrefsNames;
+
+// A notice as the screen sees one: it remembers what it was shown with and closes when told.
+class FakeNotice final : public UI::UIWindow
+{
+public:
+    UI::UIWindowArgsPtr ShownWith;
+    void Close() { Engine::Forget(Hide()); }
+    Engine::Task<void> Show(UI::UIWindowArgsPtr args) override
+    {
+        ShownWith = args;
+        co_await UIWindow::Show(std::move(args));
+    }
+};
 
 class LoadingScreenTest : public UiTests::UiFixture
 {
@@ -51,6 +72,34 @@ protected:
         { return key + "@" + language; };
         sources.PlayerName = [] { return std::string("Ayla"); };
         sources.LanguageId = [this] { return Language; };
+        sources.CreateWindow = [this](GlobalEnums::WindowType type,
+                                      Engine::GameObject& parent) -> UI::UIWindow*
+        {
+            if (!Templates.count(type))
+                return nullptr;
+            Engine::GameObject& object = parent.CreateChild(GlobalEnums::ToString(type));
+            object.SetActive(false);
+            Events.push_back("create " + GlobalEnums::ToString(type) + " in " + parent.Name());
+            return &object.AddComponent<FakeNotice>();
+        };
+        sources.GeneralInt = [](const std::string& key)
+        {
+            const std::map<std::string, int> values{{"welcome_back_reward_gold_amount", 1000},
+                                                    {"welcome_back_reward_crystals_amount", 25},
+                                                    {"tcg_update_reward_crystals_amount", 50}};
+            return values.at(key);
+        };
+        sources.ChangeSaveEnabled = [this](bool isEnabled)
+        {
+            SaveEnabled = isEnabled;
+            Events.push_back(isEnabled ? "saving on" : "saving off");
+        };
+        sources.SavePlayer = [this] { Events.push_back(SaveEnabled ? "save" : "save dropped"); };
+        sources.OpenUrl = [this](const std::string& url) { Events.push_back("open " + url); };
+        sources.AppUrl = "https://store.example/app";
+        sources.PersistentDataPath = Dir.Path();
+        view.WindowsContainer = &root.CreateChild("Windows");
+        view.SmallSizeWindowsContainer = &root.CreateChild("SmallWindows");
         Screen = &root.AddComponent<LoadingScreenController>(view, sources, Prefs);
     }
 
@@ -62,6 +111,19 @@ protected:
         quote.quote_position = position;
         return quote;
     }
+    // The notice showing now, once its show has run.
+    FakeNotice* Notice()
+    {
+        Frame();
+        return dynamic_cast<FakeNotice*>(Screen->ShownNotice());
+    }
+    template <typename T> const T* NoticeArgs()
+    {
+        FakeNotice* notice = Notice();
+        return notice ? dynamic_cast<const T*>(notice->ShownWith.get()) : nullptr;
+    }
+    void Plant(const char* name) { std::ofstream(Dir.Path() / name) << "old"; }
+
     std::string Shown(PositionAlign position) { return Labels[position]->GetText(); }
     bool IsTipShown() { return view.QuoteTextTip->Object().ActiveSelf(); }
 
@@ -74,6 +136,11 @@ protected:
                                              {"1_dungeon_name", "Crypt"},
                                              {"2_dungeon_name", "Deep"}};
     std::string Language = "en_US";
+    std::set<GlobalEnums::WindowType> Templates{GlobalEnums::WindowType::RewardedInfoWindow,
+                                                GlobalEnums::WindowType::PrivacyPolicyWindow,
+                                                GlobalEnums::WindowType::ConfirmationWindow};
+    std::vector<std::string> Events;
+    bool SaveEnabled = true;
     LoadingScreenController::View view;
     std::map<PositionAlign, Engine::Text*> Labels;
     LoadingScreenController* Screen = nullptr;
@@ -217,11 +284,143 @@ TEST_F(LoadingScreenTest, LoadingTextsAreInThePlayersLanguage)
     EXPECT_EQ(view.QuoteTextTip->GetText(), "label_tap_anywhere@ja_JP");
 }
 
+TEST_F(LoadingScreenTest, ThePrivacyWindowShowsOnTheFirstStartOnlyAndMarksItDone)
+{
+    auto done = Start(Screen->TryShowPrivacyWindow());
+    FakeNotice* notice = Notice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(Events, std::vector<std::string>{"create PrivacyPolicyWindow in Windows"});
+    EXPECT_EQ(notice->ShownWith, nullptr);
+    RunFor(1);
+    EXPECT_FALSE(*done) << "the start waits for the player";
+    EXPECT_EQ(Prefs.GetInt(PrefsNames::FirstOpen, 0), 0);
+    notice->Close();
+    RunFor(0.1);
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(Prefs.GetInt(PrefsNames::FirstOpen, 0), 1);
+    EXPECT_EQ(Screen->ShownNotice(), nullptr);
+    EXPECT_EQ(view.WindowsContainer->ChildCount(), 0u) << "the window is destroyed once closed";
+
+    Events.clear();
+    done = Start(Screen->TryShowPrivacyWindow());
+    EXPECT_TRUE(*done);
+    EXPECT_TRUE(Events.empty());
+}
+
 TEST_F(LoadingScreenTest, ThePrivacyStepMarksTheFirstStartDoneEvenWithoutItsWindow)
 {
+    Engine::LogCapture log;
+    Templates.clear();
     auto done = Start(Screen->TryShowPrivacyWindow());
     EXPECT_TRUE(*done);
     EXPECT_EQ(Prefs.GetInt(PrefsNames::FirstOpen, 0), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PrivacyPolicyWindow"));
+}
+
+TEST_F(LoadingScreenTest, AnOldSaveIsDeletedAndWelcomedBackWithAGiftSavedOnce)
+{
+    Plant("hand.data");
+    Prefs.SetInt(PrefsNames::FirstOpen, 1);
+    Prefs.SetInt(PrefsNames::CurrentDungeonLevel, 3);
+    Prefs.SetInt(PrefsNames::GameUpdateVersion, 3);
+    auto done = Start(Screen->TryShowWelcomeBackWindow());
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path() / "hand.data"));
+    // Wiped, but for the data version: the next start must not migrate the new profile again.
+    EXPECT_FALSE(Prefs.HasKey(PrefsNames::FirstOpen));
+    EXPECT_FALSE(Prefs.HasKey(PrefsNames::CurrentDungeonLevel));
+    EXPECT_EQ(Prefs.FindInt(PrefsNames::GameUpdateVersion), 3);
+
+    const auto* args = NoticeArgs<UI::RewardedInfoWindowArgs>();
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->TitleKey(), "label_welcome_back_title");
+    EXPECT_EQ(args->DescriptionKey(), "label_welcome_back_desc");
+    EXPECT_EQ(args->GoldValue(), 1000);
+    EXPECT_EQ(args->CrystalsValue(), 25);
+    EXPECT_EQ(args->Buttons(), std::vector<UI::RewardedInfoButtonType>{UI::RewardedInfoButtonType::Collect});
+    EXPECT_EQ(args->AnalyticsEventName(), "WelcomeBackWindow");
+    EXPECT_FALSE(SaveEnabled) << "saving is off while the notice shows";
+    Notice()->Close();
+    RunFor(0.1);
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(Events, (std::vector<std::string>{"saving off", "create RewardedInfoWindow in Windows",
+                                                "saving on", "save"}));
+}
+
+TEST_F(LoadingScreenTest, WithoutOldSavesTheWelcomeBackStepDoesNothing)
+{
+    Prefs.SetInt(PrefsNames::FirstOpen, 1);
+    auto done = Start(Screen->TryShowWelcomeBackWindow());
+    EXPECT_TRUE(*done);
+    EXPECT_TRUE(Events.empty());
+    EXPECT_EQ(Prefs.GetInt(PrefsNames::FirstOpen, 0), 1);
+}
+
+TEST_F(LoadingScreenTest, EveryOldSaveFileGoesAndAWipeWithoutAVersionStoresNone)
+{
+    for (const char* name : LoadingScreenController::OldSaveFiles)
+        Plant(name);
+    auto done = Start(Screen->TryShowWelcomeBackWindow());
+    for (const char* name : LoadingScreenController::OldSaveFiles)
+        EXPECT_FALSE(std::filesystem::exists(Dir.Path() / name)) << name;
+    EXPECT_FALSE(Prefs.HasKey(PrefsNames::GameUpdateVersion));
+    Notice()->Close();
+    RunFor(0.1);
+    EXPECT_TRUE(*done);
+    // One notice for any number of old files.
+    EXPECT_EQ(std::count(Events.begin(), Events.end(), "create RewardedInfoWindow in Windows"), 1);
+}
+
+TEST_F(LoadingScreenTest, TheCardSystemNoticeGivesCrystalsWithThreeButtonsAndSavesAfter)
+{
+    Prefs.SetInt(PrefsNames::FirstOpen, 1);
+    auto done = Start(Screen->TryShowTcgUpdateWindow());
+    const auto* args = NoticeArgs<UI::RewardedInfoWindowArgs>();
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->TitleKey(), "label_tcg_update_title");
+    EXPECT_EQ(args->DescriptionKey(), "label_tcg_update_desc");
+    EXPECT_EQ(args->GoldValue(), 0);
+    EXPECT_EQ(args->CrystalsValue(), 50);
+    using Button = UI::RewardedInfoButtonType;
+    EXPECT_EQ(args->Buttons(), (std::vector<Button>{Button::Exit, Button::Continue, Button::Discord}));
+    EXPECT_EQ(args->AnalyticsEventName(), "TcgUpdateWindow");
+    EXPECT_EQ(Prefs.GetInt(PrefsNames::FirstOpen, 0), 1) << "no preference is touched";
+    Notice()->Close();
+    RunFor(0.1);
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(Events, (std::vector<std::string>{"saving off", "create RewardedInfoWindow in Windows",
+                                                "saving on", "save"}));
+}
+
+TEST_F(LoadingScreenTest, TheUpdateQuestionOpensTheStorePageOnlyFromItsConfirm)
+{
+    Texts["label_update_available"] = "New version";
+    Texts["btn_update"] = "Update";
+    Texts["btn_later"] = "Later";
+    for (const bool confirm : {true, false})
+    {
+        SCOPED_TRACE(confirm ? "update" : "later");
+        Events.clear();
+        auto done = Start(Screen->ShowUpdateAvailablePopup());
+        const auto* args = NoticeArgs<UI::ConfirmWindowArgs>();
+        ASSERT_NE(args, nullptr);
+        EXPECT_EQ(args->TitleText(), "New version");
+        EXPECT_EQ(args->BtnConfirmText(), "Update");
+        EXPECT_EQ(args->BtnCancelText(), "Later");
+        RunFor(1);
+        EXPECT_FALSE(*done);
+        // The window runs the button's action, then closes itself.
+        if (confirm && args->ConfirmAction())
+            args->ConfirmAction()();
+        if (!confirm && args->CancelAction())
+            args->CancelAction()();
+        Notice()->Close();
+        RunFor(0.1);
+        EXPECT_TRUE(*done);
+        std::vector<std::string> expected{"create ConfirmationWindow in SmallWindows"};
+        if (confirm)
+            expected.push_back("open https://store.example/app");
+        EXPECT_EQ(Events, expected);
+    }
 }
 
 } // namespace

@@ -1,0 +1,270 @@
+#include "GameStart.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/LocalizationConfigStorage.h"
+#include "game/foundation/BalanceConverterExtensions.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/player/cards/PlayerCards.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/windows/PrivacyPolicyWindow.h"
+#include "game/windows/RewardedInfoWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using TestSupport::Boot;
+using TestSupport::Game;
+using TestSupport::Harness;
+
+namespace
+{
+
+namespace UI = Cindervault::UI;
+using Cindervault::GameLogic::Player::PlayerCards;
+using Cindervault::GameLogic::Player::PlayerProfile;
+using Cindervault::Utils::PrefsNames;
+
+std::string NameOf(const UI::UIWindow& notice)
+{
+    if (dynamic_cast<const UI::PrivacyPolicyWindow*>(&notice))
+        return "privacy";
+    if (dynamic_cast<const UI::RewardedInfoWindow*>(&notice))
+        return "reward";
+    return "other";
+}
+
+// What one start showed and what the player was left with, read once the start has ended.
+struct StartRecord
+{
+    std::vector<std::string> Notices;
+    // The buttons of each reward notice, as shown.
+    std::vector<std::vector<std::string>> RewardButtons;
+    bool QuotesPlayed = false;
+    std::string Gold;
+    int Crystals = 0;
+    std::vector<std::int32_t> Deck;
+    std::size_t Errors = 0;
+};
+
+// A player's start over the folder: every notice is answered by its button as it comes, the loading quotes
+// are tapped away.
+StartRecord PlayStart(const std::filesystem::path& folder)
+{
+    LogCapture log;
+    Harness::Settings settings;
+    settings.Renderer = RendererKind::Null;
+    settings.DataDir = folder;
+    Harness game(Game(), settings);
+    StartRecord record;
+    EXPECT_TRUE(game.Started());
+    const UI::UIWindow* lastNotice = nullptr;
+    const bool ended = game.WaitUntilReal(
+        [&]
+        {
+            const auto* screen = Boot(game).LoadingScreen();
+            if (const UI::UIWindow* notice = screen->ShownNotice(); notice && notice != lastNotice)
+            {
+                lastNotice = notice;
+                record.Notices.push_back(NameOf(*notice));
+                if (const auto* reward = dynamic_cast<const UI::RewardedInfoWindow*>(notice))
+                {
+                    std::vector<std::string> shown;
+                    for (const auto& [type, button] : reward->GetParts().Buttons)
+                        if (button && button->Object().ActiveSelf())
+                            shown.push_back(button->Object().Name());
+                    record.RewardButtons.push_back(shown);
+                }
+            }
+            if (const GameObject* button = TestSupport::NoticeButton(game))
+                game.Tap(*button);
+            // The level name runs on the same gate; quotes are what runs while the hint shows.
+            if (const GameObject* hint = game.Find("UiRoot/LoadingScreen/TapAnywhere");
+                hint && hint->ActiveSelf())
+                record.QuotesPlayed = true;
+            if (screen->IsQuotesPlaying())
+                game.Tap(*game.Find("UiRoot/LoadingScreen/SkipButton"));
+            return Boot(game).IsStartUpComplete() || Boot(game).HasStartUpFailed();
+        },
+        std::chrono::seconds(20));
+    EXPECT_TRUE(ended) << "the start hangs";
+    EXPECT_TRUE(Boot(game).IsStartUpComplete()) << Boot(game).HasStartUpFailed();
+    // The screen has faded out over the room.
+    EXPECT_FALSE(game.Find("UiRoot/LoadingScreen")->ActiveSelf());
+    Container& container = game.App().GetContainer();
+    auto& profile = container.Resolve<PlayerProfile>();
+    record.Gold = profile.GoldAmount();
+    record.Crystals = profile.CrystalsAmount();
+    record.Deck = container.Resolve<PlayerCards>().DeckCardsId();
+    record.Errors = log.Count(LogLevel::Error);
+    for (const std::string& error : log.Messages(LogLevel::Error))
+        ADD_FAILURE() << "logged: " << error;
+    game.Step(5);
+    return record;
+}
+
+// Gold is a large number with a magnitude suffix ("1K").
+double GoldOf(const StartRecord& record)
+{
+    return Cindervault::Utils::BalanceConverterExtensions::GetNumberIncludingPrefix(record.Gold);
+}
+
+// Four starts of one player: the first asks for consent and plays the first quotes; the second shows
+// nothing; a third finds a save of the game's earlier format and welcomes the player back with a gift; the
+// fourth finds nothing left to migrate.
+TEST(StartUpTest, FourStartsOverOneFolder)
+{
+    TestSupport::TempDir saves;
+
+    SCOPED_TRACE("first start");
+    const StartRecord first = PlayStart(saves.Path());
+    EXPECT_EQ(first.Notices, std::vector<std::string>{"privacy"});
+    EXPECT_TRUE(first.QuotesPlayed);
+    {
+        Prefs prefs(saves.Path() / Prefs::FileName);
+        EXPECT_EQ(prefs.GetInt(PrefsNames::FirstOpen), 1);
+        EXPECT_EQ(prefs.GetInt(PrefsNames::LastShowedQuotesLevel, -1), 0);
+    }
+
+    SCOPED_TRACE("second start");
+    const StartRecord second = PlayStart(saves.Path());
+    EXPECT_TRUE(second.Notices.empty());
+    EXPECT_FALSE(second.QuotesPlayed);
+    EXPECT_EQ(second.Gold, first.Gold);
+    EXPECT_EQ(second.Crystals, first.Crystals);
+    EXPECT_EQ(second.Deck, first.Deck);
+
+    SCOPED_TRACE("third start, with a save of the earlier format");
+    const std::filesystem::path oldSave = saves.Path() / "hand.data";
+    std::ofstream(oldSave) << "old hand";
+    const StartRecord third = PlayStart(saves.Path());
+    EXPECT_FALSE(std::filesystem::exists(oldSave));
+    EXPECT_EQ(third.Notices, (std::vector<std::string>{"reward", "privacy"}));
+    EXPECT_EQ(third.RewardButtons, std::vector<std::vector<std::string>>{{"BtnCollect"}});
+    EXPECT_DOUBLE_EQ(GoldOf(third), GoldOf(second) + 1000);
+    EXPECT_EQ(third.Crystals, second.Crystals + 25);
+    EXPECT_EQ(third.Deck, second.Deck);
+
+    SCOPED_TRACE("fourth start");
+    const StartRecord fourth = PlayStart(saves.Path());
+    EXPECT_TRUE(fourth.Notices.empty()) << "no data migration runs, so no gift is offered";
+    EXPECT_EQ(fourth.Gold, third.Gold) << "the gift was saved";
+    EXPECT_EQ(fourth.Crystals, third.Crystals);
+    EXPECT_EQ(fourth.Deck, third.Deck) << "the deck is kept";
+}
+
+double RedAt(const TextureImage& image, Vec2 p)
+{
+    return image.Pixels[(static_cast<int>(p.Y) * image.Width + static_cast<int>(p.X)) * 4];
+}
+
+// Lit (orange or light) pixels along the middle row of an object's rectangle.
+int LitAcross(const TextureImage& image, const GameObject& object)
+{
+    const RectF bounds = object.Transform().WorldBounds();
+    int lit = 0;
+    for (float x = bounds.X; x < bounds.X + bounds.W; x += 1)
+        lit += RedAt(image, {x, bounds.Y + bounds.H / 2}) > 200;
+    return lit;
+}
+
+void Keep(const std::filesystem::path& file, const char* variable)
+{
+    if (const char* copy = std::getenv(variable); copy && *copy)
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The first thing a player sees is the loading screen with the game's name; a tap anywhere on it reaches
+// its skip button, the texts taking no touches.
+TEST(StartUpTest, TheLoadingScreenShowsTheGamesNameAndTakesTapsAnywhere)
+{
+    Harness game(Game());
+    ASSERT_TRUE(game.Started());
+    game.Step(2);
+
+    GameObject* name = game.Find("UiRoot/LoadingScreen/GameName");
+    GameObject* skip = game.Find("UiRoot/LoadingScreen/SkipButton");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(game.Find("Subtitle"), nullptr);
+    int taps = 0;
+    skip->GetComponent<Button>()->OnClick.AddListener([&taps] { ++taps; });
+    game.Tap(*name);
+    EXPECT_EQ(taps, 1);
+
+    const auto file = game.DataDir() / "loading.png";
+    ASSERT_TRUE(game.Screenshot(file));
+    Keep(file, "CV_E2E_LOADING_PNG");
+    TextureImage image;
+    ASSERT_TRUE(PngFile::Load(file, image));
+    ASSERT_EQ(image.Width, 540);
+    ASSERT_EQ(image.Height, 960);
+    EXPECT_GT(LitAcross(image, *name), 20);
+    EXPECT_LT(RedAt(image, {5, 480}), 60);
+
+    // The first start asks for consent over the screen; its OK takes the tap, not the skip button.
+    ASSERT_TRUE(game.WaitUntil([&] { return TestSupport::NoticeButton(game) != nullptr; }, 10));
+    game.AdvanceSeconds(1); // its show animation has played
+    const auto privacy = game.DataDir() / "privacy.png";
+    ASSERT_TRUE(game.Screenshot(privacy));
+    Keep(privacy, "CV_E2E_PRIVACY_PNG");
+    const GameObject* ok = TestSupport::NoticeButton(game);
+    EXPECT_EQ(ok->Name(), "BtnOk");
+    game.Tap(*ok);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(game.WaitUntil([&] { return Boot(game).LoadingScreen()->ShownNotice() == nullptr; }, 2));
+}
+
+// A later start types the level's name in the middle of the screen.
+TEST(StartUpTest, TheLevelNameIsTypedInTheMiddle)
+{
+    TestSupport::TempDir saves;
+    PlayStart(saves.Path());
+
+    Harness::Settings settings;
+    settings.DataDir = saves.Path();
+    Harness game(Game(), settings);
+    ASSERT_TRUE(game.Started());
+    const std::string levelName =
+        game.App().GetContainer().Resolve<Cindervault::Storages::LocalizationConfigStorage>().GetText(
+            "0_dungeon_name");
+    GameObject* centre = game.Find("UiRoot/LoadingScreen/Center");
+    ASSERT_NE(centre, nullptr);
+    auto* text = centre->GetComponent<Text>();
+    ASSERT_TRUE(game.WaitUntilReal([&] { return !levelName.empty() && text->GetText() == levelName; },
+                                   std::chrono::seconds(10)));
+
+    const auto file = game.DataDir() / "level_name.png";
+    ASSERT_TRUE(game.Screenshot(file));
+    Keep(file, "CV_E2E_LEVEL_NAME_PNG");
+    TextureImage image;
+    ASSERT_TRUE(PngFile::Load(file, image));
+    EXPECT_GT(LitAcross(image, *centre), 20);
+}
+
+TEST(StartUpTest, TimePassesVirtuallyAndWaitsAreBoundedByGameTime)
+{
+    Harness::Settings settings;
+    settings.Renderer = RendererKind::Null;
+    Harness game([](Application& app) { app.CreateCanvas("Canvas"); }, settings);
+    ASSERT_TRUE(game.Started());
+    game.AdvanceSeconds(2);
+    EXPECT_EQ(game.App().FrameCount(), 120);
+    EXPECT_NEAR(game.App().Clock().Time(), 2.0, 1e-9);
+
+    EXPECT_TRUE(game.WaitUntil([&] { return game.App().FrameCount() >= 150; }, 1));
+    EXPECT_FALSE(game.WaitUntil([] { return false; }, 0.5));
+    EXPECT_EQ(game.App().FrameCount(), 120 + 30 + 30);
+}
+
+} // namespace
