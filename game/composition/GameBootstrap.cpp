@@ -413,7 +413,8 @@ void GameBootstrap::BuildLoadingScreen(const UI::UiSceneSettings& uiSettings)
     Engine::Container& container = _app.GetContainer();
     // Over the windows and the overlay: the last child of the interface root.
     Engine::GameObject& root = _ui.Root->CreateChild("LoadingScreen");
-    Dungeon::LoadingScreenController::View view = Dungeon::LoadingScreenTemplate::Build(root);
+    Dungeon::LoadingScreenController::View view =
+        Dungeon::LoadingScreenTemplate::Build(root, _app.Options().Name);
     Dungeon::LoadingScreenController::Sources sources;
     sources.QuotesForLevel = [&container](int level)
     { return container.Resolve<Storages::LoadingQuotesConfigStorage>().GetQuotesForLevel(level); };

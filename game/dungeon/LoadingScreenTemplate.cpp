@@ -51,7 +51,8 @@ constexpr QuotePlace QuotePlaces[] = {
 
 } // namespace
 
-LoadingScreenController::View LoadingScreenTemplate::Build(Engine::GameObject& root)
+LoadingScreenController::View LoadingScreenTemplate::Build(Engine::GameObject& root,
+                                                           const std::string& gameName)
 {
     LoadingScreenController::View view;
     root.Transform().Stretch();
@@ -70,7 +71,7 @@ LoadingScreenController::View LoadingScreenTemplate::Build(Engine::GameObject& r
     glowImage.SetRaycastTarget(false);
     // The game's name is the same in every language.
     AddText(root, "GameName", {0, 0.07f}, {1, 0.19f}, 120, {0.98f, 0.72f, 0.36f, 1})
-        .SetText("<b>Cindervault</b>");
+        .SetText("<b>" + gameName + "</b>");
 
     for (const QuotePlace& place : QuotePlaces)
     {

@@ -2,6 +2,8 @@
 
 #include "game/dungeon/LoadingScreenController.h"
 
+#include <string>
+
 namespace Engine
 {
 class GameObject;
@@ -16,8 +18,8 @@ namespace Cindervault::Dungeon
 class LoadingScreenTemplate
 {
 public:
-    // Under the parent, as its last child, so that it covers everything before it.
-    static LoadingScreenController::View Build(Engine::GameObject& root);
+    // Onto the root, the game's name (the one the program gives) over the art.
+    static LoadingScreenController::View Build(Engine::GameObject& root, const std::string& gameName);
 };
 
 } // namespace Cindervault::Dungeon

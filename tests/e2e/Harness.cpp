@@ -17,7 +17,8 @@ Harness::Harness(Application::BuildGame build) : Harness(std::move(build), Setti
 Harness::Harness(Application::BuildGame build, Settings settings)
 {
     AppOptions options;
-    options.Name = "HarnessRun";
+    // The game's own name, which its screens show.
+    options.Name = "Cindervault";
     options.Headless = true;
     options.Seed = settings.Seed;
     options.Language = settings.Language;
