@@ -6,11 +6,13 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/player/saveload/SaveLoadManager.h"
 #include "game/windows/PrivacyPolicyWindow.h"
 #include "game/windows/RewardedInfoWindow.h"
 
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,8 +61,8 @@ struct StartRecord
 };
 
 // A player's start over the folder: every notice is answered by its button as it comes, the loading quotes
-// are tapped away.
-StartRecord PlayStart(const std::filesystem::path& folder)
+// are tapped away; then `play` plays on, if given.
+StartRecord PlayStart(const std::filesystem::path& folder, const std::function<void(Container&)>& play = {})
 {
     LogCapture log;
     Harness::Settings settings;
@@ -79,10 +82,12 @@ StartRecord PlayStart(const std::filesystem::path& folder)
                 record.Notices.push_back(NameOf(*notice));
                 if (const auto* reward = dynamic_cast<const UI::RewardedInfoWindow*>(notice))
                 {
+                    // Left to right, as the row shows them.
                     std::vector<std::string> shown;
-                    for (const auto& [type, button] : reward->GetParts().Buttons)
-                        if (button && button->Object().ActiveSelf())
-                            shown.push_back(button->Object().Name());
+                    const GameObject* row = reward->GetParts().Buttons.begin()->second->Object().Parent();
+                    for (const auto& child : row->Children())
+                        if (child->ActiveSelf())
+                            shown.push_back(child->Name());
                     record.RewardButtons.push_back(shown);
                 }
             }
@@ -106,11 +111,28 @@ StartRecord PlayStart(const std::filesystem::path& folder)
     record.Gold = profile.GoldAmount();
     record.Crystals = profile.CrystalsAmount();
     record.Deck = container.Resolve<PlayerCards>().DeckCardsId();
+    if (play)
+    {
+        play(container);
+        record.Deck = container.Resolve<PlayerCards>().DeckCardsId();
+    }
     record.Errors = log.Count(LogLevel::Error);
     for (const std::string& error : log.Messages(LogLevel::Error))
         ADD_FAILURE() << "logged: " << error;
     game.Step(5);
     return record;
+}
+
+// Two battle cards join the deck and are saved, as winning them would.
+void WinTwoCards(Container& container)
+{
+    const std::vector<int> ids =
+        container.Resolve<Cindervault::Storages::CardsConfigStorage>().GetAllMemoryCardsIdByLevel(0, 100);
+    ASSERT_GE(ids.size(), 2u);
+    auto& cards = container.Resolve<PlayerCards>();
+    cards.DeckCardsId().push_back(ids[0]);
+    cards.DeckCardsId().push_back(ids[1]);
+    container.Resolve<Cindervault::SaveLoadLogic::SaveLoadManager>().SavePlayerCards(true);
 }
 
 // Gold is a large number with a magnitude suffix ("1K").
@@ -127,7 +149,8 @@ TEST(StartUpTest, FourStartsOverOneFolder)
     TestSupport::TempDir saves;
 
     SCOPED_TRACE("first start");
-    const StartRecord first = PlayStart(saves.Path());
+    const StartRecord first = PlayStart(saves.Path(), WinTwoCards);
+    ASSERT_EQ(first.Deck.size(), 2u);
     EXPECT_EQ(first.Notices, std::vector<std::string>{"privacy"});
     EXPECT_TRUE(first.QuotesPlayed);
     {
@@ -161,6 +184,27 @@ TEST(StartUpTest, FourStartsOverOneFolder)
     EXPECT_EQ(fourth.Gold, third.Gold) << "the gift was saved";
     EXPECT_EQ(fourth.Crystals, third.Crystals);
     EXPECT_EQ(fourth.Deck, third.Deck) << "the deck is kept";
+}
+
+// A player from before the card system: the data migration announces it with crystals, and the hero starts
+// over with an empty deck.
+TEST(StartUpTest, TheCardSystemMigrationAnnouncesItselfWithAGift)
+{
+    TestSupport::TempDir saves;
+    const StartRecord before = PlayStart(saves.Path(), WinTwoCards);
+    ASSERT_FALSE(before.Deck.empty());
+    Prefs(saves.Path() / Prefs::FileName).SetInt(PrefsNames::GameUpdateVersion, 2);
+
+    const StartRecord migrated = PlayStart(saves.Path());
+    EXPECT_EQ(migrated.Notices, std::vector<std::string>{"reward"});
+    EXPECT_EQ(migrated.RewardButtons,
+              (std::vector<std::vector<std::string>>{{"BtnExit", "BtnContinue", "BtnDiscord"}}));
+    EXPECT_EQ(migrated.Crystals, before.Crystals + 50);
+    EXPECT_TRUE(migrated.Deck.empty());
+
+    const StartRecord after = PlayStart(saves.Path());
+    EXPECT_TRUE(after.Notices.empty());
+    EXPECT_EQ(after.Crystals, migrated.Crystals) << "the gift was saved once the notice closed";
 }
 
 double RedAt(const TextureImage& image, Vec2 p)
