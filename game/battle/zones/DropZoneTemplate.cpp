@@ -1,5 +1,6 @@
 #include "game/battle/zones/DropZoneTemplate.h"
 
+#include "game/battle/cards/CardViewTemplate.h"
 #include "game/battle/zones/DropZoneHandVisual.h"
 
 #include "engine/ui/CanvasGroup.h"
@@ -61,14 +62,16 @@ Engine::GameObject& DropZoneTemplate::BuildFrame(Engine::GameObject& parent, con
     return object;
 }
 
-Engine::GameObject& DropZoneTemplate::BuildRoot(Engine::GameObject& zone, const DropZoneLayout& layout)
+Engine::GameObject& DropZoneTemplate::BuildRoot(Engine::GameObject& zone, const DropZoneLayout& layout,
+                                                float cardScale)
 {
     Engine::GameObject& root = zone.CreateChild("Cards");
     Stretch(root);
     if (layout.RowSpacing >= 0)
     {
         auto& row = root.AddComponent<Engine::HorizontalLayoutGroup>();
-        row.SetSpacing(layout.RowSpacing);
+        // The row places cards by their unscaled size, and a scaled card shrinks about its centre.
+        row.SetSpacing(layout.RowSpacing - Cards::CardViewTemplate::Width * (1 - cardScale));
         row.SetChildAlignment(Engine::TextAlignment::Center);
         row.SetChildControlWidth(false);
         row.SetChildControlHeight(false);
@@ -102,7 +105,7 @@ DropZoneHandScroller& DropZoneTemplate::BuildHandScroller(Engine::GameObject& pa
                                                           DropZoneHandScroller::Parts parts)
 {
     Engine::GameObject& object = BuildFrame(parent, layout);
-    settings.DropZoneRoot = &BuildRoot(object, layout);
+    settings.DropZoneRoot = &BuildRoot(object, layout, settings.CardScale.X);
     settings.Visual = nullptr;
     auto& group = object.AddComponent<Engine::CanvasGroup>();
     group.SetAlpha(0);
@@ -118,7 +121,7 @@ DropZoneHandTabSelector& DropZoneTemplate::BuildHandTabSelector(
     DropZoneHandTabSelector::Parts parts, const std::vector<GlobalEnums::CardType>& hintedKinds)
 {
     Engine::GameObject& object = BuildFrame(parent, layout);
-    settings.DropZoneRoot = &BuildRoot(object, layout);
+    settings.DropZoneRoot = &BuildRoot(object, layout, settings.CardScale.X);
     DropZoneVisual::Settings visual;
     Engine::Image& glowImage = AddGlow(object, layout);
     // Under the glow, so the hint goes when the glow has faded out.

@@ -19,10 +19,11 @@ struct DropZoneLayout
 {
     std::string Name = "DropZone";
     Engine::RectF Rect;
-    // Cards are laid out in one horizontal row with this spacing; a negative value leaves them where placed.
+    // Cards are laid out in one horizontal row with this gap between them as they show (at the zone's card
+    // scale); a negative value leaves them where placed.
     float RowSpacing = 16;
     bool WithVisual = true;
-    Engine::Color GlowColor{1.0f, 0.72f, 0.30f, 0.85f};
+    Engine::Color GlowColor{1.0f, 0.72f, 0.30f, 0.45f};
     // The hit area's own tint; clear for zones laid over other art (a tab header).
     Engine::Color AreaColor{0.05f, 0.04f, 0.03f, 0.35f};
 };
@@ -37,7 +38,7 @@ public:
                         DropZoneController::Settings settings, Args&&... args)
     {
         Engine::GameObject& object = BuildFrame(parent, layout);
-        settings.DropZoneRoot = &BuildRoot(object, layout);
+        settings.DropZoneRoot = &BuildRoot(object, layout, settings.CardScale.X);
         settings.Visual = layout.WithVisual ? &BuildVisual(object, layout) : nullptr;
         return object.AddComponent<TZone>(std::move(settings), std::forward<Args>(args)...);
     }
@@ -57,7 +58,8 @@ public:
 
 private:
     static Engine::GameObject& BuildFrame(Engine::GameObject& parent, const DropZoneLayout& layout);
-    static Engine::GameObject& BuildRoot(Engine::GameObject& zone, const DropZoneLayout& layout);
+    static Engine::GameObject& BuildRoot(Engine::GameObject& zone, const DropZoneLayout& layout,
+                                         float cardScale);
     static DropZoneVisual& BuildVisual(Engine::GameObject& zone, const DropZoneLayout& layout);
 };
 
