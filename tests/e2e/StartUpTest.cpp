@@ -207,6 +207,46 @@ TEST(StartUpTest, TheCardSystemMigrationAnnouncesItselfWithAGift)
     EXPECT_EQ(after.Crystals, migrated.Crystals) << "the gift was saved once the notice closed";
 }
 
+// A newer version is published: the start waits on the question until the player answers; Update opens
+// the store page, and either answer lets the start go on.
+TEST(StartUpTest, ANewerVersionAsksToUpdateAndTheStartGoesOnAfterEitherAnswer)
+{
+    for (const char* answer : {"BtnConfirm", "BtnCancel"})
+    {
+        SCOPED_TRACE(answer);
+        TestSupport::TempDir saves;
+        PlayStart(saves.Path());
+        std::filesystem::create_directories(saves.Path() / "services");
+        std::ofstream(saves.Path() / "services" / "remote-config-cache.json")
+            << R"({"app_version": "999.0"})";
+
+        LogCapture log;
+        Harness::Settings settings;
+        settings.Renderer = RendererKind::Null;
+        settings.DataDir = saves.Path();
+        Harness game(Game(), settings);
+        ASSERT_TRUE(game.Started());
+        const UI::UIWindow* question = nullptr;
+        ASSERT_TRUE(game.WaitUntil(
+            [&]
+            {
+                question = Boot(game).LoadingScreen()->ShownNotice();
+                return question && question->IsShown();
+            },
+            10));
+        EXPECT_NE(game.Find("UiRoot/LoadingScreen/SmallSizeWindowsContainer")->ChildCount(), 0u);
+        game.AdvanceSeconds(3);
+        EXPECT_FALSE(Boot(game).IsStartUpComplete()) << "the start waits for the answer";
+        const GameObject* button = TestSupport::FindUnder(question->Object(), answer);
+        ASSERT_NE(button, nullptr);
+        game.Tap(*button);
+        ASSERT_TRUE(TestSupport::WaitForStartUpEnd(game));
+        EXPECT_TRUE(Boot(game).IsStartUpComplete());
+        EXPECT_EQ(log.Contains("https://cindervault.example/app"), std::string(answer) == "BtnConfirm");
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    }
+}
+
 double RedAt(const TextureImage& image, Vec2 p)
 {
     return image.Pixels[(static_cast<int>(p.Y) * image.Width + static_cast<int>(p.X)) * 4];
