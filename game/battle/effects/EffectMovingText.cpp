@@ -10,6 +10,8 @@
 #include "game/battle/effects/EffectMovingTextParameters.h"
 #include "game/data/libraries/IconsLibrary.h"
 
+#include <optional>
+
 namespace Cindervault::GameLogic::Effects
 {
 
@@ -31,10 +33,13 @@ void EffectMovingText::Show(const IEffectParameters* parameters)
     ApplyStyle(text->TextStyle);
     if (_parts.Icon)
     {
-        _parts.Icon->Object().SetActive(!text->IconKey.empty());
+        // An icon the library lacks stays hidden rather than showing a blank square.
+        std::optional<Engine::Sprite> sprite;
         if (!text->IconKey.empty() && _iconsLibrary)
-            if (auto sprite = _iconsLibrary->UtilityIcons.Get(text->IconKey))
-                _parts.Icon->SetSprite(*sprite);
+            sprite = _iconsLibrary->UtilityIcons.Get(text->IconKey);
+        if (sprite)
+            _parts.Icon->SetSprite(*sprite);
+        _parts.Icon->Object().SetActive(!text->IconKey.empty() && (sprite || !_iconsLibrary));
     }
     Object().SetActive(true);
     PlayAnimation(text->ShowDelay);

@@ -91,7 +91,7 @@ Engine::Text& AddHitWord(Engine::GameObject& root, Engine::Color color)
     Engine::GameObject& object = root.CreateChild("HitText");
     object.Transform().SetSizeDelta({420, 90});
     object.Transform().SetAnchoredPosition({0, -130});
-    Engine::Text& text = UI::WindowKit::AddFittingText(object, 64, Engine::FontStyle::Bold, color,
+    Engine::Text& text = UI::WindowKit::AddFittingText(object, 56, Engine::FontStyle::Bold, color,
                                                        Engine::TextAlignment::Center);
     object.SetActive(false);
     return text;
@@ -157,7 +157,8 @@ Engine::GameObject& BuildMovingText(Engine::GameObject& parent, Engine::AssetCat
 
     Engine::GameObject& iconObject = content.CreateChild("Icon");
     iconObject.Transform().SetSizeDelta({76, 76});
-    iconObject.Transform().SetAnchoredPosition({-150, 0});
+    // Left of a short number, where the shield stands beside the blocked damage.
+    iconObject.Transform().SetAnchoredPosition({-96, 0});
     auto& icon = iconObject.AddComponent<Engine::Image>();
     icon.SetRaycastTarget(false);
     icon.SetPreserveAspect(true);

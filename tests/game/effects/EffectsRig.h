@@ -80,11 +80,14 @@ struct EffectsRig
     EffectsManager& Manager()
     {
         if (!_manager)
-        {
-            _manager = &Scene.CreateObject("EffectsManager").AddComponent<EffectsManager>();
-            _manager->Inject(Container);
-        }
+            UseManager(Scene.CreateObject("EffectsManager").AddComponent<EffectsManager>());
         return *_manager;
+    }
+    // A manager built elsewhere (the game's own layer), injected from the rig.
+    void UseManager(EffectsManager& manager)
+    {
+        _manager = &manager;
+        _manager->Inject(Container);
     }
 
     template <typename T = StayingEffect> T* Spawned(EffectType type, size_t index)
