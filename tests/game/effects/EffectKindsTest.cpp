@@ -191,6 +191,31 @@ TEST(EffectKindsTest, AStyleAppliesOnlyWhenItChangesAndOtherParametersAreIgnored
     EXPECT_FALSE(text.GetParts().Icon->Object().ActiveSelf());
 }
 
+// Completing the running animation at a restart would run its ending, which switches the object off just
+// after the new show switched it on; the restart begins afresh instead.
+TEST(EffectKindsTest, ATextShownAgainWhilePlayingStartsOverAndStaysShown)
+{
+    EffectsRig rig;
+    auto& text = Built<EffectMovingText>(rig, EffectType::MovingText);
+    auto& rating = Built<EffectUltimateText>(rig, EffectType::UltimateText);
+    const EffectMovingTextParameters first("1", DirectionType::Forward, EffectMovingTextStyle::Default, 0);
+    const EffectMovingTextParameters second("2", DirectionType::Forward, EffectMovingTextStyle::Default, 0);
+    const EffectUltimateTextParameters high(UltimateValueRangeType::High);
+    text.Show(&first);
+    rating.Show(&high);
+    rig.Frames.RunFor(0.4);
+    text.Show(&second);
+    rating.Show(&high);
+    rig.Frames.Frame();
+    EXPECT_TRUE(text.Object().ActiveSelf());
+    EXPECT_TRUE(rating.Object().ActiveSelf());
+    EXPECT_NEAR(text.GetParts().Content->AnchoredPosition().Y, 0, 0.1f * text._endPosValue)
+        << "from the start";
+    rig.Frames.RunFor(text._fadeInTime + text._showTime - 0.1);
+    EXPECT_TRUE(text.Object().ActiveSelf()) << "its whole time again";
+    EXPECT_TRUE(rating.Object().ActiveSelf());
+}
+
 TEST(EffectKindsTest, UltimateRatingsShowTheirWordAndColourAndOtherParametersShowLow)
 {
     struct Case

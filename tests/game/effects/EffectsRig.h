@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/effects/EffectBase.h"
+#include "game/battle/effects/EffectMovingTextParameters.h"
 #include "game/battle/effects/EffectsManager.h"
 #include "game/data/libraries/EffectsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
@@ -34,13 +35,15 @@ public:
     void Show(const IEffectParameters* parameters) override
     {
         ++Shows;
-        LastParameters = parameters;
+        if (const auto* text = dynamic_cast<const EffectMovingTextParameters*>(parameters))
+            LastText = std::make_shared<EffectMovingTextParameters>(*text);
         Object().SetActive(true);
     }
     void Hide() { Object().SetActive(false); }
 
     int Shows = 0;
-    const IEffectParameters* LastParameters = nullptr;
+    // A copy: the record lives only as long as the show.
+    std::shared_ptr<const EffectMovingTextParameters> LastText;
 };
 
 // A scene on virtual time with an effects manager over a catalog of effect templates.
