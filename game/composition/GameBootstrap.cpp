@@ -185,7 +185,7 @@ void GameBootstrap::Assemble()
     GameInstaller::InstallBindings(container, scene);
     LibrariesInstaller::InstallBindings(container,
                                         LibrariesInstaller::SceneReferences::Load(catalog, librariesData));
-    TutorialInstaller::InstallBindings(container);
+    TutorialInstaller::InstallBindings(container, TutorialInstaller::SceneReferences::Load(catalog));
     CheatsInstaller::InstallBindings(container);
     Composition::InterfaceBindings::InstallBindings(container);
     BuildRoomBackground();

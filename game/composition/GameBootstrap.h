@@ -4,7 +4,7 @@
 #include "engine/async/Task.h"
 #include "game/composition/PendingMapManager.h"
 #include "game/composition/PendingRoomsManager.h"
-#include "game/composition/PendingTutorialManager.h"
+#include "game/composition/adapters/TutorialStartUpAdapter.h"
 #include "game/dungeon/GameManager.h"
 #include "game/dungeon/IStartUpServices.h"
 #include "game/dungeon/LoadingScreenController.h"
@@ -111,7 +111,7 @@ private:
     UI::UiRoot _ui;
     // Until the rooms join, the stored room shows as its background on the table.
     Engine::Image* _roomBackground = nullptr;
-    PendingTutorialManager _tutorialManager;
+    Composition::TutorialStartUpAdapter _tutorialManager{_app.GetContainer(), _ui};
     PendingMapManager _mapManager;
     PendingRoomsManager _roomsManager;
     Dungeon::LoadingScreenController* _loadingScreen = nullptr;

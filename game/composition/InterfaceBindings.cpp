@@ -9,7 +9,6 @@
 #include "game/composition/adapters/UltimateUiAdapter.h"
 #include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
 #include "game/composition/placeholders/ComboPanelPlaceholder.h"
-#include "game/composition/placeholders/OnboardingProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
 #include "game/hud/DebuffPanelProvider.h"
 
@@ -49,9 +48,9 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         [](Engine::Container& c)
         { return std::make_shared<UltimateStarterAdapter>(c.Resolve<PlayerUltimateManager>()); });
 
-    // The battle reaches the dungeon, the tutorials and its own cards, none of which exist yet.
+    // The battle reaches the dungeon and its own cards, which do not exist yet. The tutorial manager answers
+    // the battle's onboarding question itself (TutorialInstaller).
     container.Bind<IUltimateTable, UltimateTablePlaceholder>();
-    container.Bind<IOnboardingProgress, OnboardingProgressPlaceholder>();
     container.Bind<IAttackCardInspector, AttackCardInspectorPlaceholder>();
 }
 

@@ -51,6 +51,8 @@ UiRoot BuildUiRoot(Engine::Scene& scene, Engine::Container& container)
         ui.Overlay->SetFloatingMessageTemplate(
             UiTemplates::FloatingMessage(nullptr, settings.FloatingMessage));
 
+    ui.TutorialLayer = &Layer(*ui.Root, "Tutorial");
+
     Installers::SceneInjector::InjectTree(container, *ui.Root);
     return ui;
 }

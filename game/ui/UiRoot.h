@@ -22,7 +22,8 @@ class OverlayManager;
 class UIManager;
 
 // The game's interface as the scene holds it, back to front: the table, the windows and panels with their
-// input blocker, and the overlay with the floating messages.
+// input blocker, the overlay with the floating messages, and the tutorial's pointers, masks and blocker
+// (the loading screen and the cheat menu go above them all).
 struct UiRoot
 {
     Engine::GameObject* Root = nullptr;
@@ -31,6 +32,7 @@ struct UiRoot
     Engine::GameObject* WindowLayer = nullptr;
     Engine::GameObject* Blocker = nullptr;
     Engine::GameObject* OverlayLayer = nullptr;
+    Engine::GameObject* TutorialLayer = nullptr;
     UIManager* Manager = nullptr;
     OverlayManager* Overlay = nullptr;
     Storages::LocalizationConfigStorage* Localization = nullptr;

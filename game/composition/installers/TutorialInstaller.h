@@ -4,9 +4,16 @@
 #include "engine/signals/SignalBus.h"
 #include "game/composition/installers/SignalDeclaration.h"
 #include "game/foundation/signals/TutorialSignals.h"
+#include "game/tutorial/TutorialContextDataContainer.h"
+#include "game/tutorial/TutorialDataContainer.h"
 
 #include <array>
 #include <span>
+
+namespace Engine
+{
+class AssetCatalog;
+}
 
 namespace Cindervault::Installers
 {
@@ -17,7 +24,12 @@ class TutorialInstaller
 public:
     struct SceneReferences
     {
-        // _tutorialContextDataContainer and _tutorialDataContainer join here with the tutorial manager.
+        Tutorial::TutorialContextDataContainer _tutorialContextDataContainer;
+        Tutorial::TutorialDataContainer _tutorialDataContainer;
+
+        // From the tutorial data: the overlay templates join the catalog, and every class the data names
+        // is checked at once, so a wrong name shows at start-up rather than when its tutorial is due.
+        static SceneReferences Load(Engine::AssetCatalog& catalog);
     };
 
     static std::span<const SignalDeclaration> Declarations()
@@ -32,16 +44,7 @@ public:
     }
 
     // Needs the signal bus, so it runs after the signal installer.
-    static void InstallBindings(Engine::Container& container, const SceneReferences& references = {})
-    {
-        (void)references;
-        // 1 TutorialManager: constructed here from the two data containers, bound as that instance and
-        //   queued for injection, so its dependencies are filled before any initialisation runs.
-        // 2 TutorialRunConditionController and TutorialTargetsManager: new.
-        auto& bus = container.Resolve<Engine::SignalBus>();
-        for (const auto& declaration : Declarations())
-            declaration.Declare(bus);
-    }
+    static void InstallBindings(Engine::Container& container, SceneReferences references = {});
 };
 
 } // namespace Cindervault::Installers

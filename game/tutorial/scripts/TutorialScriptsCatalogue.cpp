@@ -1,0 +1,37 @@
+#include "game/tutorial/scripts/TutorialScriptsCatalogue.h"
+
+#include "engine/di/Container.h"
+#include "game/tutorial/scripts/TestTutorial.h"
+
+namespace Cindervault::Tutorial
+{
+
+namespace
+{
+
+template <typename T> std::shared_ptr<ITutorial> Make(Engine::Container& container)
+{
+    auto tutorial = std::make_shared<T>();
+    tutorial->Inject(container);
+    return tutorial;
+}
+
+} // namespace
+
+std::span<const TutorialScriptsCatalogue::Row> TutorialScriptsCatalogue::Rows()
+{
+    static const Row rows[] = {
+        {TestTutorial::Name, &Make<TestTutorial>},
+    };
+    return rows;
+}
+
+const TutorialScriptsCatalogue::Row* TutorialScriptsCatalogue::Find(std::string_view className)
+{
+    for (const Row& row : Rows())
+        if (row.ClassName == className)
+            return &row;
+    return nullptr;
+}
+
+} // namespace Cindervault::Tutorial
