@@ -23,6 +23,7 @@ import icons  # noqa: E402
 import iconset  # noqa: E402
 import rooms  # noqa: E402
 import sounds  # noqa: E402
+import tutorial  # noqa: E402
 import ui  # noqa: E402
 
 KINDS = {"card", "card_back", "room_back", "room_small", "icon", "speaker", "npc_full"}
@@ -228,6 +229,7 @@ def main():
     enum_icons["sprites"].update(utility["sprites"])
     catalogs["icons.json"] = enum_icons
     catalogs["ui.json"] = ui.generate(assets, log)
+    catalogs["tutorial.json"] = tutorial.generate(assets, log)
     catalogs["effects.json"] = effects.generate(iset, assets, log)
     catalogs["audio.json"] = sounds.generate(assets, log)
     catalogs["fonts.json"] = {"fonts": dict(FONTS)}

@@ -82,9 +82,18 @@ void TestTutorial::StrikeTableMonster() const
 TutorialSteps TestTutorial::GetSteps()
 {
     TutorialScriptKit kit(_signalBus, _uiManager, _targetsManager);
-    auto finger = [&](TutorialTarget* target)
-    { return std::make_shared<TutorialStepFingerPointer>(target, _fingerPointer); };
-    auto mask = [&](TutorialTarget* target) { return std::make_shared<TutorialStepMask>(target, _mask); };
+    auto finger = [&](TutorialTarget* target, Tag tag)
+    {
+        auto step = std::make_shared<TutorialStepFingerPointer>(target, _fingerPointer);
+        step->SetTargetTag(tag);
+        return step;
+    };
+    auto mask = [&](TutorialTarget* target, Tag tag)
+    {
+        auto step = std::make_shared<TutorialStepMask>(target, _mask);
+        step->SetTargetTag(tag);
+        return step;
+    };
     auto arrow = [&](size_t index, Tag tag)
     {
         TutorialObjectArrowPointer* pointer =
@@ -105,9 +114,10 @@ TutorialSteps TestTutorial::GetSteps()
     // 2
     steps << kit.DialogueClosed();
     // 3
-    steps << kit.Chain({finger(kit.Target(Tag::Table))->SetTapType(FingerPointerAnimType::MultiTap),
-                        std::make_shared<TutorialStepBlocker>(_blocker, false)
-                            ->SetClickAction([this] { StrikeTableMonster(); })});
+    steps << kit.Chain(
+        {finger(kit.Target(Tag::Table), Tag::Table)->SetTapType(FingerPointerAnimType::MultiTap),
+         std::make_shared<TutorialStepBlocker>(_blocker, false)
+             ->SetClickAction([this] { StrikeTableMonster(); })});
     // 4
     steps << kit.WaitForTime(2);
     // 5
@@ -118,29 +128,30 @@ TutorialSteps TestTutorial::GetSteps()
     // 7
     steps << kit.DialogueThenClosed(10);
     // 8
-    steps << kit.Chain({finger(memory.Get()),
-                        mask(memory.Get())
+    steps << kit.Chain({finger(memory.Get(), Tag::Memory),
+                        mask(memory.Get(), Tag::Memory)
                             ->SetClickAction([fingerRef, memory]
                                              { Engine::Forget(StopFingerThenClick(fingerRef, memory)); })});
     // 9
     steps << kit.DialogueThenClosed(11);
     // 10
     steps << kit.Chain(
-        {finger(pouch.Get()),
-         mask(pouch.Get())->SetClickAction([pouch] { TutorialScriptKit::ClickFirstButtonIn(pouch.Get()); })});
+        {finger(pouch.Get(), Tag::Pouch),
+         mask(pouch.Get(), Tag::Pouch)
+             ->SetClickAction([pouch] { TutorialScriptKit::ClickFirstButtonIn(pouch.Get()); })});
     // 11
     steps << kit.DialogueThenClosed(12);
     // 12
     steps << kit.Chain(
-        {finger(backpack.Get())->FlipX(),
-         mask(backpack.Get())
+        {finger(backpack.Get(), Tag::Backpack)->FlipX(),
+         mask(backpack.Get(), Tag::Backpack)
              ->SetClickAction([backpack] { TutorialScriptKit::ClickFirstButtonIn(backpack.Get()); })});
     // 13
     steps << kit.WaitForSignal<GameEvents::MonsterDeathSignal>();
     // 14
     steps << kit.DialogueThenClosed(13);
     // 15
-    steps << kit.Chain({finger(kit.Target(Tag::Table))
+    steps << kit.Chain({finger(kit.Target(Tag::Table), Tag::Table)
                             ->SetTapType(FingerPointerAnimType::Swipe)
                             ->SetSwipeEndTarget(kit.Target(Tag::SwipeToBotPanelPos)),
                         kit.WaitForSignal<GameEvents::CardBeginDragSignal>()});

@@ -15,6 +15,12 @@ public:
     TutorialTarget* Target() const { return _target.Get(); }
     TutorialTargetType TargetTag() const { return _targetTag; }
     bool IsStepComplete() const { return _isStepComplete; }
+    // The tag the target was asked by, for the log when the look-up found none.
+    void SetTargetTag(TutorialTargetType tag)
+    {
+        if (!_target)
+            _targetTag = tag;
+    }
 
 protected:
     explicit TutorialOverlayStep(TutorialTarget* target)

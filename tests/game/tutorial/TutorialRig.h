@@ -82,6 +82,8 @@ protected:
         Container.BindInstance(Profile).As<Cindervault::SaveLoadLogic::IProfileSaveDataHolder>();
         Container.BindInstance(Prefs);
         Container.BindInstance(Targets);
+        // The shipped pictures, so the overlays are built as the game builds them.
+        Catalog.LoadFolder(TestSupport::SourceDir() / "assets");
         Settings = std::make_shared<const Tut::TutorialSettings>(Tut::TutorialSettings::Parse(
             *Engine::TextResources::TryLoad(Tut::TutorialSettings::ResourceName), "tutorial.json"));
         Tut::TutorialObjectsCatalogue::Register(Catalog, Settings);
