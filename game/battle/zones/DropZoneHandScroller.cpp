@@ -104,6 +104,7 @@ void DropZoneHandScroller::SubscribeZonePass()
 {
     if (!Manager || _enteredListener)
         return;
+    _passManager = Manager;
     _enteredListener = Manager->OnCardEnteredZone.AddListener([this](GlobalEnums::DropZoneType type)
                                                               { OnCardEnteredZone(type); });
     _exitedListener = Manager->OnCardExitedZone.AddListener([this](GlobalEnums::DropZoneType type)
@@ -112,11 +113,12 @@ void DropZoneHandScroller::SubscribeZonePass()
 
 void DropZoneHandScroller::UnsubscribeZonePass()
 {
-    if (Manager && _enteredListener)
+    if (DragAndDropManager* manager = _passManager.Get(); manager && _enteredListener)
     {
-        Manager->OnCardEnteredZone.RemoveListener(_enteredListener);
-        Manager->OnCardExitedZone.RemoveListener(_exitedListener);
+        manager->OnCardEnteredZone.RemoveListener(_enteredListener);
+        manager->OnCardExitedZone.RemoveListener(_exitedListener);
     }
+    _passManager = nullptr;
     _enteredListener = _exitedListener = 0;
 }
 

@@ -101,6 +101,8 @@ private:
     std::shared_ptr<Engine::CancellationSource> _scrollLoop;
     int _sliderListener = 0;
     int _tabListener = 0;
+    // The manager whose zone events the area follows; it may go first when the scene ends.
+    Engine::Ref<DragAndDropManager> _passManager;
     int _enteredListener = 0;
     int _exitedListener = 0;
     const Storages::LocalizationConfigStorage* _localization = nullptr;
