@@ -16,6 +16,8 @@
 #include "game/battle/effects/EffectMovingText.h"
 #include "game/battle/effects/EffectParticles.h"
 #include "game/battle/effects/EffectUltimateText.h"
+#include "game/battle/effects/ParticlePathFlow.h"
+#include "game/battle/effects/PathComp.h"
 #include "game/ui/kit/WindowKit.h"
 
 namespace Cindervault::GameLogic::Effects
@@ -272,6 +274,36 @@ Engine::GameObject& BuildDelayed(Engine::GameObject& parent, EffectType type, En
     return root;
 }
 
+// Flames streaming along a rising arc, narrowing as they go, around the trail's own picture.
+Engine::GameObject& BuildFieryTrail(Engine::GameObject& parent, Engine::AssetCatalog* catalog)
+{
+    constexpr EffectType type = EffectType::FieryTrail;
+    Engine::GameObject& root = Root(parent, type);
+    const Engine::Vec2 arc[] = {{-240, 140}, {-110, 40}, {0, -20}, {120, -60}, {250, -150}};
+    int index = 0;
+    for (Engine::Vec2 at : arc)
+        root.CreateChild("point " + std::to_string(index++)).Transform().SetLocalPosition(at);
+
+    auto& particles =
+        AddFlare(root, catalog, "effect_" + GlobalEnums::ToString(type), SparkTintOf(type), 0.8f);
+    Engine::ParticleSettings stream =
+        Burst(0, {520, 680}, {0.55f, 0.75f}, {46, 78}, 0.25f, {1, 0.6f, 0.25f, 1});
+    stream.Bursts.clear();
+    stream.EmissionRate = 70;
+    stream.Duration = 0.35f;
+    stream.MaxParticles = 40;
+    Engine::ParticleSystem& flames = particles.AddLayer(stream, SpriteOf(catalog, "effect_sprite_ember"));
+    particles.DeactivateWhenDone = true;
+    root.AddComponent<PathComp>();
+    auto& flow = root.AddComponent<ParticlePathFlow>();
+    flow.StartWidth = 34;
+    flow.EndWidth = 8;
+    flow.SetParticleSystem(&flames);
+    auto& delayed = root.AddComponent<EffectDelayedPlay>();
+    delayed._showDelay = 0.05f;
+    return root;
+}
+
 } // namespace
 
 std::string EffectTemplates::TemplateKey(EffectType type)
@@ -306,6 +338,8 @@ Engine::GameObject& EffectTemplates::Build(Engine::GameObject& parent, EffectTyp
         return BuildDeath(parent, catalog);
     case EffectType::MonsterAttack:
         return BuildMonsterAttack(parent, catalog);
+    case EffectType::FieryTrail:
+        return BuildFieryTrail(parent, catalog);
     default:
         return BuildDelayed(parent, type, catalog);
     }

@@ -93,6 +93,7 @@ TEST(EffectsShowcaseTest, EveryKindShowsOverTheTableFromTheShippedArt)
     show(920, 760, EffectType::MovingText, text("10", EffectMovingTextStyle::Dodge, "shield"));
     show(270, 1130, EffectType::MonsterDeath);
     show(810, 1130, EffectType::PotionHeal);
+    show(560, 960, EffectType::FieryTrail);
     column = 0;
     for (auto rating :
          {UltimateValueRangeType::Low, UltimateValueRangeType::Mid, UltimateValueRangeType::High})
