@@ -104,10 +104,11 @@ struct EffectsRig
     Engine::Scheduler::Scope SchedulerScope{Scheduler};
     Engine::TweenManager Tweens{Clock};
     Engine::TweenManager::Scope TweensScope{Tweens};
-    Engine::Scene Scene;
     Engine::AssetCatalog Catalog;
     std::shared_ptr<Libraries::EffectsLibrary> Library;
     Engine::Container Container;
+    // After the container, so it goes first, as the game clears its scene before its services go.
+    Engine::Scene Scene;
     TestSupport::FrameLoop Frames = TestSupport::FrameLoop::Of(Clock, Scheduler, &Tweens, &Scene);
 
 private:
