@@ -13,6 +13,7 @@
 #include "game/ui/FadeAnimation.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/kit/WindowKit.h"
+#include "game/ui/tutorial/TutorialTargetRectTransform.h"
 
 namespace Cindervault::UI
 {
@@ -75,6 +76,7 @@ Engine::Text& GainLine(Engine::GameObject& parent, Engine::AssetCatalog* catalog
 DebuffPanelItem& DebuffRow(Engine::GameObject& content, Engine::AssetCatalog* catalog)
 {
     Engine::GameObject& row = Place(content, "DebuffItem", {0, 0}, {300, DebuffRowHeight - 8}, {0, 0});
+    row.AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::DebuffItem);
     auto& group = row.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& body = row.CreateChild("Content");
     body.Transform().Stretch();
@@ -140,7 +142,10 @@ Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog)
                                          {1, 1}, {240, 300}, {-24, -760});
         Engine::GameObject& glow = Place(root, "Glow", {0.5f, 0}, {240, 240}, {0, 0});
         AddImage(glow, catalog, "ui_slot_highlight", {1.0f, 0.7f, 0.2f, 0.6f});
+        root.AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::UltimatePanel);
         Engine::GameObject& buttonObject = Place(root, "UltimateButton", {0.5f, 0}, {200, 200}, {0, 20});
+        buttonObject.AddComponent<Tutorial::TutorialTargetRectTransform>(
+            Tutorial::TutorialTargetType::UltimateBaseButton);
         auto& buttonImage =
             AddImage(buttonObject, catalog, "ui_button_round_normal", {0.3f, 0.12f, 0.1f, 1}, true);
         auto& button = buttonObject.AddComponent<Engine::Button>();

@@ -2,6 +2,7 @@
 
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/kit/WindowKit.h"
+#include "game/ui/tutorial/TutorialTargetRectTransform.h"
 #include "game/windows/PlayerStatItem.h"
 #include "game/windows/PlayerStatsWindow.h"
 
@@ -20,6 +21,7 @@ PlayerStatItem& BuildStatRow(Engine::GameObject& content, const WindowKit& kit)
 {
     const WindowStyle& style = kit.Style();
     Engine::GameObject& row = kit.BuildRow(content, "PlayerStatItem", RowHeight);
+    row.AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::PlayerStatItem);
     auto place = &WindowKit::Place;
 
     PlayerStatItem::Parts parts;
@@ -111,6 +113,8 @@ Utils::ObjectTemplate PlayerStatsWindowTemplate::Build(Engine::AssetCatalog* cat
         const auto list = kit.BuildScrollList(frame, {40, 230}, {40, 60}, 12);
         Engine::Button& close =
             kit.BuildIconButton(frame, "BtnClose", style.RoundButton, CloseIcon, {1, 0}, {-40, 40}, 112);
+        close.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(
+            Tutorial::TutorialTargetType::PlayerStatClose);
 
         PlayerStatsWindow::Parts parts;
         parts.LevelPointsText = &pointsText;

@@ -223,6 +223,43 @@ TEST_F(TutorialOverlaysTest, ASignalWaitHearsOnlyWhatCameAfterItBeganAndServesOn
     EXPECT_TRUE(*again) << "processed again in the same run, it ends at its first test";
 }
 
+TEST_F(TutorialOverlaysTest, AReusedOverlayStepMustBeResetOrItEndsAtOnce)
+{
+    auto arrow = std::make_shared<Tut::TutorialStepArrowPointer>(PouchTarget(), Arrow);
+    arrow->SetArrowAlign(DirectionType::Left)->SetScale(0.5f)->SetOffset({10, 20});
+    auto finger = std::make_shared<Tut::TutorialStepFingerPointer>(PouchTarget(), Finger);
+    finger->FlipX()->SetAngle(30)->SetScale(2)->SetCircleEnabled(false)->SetFollowingTarget(false)->AddText(
+        "x");
+    auto mask = std::make_shared<Tut::TutorialStepMask>(PouchTarget(), MaskObject);
+    mask->SetBackAlpha(0.2f)->SetOffset({5, 5});
+    std::vector<Tut::TutorialStepPtr> steps{arrow, finger, mask};
+    for (const auto& step : steps)
+    {
+        Run(step);
+        Frame();
+        step->Complete();
+        EXPECT_TRUE(*Run(step)) << "completed and not reset: over at its first test";
+    }
+    RunFor(0.5);
+    arrow->Reset();
+    EXPECT_EQ(arrow->ArrowAlign, DirectionType::Top);
+    EXPECT_EQ(arrow->Scale, 1);
+    EXPECT_EQ(arrow->Offset, (Engine::Vec2{0, 0}));
+    finger->Reset();
+    EXPECT_FALSE(finger->IsFlipX);
+    EXPECT_EQ(finger->Angle, 0);
+    EXPECT_EQ(finger->Scale, 1);
+    EXPECT_TRUE(finger->IsCircleEnabled);
+    EXPECT_TRUE(finger->IsFollowingTarget);
+    EXPECT_TRUE(finger->Texts.empty());
+    mask->SetClickAction([] {});
+    mask->Reset();
+    EXPECT_FALSE(mask->HasClickAction());
+    EXPECT_EQ(mask->BackAlpha, -1);
+    for (const auto& step : steps)
+        EXPECT_FALSE(*Run(step)) << "reset: it shows its overlay again and waits";
+}
+
 // Set CV_WINDOW_PNG_DIR to look at the finger over the masked pouch tab and the arrows on the bars.
 TEST_F(TutorialOverlaysTest, RendersTheOverlaysForALook)
 {

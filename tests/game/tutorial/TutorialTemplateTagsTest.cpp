@@ -1,0 +1,48 @@
+#include "TutorialRig.h"
+
+#include "game/foundation/injection/SceneInjector.h"
+#include "game/hud/HudTemplates.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UiSceneSettings.h"
+#include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/PlayerStatsWindowTemplate.h"
+
+#include <gtest/gtest.h>
+
+namespace TutorialTests
+{
+namespace
+{
+
+using Tut::TutorialTargetType;
+
+class TutorialTemplateTagsTest : public TutorialRig
+{
+protected:
+    TutorialTemplateTagsTest()
+    {
+        Container.BindInstance(Root.CreateChild("UIManager").AddComponent<Cindervault::UI::UIManager>());
+    }
+
+    // Built as the window manager builds a template: made, then its dependencies filled.
+    void Make(const Cindervault::Utils::ObjectTemplate& build)
+    {
+        Cindervault::Installers::SceneInjector::InjectTree(Container, build(Root));
+    }
+    Tut::TutorialTarget* Tagged(TutorialTargetType tag) { return Targets.GetTutorialTargetByTag(tag); }
+};
+
+TEST_F(TutorialTemplateTagsTest, TheShippedTemplatesRegisterTheTargetsTheTutorialsAskFor)
+{
+    const auto animations = Cindervault::UI::UiSceneSettings::Defaults().Animations;
+    Make(Cindervault::UI::ConfirmationWindowTemplate::Build(&Catalog, animations));
+    Make(Cindervault::UI::HudTemplates::UltimatePanel(&Catalog));
+    ASSERT_NE(Tagged(TutorialTargetType::ConfirmationWindowCancel), nullptr);
+    EXPECT_EQ(Tagged(TutorialTargetType::ConfirmationWindowCancel)->Object().Name(), "BtnCancel");
+    ASSERT_NE(Tagged(TutorialTargetType::UltimateBaseButton), nullptr);
+    EXPECT_EQ(Tagged(TutorialTargetType::UltimateBaseButton)->Object().Name(), "UltimateButton");
+    EXPECT_NE(Tagged(TutorialTargetType::UltimatePanel), nullptr);
+}
+
+} // namespace
+} // namespace TutorialTests
