@@ -62,15 +62,13 @@ namespace
 void AppendLayer(const Engine::UiDrawContext& context, const Engine::ParticleSystem& system,
                  const Engine::Sprite& sprite)
 {
-    Engine::Vec2 uvMin{0, 0}, uvMax{1, 1};
-    Engine::TextureId texture = 0;
-    if (sprite.IsValid() && sprite.TextureSize.X > 0 && sprite.TextureSize.Y > 0)
-    {
-        texture = sprite.Texture;
-        uvMin = {sprite.Region.X / sprite.TextureSize.X, sprite.Region.Y / sprite.TextureSize.Y};
-        uvMax = {(sprite.Region.X + sprite.Region.W) / sprite.TextureSize.X,
-                 (sprite.Region.Y + sprite.Region.H) / sprite.TextureSize.Y};
-    }
+    // A layer without its picture draws nothing rather than flashing bare squares.
+    if (!sprite.IsValid() || sprite.TextureSize.X <= 0 || sprite.TextureSize.Y <= 0)
+        return;
+    const Engine::TextureId texture = sprite.Texture;
+    const Engine::Vec2 uvMin{sprite.Region.X / sprite.TextureSize.X, sprite.Region.Y / sprite.TextureSize.Y};
+    const Engine::Vec2 uvMax{(sprite.Region.X + sprite.Region.W) / sprite.TextureSize.X,
+                             (sprite.Region.Y + sprite.Region.H) / sprite.TextureSize.Y};
     const Engine::Matrix2D& m = context.World;
     for (const Engine::Particle& p : system.Particles())
     {

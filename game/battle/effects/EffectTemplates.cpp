@@ -1,6 +1,7 @@
 #include "game/battle/effects/EffectTemplates.h"
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -30,9 +31,18 @@ namespace
 
 constexpr float EffectSize = 320;
 
+// Without a catalog (tests that build the trees only) there are no pictures; a catalog that lacks one is
+// told, and the layer stays invisible.
 Engine::Sprite SpriteOf(Engine::AssetCatalog* catalog, const std::string& key)
 {
-    return catalog && catalog->HasSprite(key) ? catalog->GetSprite(key) : Engine::Sprite{};
+    if (catalog == nullptr)
+        return {};
+    if (!catalog->HasSprite(key))
+    {
+        Engine::Log::Warning("The effect picture {} is missing; that part of the effect is not drawn", key);
+        return {};
+    }
+    return catalog->GetSprite(key);
 }
 
 // One burst: count particles at once, flying out at speed, living lifetime seconds, growing or shrinking
