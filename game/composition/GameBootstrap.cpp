@@ -1,5 +1,7 @@
 #include "game/composition/GameBootstrap.h"
 
+#include "engine/app/SdlClipboard.h"
+#include "engine/app/SdlUrlOpener.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
@@ -36,9 +38,10 @@
 #include "game/player/migrations/GameUpdateManager.h"
 #include "game/player/saveload/FirstOpenResolver.h"
 #include "game/ui/IPlatformActions.h"
+#include "game/ui/LinkOpener.h"
+#include "game/ui/SettingsLinks.h"
 #include "game/ui/UIWindow.h"
 #include "game/ui/args/InfoPopupArgs.h"
-#include "game/windows/SettingsLinks.h"
 #include "game/windows/WindowsCatalogue.h"
 
 #include <algorithm>
@@ -150,7 +153,10 @@ void GameBootstrap::Assemble()
 
     _ui = UI::BuildUiRoot(_app.GetScene(), container);
     const UI::UiSceneSettings uiSettings = UI::UiSceneSettings::Load();
-    UI::WindowsCatalogue::Register(catalog, uiSettings);
+    UI::MenuWindowsTemplates::Options menu;
+    menu.Links = UI::SettingsLinks::Load();
+    menu.AppVersion = _app.Options().Version;
+    UI::WindowsCatalogue::Register(catalog, uiSettings, menu);
     UI::HudCatalogue::Register(catalog, uiSettings);
     GameLogic::Effects::EffectTemplates::Register(catalog);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
@@ -205,7 +211,18 @@ void GameBootstrap::BindPlatformServices(const Engine::ServiceSettings& services
     Engine::Container& container = _app.GetContainer();
     Engine::DataFolder& data = _app.Data();
     container.BindInstance(std::make_shared<Engine::LocalCloudServices>(data)).As<Engine::ICloudServices>();
-    container.BindInstance(std::make_shared<Composition::PlatformActions>(_app)).As<UI::IPlatformActions>();
+    std::shared_ptr<Engine::IUrlOpener> urlOpener = _settings.UrlOpener;
+    if (!urlOpener)
+        urlOpener = std::make_shared<Engine::SdlUrlOpener>();
+    std::shared_ptr<Engine::IClipboard> clipboard = _settings.Clipboard;
+    if (!clipboard)
+        clipboard = std::make_shared<Engine::SdlClipboard>();
+    container.BindInstance(urlOpener);
+    container.BindInstance(clipboard);
+    auto links = std::make_shared<UI::LinkOpener>(*urlOpener);
+    container.BindInstance(links);
+    container.BindInstance(std::make_shared<Composition::PlatformActions>(_app, *links))
+        .As<UI::IPlatformActions>();
     container
         .BindInstance(std::make_shared<Engine::LocalStoreService>(
             Engine::LocalStoreService::ReadCatalogue(services.Section("purchases"))))

@@ -21,6 +21,8 @@ namespace Engine
 {
 class Image;
 class ServiceSettings;
+class IUrlOpener;
+class IClipboard;
 } // namespace Engine
 
 namespace Cindervault::UI
@@ -43,6 +45,10 @@ public:
         // The page the connectivity probe asks; none takes the shipped service settings' address. Tests
         // give an empty one: nothing leaves the machine.
         std::optional<std::string> ProbeAddress;
+        // The device's browser hand-off and clipboard; none takes the desktop's own. Tests give recording
+        // fakes, so that no test opens a browser or touches the clipboard.
+        std::shared_ptr<Engine::IUrlOpener> UrlOpener;
+        std::shared_ptr<Engine::IClipboard> Clipboard;
     };
 
     // What the program runs.

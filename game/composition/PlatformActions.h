@@ -2,23 +2,23 @@
 
 #include "engine/app/Application.h"
 #include "game/ui/IPlatformActions.h"
-#include "game/windows/CreditsWindow.h"
+#include "game/ui/LinkOpener.h"
 
 namespace Cindervault::Composition
 {
 
-// Leaving the game ends the frame loop. This desktop build has no browser hand-off yet, so an address is
-// checked and logged rather than opened.
+// Leaving the game ends the frame loop; an address goes out through the game's link opener and its rules.
 class PlatformActions final : public UI::IPlatformActions
 {
 public:
-    explicit PlatformActions(Engine::Application& app) : _app(app) {}
+    PlatformActions(Engine::Application& app, const UI::LinkOpener& links) : _app(app), _links(links) {}
 
-    void OpenUrl(const std::string& url) override { UI::CreditsWindow::OpenUrl({}, url); }
+    void OpenUrl(const std::string& url) override { _links.Open(url); }
     void Quit() override { _app.RequestQuit(); }
 
 private:
     Engine::Application& _app;
+    const UI::LinkOpener& _links;
 };
 
 } // namespace Cindervault::Composition

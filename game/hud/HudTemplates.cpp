@@ -11,6 +11,7 @@
 #include "game/hud/NextMovePanel.h"
 #include "game/hud/UltimatePanel.h"
 #include "game/ui/FadeAnimation.h"
+#include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/kit/WindowKit.h"
 #include "game/ui/tutorial/TutorialTargetRectTransform.h"
@@ -168,7 +169,9 @@ Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog)
         Engine::Image& main = fill("Fill", 1);
 
         Engine::GameObject& label = Place(root, "Ready", {0.5f, 1}, {240, 50}, {0, -64});
-        AddText(label, 38, Engine::FontStyle::Bold, {1.0f, 0.85f, 0.4f, 1}).SetText("READY");
+        AddText(label, 38, Engine::FontStyle::Bold, {1.0f, 0.85f, 0.4f, 1})
+            .Object()
+            .AddComponent<LocalizedTextLabel>("label_ultimate_ready");
 
         auto& panel = MakeRoot<UI::UltimatePanel>(root, PanelType::UltimatePanel);
         panel.SetView({&button, &main, &additional, &glow, &label});

@@ -1,28 +1,15 @@
 #include "game/ui/ButtonLinkOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "game/ui/LinkOpener.h"
 
 namespace Cindervault::UI
 {
 
-namespace
+void ButtonLinkOpener::Inject(Engine::Container& container)
 {
-ButtonLinkOpener::UrlOpener& Opener()
-{
-    static ButtonLinkOpener::UrlOpener opener;
-    return opener;
-}
-
-// Only web addresses leave the game: a link from the scene data must never start a program or open a file.
-bool IsWebAddress(const std::string& url)
-{
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
-} // namespace
-
-void ButtonLinkOpener::SetUrlOpener(UrlOpener opener)
-{
-    Opener() = std::move(opener);
+    _linkOpener = &container.Resolve<LinkOpener>();
 }
 
 void ButtonLinkOpener::Awake()
@@ -48,15 +35,10 @@ void ButtonLinkOpener::OnDestroy()
 
 void ButtonLinkOpener::Open() const
 {
-    if (!IsWebAddress(_linkToOpen))
-    {
-        Engine::Log::Error("[ButtonLinkOpener] \"{}\" is not a web address and is not opened", _linkToOpen);
-        return;
-    }
-    if (Opener())
-        Opener()(_linkToOpen);
+    if (_linkOpener)
+        _linkOpener->Open(_linkToOpen);
     else
-        Engine::Log::Warning("[ButtonLinkOpener] No link opener is set; \"{}\" is not opened", _linkToOpen);
+        Engine::Log::Warning("[ButtonLinkOpener] Not injected; \"{}\" is not opened", _linkToOpen);
 }
 
 } // namespace Cindervault::UI

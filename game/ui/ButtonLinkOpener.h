@@ -3,23 +3,23 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/injection/ISceneInjectable.h"
 
-#include <functional>
 #include <string>
 
 namespace Cindervault::UI
 {
 
-// Opens a web address when its button is clicked. The platform's opener is set once by the app, since the
-// game itself cannot reach the operating system.
-class ButtonLinkOpener : public Engine::Component
+class LinkOpener;
+
+// Opens an outside address when its button is clicked, through the game's link opener, so it obeys the
+// same link rules as every other way out of the game.
+class ButtonLinkOpener : public Engine::Component, public Installers::ISceneInjectable
 {
 public:
-    using UrlOpener = std::function<void(const std::string& url)>;
-
     explicit ButtonLinkOpener(std::string linkToOpen) : _linkToOpen(std::move(linkToOpen)) {}
 
-    static void SetUrlOpener(UrlOpener opener);
+    void Inject(Engine::Container& container) override;
     const std::string& Link() const { return _linkToOpen; }
 
 protected:
@@ -31,6 +31,7 @@ private:
 
     std::string _linkToOpen;
     Engine::Ref<Engine::Button> _button;
+    const LinkOpener* _linkOpener = nullptr;
     int _listener = 0;
 };
 

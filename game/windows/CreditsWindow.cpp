@@ -1,10 +1,10 @@
 #include "game/windows/CreditsWindow.h"
 
 #include "engine/async/Scheduler.h"
-#include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "game/ui/ClickBinding.h"
-
-#include <cctype>
+#include "game/ui/LinkOpener.h"
+#include "game/ui/LinkRules.h"
 
 namespace Cindervault::UI
 {
@@ -21,55 +21,20 @@ void CreditsWindow::OnCloseClick()
     Engine::Forget(Hide());
 }
 
-bool CreditsWindow::IsOpenableAddress(const std::string& url)
+void CreditsWindow::Inject(Engine::Container& container)
 {
-    for (const char* scheme : {"https://", "http://", "mailto:"})
-        if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme))
-            return url.find_first_of("\r\n") == std::string::npos;
-    return false;
-}
-
-std::string CreditsWindow::EscapeDataString(const std::string& text)
-{
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const unsigned char c : text)
-    {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-        {
-            escaped += static_cast<char>(c);
-            continue;
-        }
-        escaped += '%';
-        escaped += Hex[c >> 4];
-        escaped += Hex[c & 0xF];
-    }
-    return escaped;
-}
-
-void CreditsWindow::OpenUrl(const UrlOpener& opener, const std::string& url)
-{
-    if (!IsOpenableAddress(url))
-    {
-        Engine::Log::Error("[OpenUrl] \"{}\" is not a web or mail address and is not opened", url);
-        return;
-    }
-    if (opener)
-        opener(url);
-    else
-        Engine::Log::Warning("[OpenUrl] No link opener is set; \"{}\" is not opened", url);
+    _linkOpener = &container.Resolve<LinkOpener>();
 }
 
 std::string CreditsWindow::MailAddress() const
 {
-    // A mailbox from the settings must not smuggle its own query or headers into the address.
-    const std::string mailbox = _supportMail.substr(0, _supportMail.find_first_of("?&\r\n"));
-    return "mailto:" + mailbox + "?subject=" + EscapeDataString(MailSubject);
+    return LinkRules::MailAddress(_supportMail, MailSubject);
 }
 
 void CreditsWindow::OnMailClick()
 {
-    OpenUrl(_urlOpener, MailAddress());
+    if (_linkOpener)
+        _linkOpener->Open(MailAddress());
 }
 
 } // namespace Cindervault::UI

@@ -12,6 +12,7 @@
 #include "game/player/save/ProfileSaveData.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/ClickBinding.h"
+#include "game/ui/LinkOpener.h"
 #include "game/windows/LanguageSelectWindowItem.h"
 
 namespace Cindervault::UI
@@ -37,6 +38,7 @@ void LanguageSelectWindow::Inject(Engine::Container& container)
     _saveLoadManager = container.TryResolve<SaveLoadLogic::SaveLoadManager>();
     _signalBus = container.TryResolve<Engine::SignalBus>();
     _iconsLibrary = container.TryResolve<Libraries::IconsLibrary>();
+    _linkOpener = &container.Resolve<LinkOpener>();
 }
 
 std::string LanguageSelectWindow::SavedLanguage() const
@@ -96,7 +98,8 @@ void LanguageSelectWindow::OnLanguageSelect(const std::string& langCode)
 
 void LanguageSelectWindow::OnBtnHelpClick()
 {
-    CreditsWindow::OpenUrl(_urlOpener, _localizationHelpUrl);
+    if (_linkOpener)
+        _linkOpener->Open(_localizationHelpUrl);
     Engine::Forget(Hide());
 }
 

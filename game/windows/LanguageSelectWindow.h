@@ -3,7 +3,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/UIWindow.h"
-#include "game/windows/CreditsWindow.h"
 
 #include <functional>
 #include <string>
@@ -35,6 +34,7 @@ namespace Cindervault::UI
 {
 
 class LanguageSelectWindowItem;
+class LinkOpener;
 
 // The supported languages as flags. Choosing one switches every text of the game at once and closes the
 // window with its own hide: it was opened over the settings window, whose place as active window stays.
@@ -58,7 +58,6 @@ public:
         _supportedLanguageCodes = std::move(codes);
     }
     void SetLocalizationHelpUrl(std::string url) { _localizationHelpUrl = std::move(url); }
-    void SetUrlOpener(CreditsWindow::UrlOpener opener) { _urlOpener = std::move(opener); }
 
     void Inject(Engine::Container& container) override;
     Engine::Task<void> Show(UIWindowArgsPtr args) override;
@@ -78,7 +77,7 @@ private:
     std::vector<Engine::Ref<LanguageSelectWindowItem>> _languagesPool;
     std::vector<std::string> _supportedLanguageCodes;
     std::string _localizationHelpUrl;
-    CreditsWindow::UrlOpener _urlOpener;
+    const LinkOpener* _linkOpener = nullptr;
 
     Storages::LocalizationConfigStorage* _localization = nullptr;
     Storages::DialogueLocalizationConfigStorage* _dialogueLocalization = nullptr;

@@ -97,7 +97,6 @@ Utils::ObjectTemplate LevelUpWindowTemplate::Build(Engine::AssetCatalog* catalog
         kit.AddImage(title, style.Ribbon);
         Engine::Text& titleText =
             AddText(Place(title, "Text", {0.5f, 0.5f}, {640, 110}, {0, -10}), 84, style.GoldColor);
-        titleText.SetText(TitleText);
         titleText.Object().AddComponent<LocalizedTextLabel>(TitleKey);
 
         Engine::GameObject& rewards =
@@ -106,7 +105,7 @@ Utils::ObjectTemplate LevelUpWindowTemplate::Build(Engine::AssetCatalog* catalog
         WindowKit::StackRows(rewards, 18);
 
         Engine::GameObject& tip = Place(root, "Tip", {0.5f, 1}, {900, 80}, {0, -140});
-        AddText(tip, 44, style.MutedColor).SetText("Tap anywhere to continue");
+        AddText(tip, 44, style.MutedColor);
         tip.AddComponent<LocalizedTextLabel>(TipKey);
 
         auto& window = root.AddComponent<LevelUpWindow>();

@@ -15,7 +15,6 @@ namespace Cindervault::UI
 class LevelUpWindowTemplate
 {
 public:
-    static constexpr const char* TitleText = "LEVEL UP";
     static constexpr const char* TitleKey = "label_level_up_title";
     static constexpr const char* TipKey = "label_tap_anywhere";
 

@@ -5,6 +5,7 @@
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/kit/WindowKit.h"
+#include "game/windows/CreditsWindow.h"
 #include "game/windows/LanguageSelectWindow.h"
 #include "game/windows/LanguageSelectWindowItem.h"
 #include "game/windows/SettingsWindow.h"
@@ -31,31 +32,29 @@ struct Frame
     Engine::GameObject* Body = nullptr;
 };
 
+// Every text of these windows follows the player's language.
+void Localize(Engine::Text& text, const char* textKey)
+{
+    text.Object().AddComponent<LocalizedTextLabel>(textKey);
+}
+
 template <typename Window>
 Frame BuildFrame(const WindowKit& kit, Engine::GameObject& parent, WindowType type, Engine::Vec2 size,
-                 const std::string& title, const UiAnimationSettings& animations)
+                 const char* titleKey, const UiAnimationSettings& animations)
 {
     const auto framed = kit.BuildFramed<Window>(parent, type, size, animations);
-    kit.BuildTitle(kit.BuildRibbon(*framed.Frame)).SetText(title);
+    Localize(kit.BuildTitle(kit.BuildRibbon(*framed.Frame)), titleKey);
     return {framed.Root, framed.Frame};
 }
 
-void Label(const WindowKit::ButtonParts& button, const std::string& text, const char* textKey)
-{
-    button.Label->SetText(text);
-    if (textKey)
-        button.Label->Object().AddComponent<LocalizedTextLabel>(textKey);
-}
-
 std::vector<Engine::Button*> BuildButtons(const WindowKit& kit, Engine::GameObject& frame,
-                                          const char* leftName, const std::string& leftText,
-                                          const char* leftKey)
+                                          const char* leftName, const char* leftKey)
 {
     const auto row = kit.BuildButtonRow(
         frame, {{leftName, kit.Style().SecondaryButton}, {"BtnClose", kit.Style().PrimaryButton}},
         MenuButtonGap);
-    Label(row[0], leftText, leftKey);
-    Label(row[1], "Close", MenuWindowsTemplates::CloseTextKey);
+    Localize(*row[0].Label, leftKey);
+    Localize(*row[1].Label, MenuWindowsTemplates::CloseTextKey);
     return {row[0].Button, row[1].Button};
 }
 
@@ -86,11 +85,11 @@ LanguageSelectWindowItem& BuildFlag(Engine::GameObject& parent, const WindowKit&
 }
 
 Engine::Button& BuildWideButton(const WindowKit& kit, Engine::GameObject& parent, const char* name,
-                                WindowStyle::Art art, float y, const std::string& text, float width = 700,
+                                WindowStyle::Art art, float y, const char* textKey, float width = 700,
                                 float x = 0)
 {
     const auto button = kit.BuildWideButton(parent, name, art, y, width, x);
-    button.Label->SetText(text);
+    Localize(*button.Label, textKey);
     return *button.Button;
 }
 
@@ -142,7 +141,7 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
         const WindowKit kit(catalog);
         const WindowStyle& style = kit.Style();
         const Frame frame = BuildFrame<UI::SettingsWindow>(kit, parent, WindowType::SettingsWindow,
-                                                           {940, 1640}, "Settings", animations);
+                                                           {940, 1640}, SettingsTitleKey, animations);
         Engine::GameObject& body = *frame.Body;
         UI::SettingsWindow::Parts parts;
         parts.BtnSound =
@@ -159,7 +158,7 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
         flag.Transform().SetOffsetMax({-34, -52});
         parts.LanguageIcon = &kit.AddImage(flag, "flag_en_US", Engine::Color::White());
 
-        parts.BtnRate = &BuildWideButton(kit, body, "BtnRate", style.GoldButton, 380, "Rate the game");
+        parts.BtnRate = &BuildWideButton(kit, body, "BtnRate", style.GoldButton, 380, "btn_rate_game");
         Engine::GameObject& reward = WindowKit::Place(parts.BtnRate->Object(), "Reward", {1, 0.5f},
                                                       {0.5f, 0.5f}, {200, 64}, {-110, 0});
         kit.AddImage(reward, style.Badge, true);
@@ -178,17 +177,18 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
         kit.AddImage(dot, "ui_notification_dot", {0.9f, 0.2f, 0.15f, 1}, true);
         parts.BtnRateNotification = &dot;
 
-        parts.BtnCredits = &BuildWideButton(kit, body, "BtnCredits", style.SecondaryButton, 516, "Credits");
+        parts.BtnCredits =
+            &BuildWideButton(kit, body, "BtnCredits", style.SecondaryButton, 516, "btn_credits");
         parts.BtnOtherGames =
-            &BuildWideButton(kit, body, "BtnOtherGames", style.SecondaryButton, 652, "More games");
-        parts.BtnDiscord =
-            &BuildWideButton(kit, body, "BtnDiscord", style.SecondaryButton, 788, "Chat", 340, -180);
-        parts.BtnInstagram =
-            &BuildWideButton(kit, body, "BtnInstagram", style.SecondaryButton, 788, "Pictures", 340, 180);
+            &BuildWideButton(kit, body, "BtnOtherGames", style.SecondaryButton, 652, "btn_more_games");
+        parts.BtnDiscord = &BuildWideButton(kit, body, "BtnDiscord", style.SecondaryButton, 788,
+                                            "btn_community_chat", 340, -180);
+        parts.BtnInstagram = &BuildWideButton(kit, body, "BtnInstagram", style.SecondaryButton, 788,
+                                              "btn_community_pictures", 340, 180);
         parts.BtnPrivacyPolicy =
-            &BuildWideButton(kit, body, "BtnPrivacyPolicy", style.SecondaryButton, 924, "Privacy policy");
-        parts.BtnFundraising = &BuildWideButton(kit, body, "BtnFundraising", style.SecondaryButton, 1060,
-                                                "Support a good cause");
+            &BuildWideButton(kit, body, "BtnPrivacyPolicy", style.SecondaryButton, 924, "btn_privacy_policy");
+        parts.BtnFundraising =
+            &BuildWideButton(kit, body, "BtnFundraising", style.SecondaryButton, 1060, "btn_fundraising");
 
         Engine::GameObject& userId =
             WindowKit::Place(body, "UserId", {0.5f, 0}, {0.5f, 0}, {760, 64}, {0, 1210});
@@ -199,12 +199,10 @@ Utils::ObjectTemplate MenuWindowsTemplates::SettingsWindow(Engine::AssetCatalog*
         parts.AppVersionText = &BuildLabel(body, "AppVersion", 1280, 28, {0.6f, 0.56f, 0.5f, 1});
 
         const auto close = kit.BuildButton(body, "BtnClose", style.PrimaryButton, 0);
-        Label(close, "Close", CloseTextKey);
+        Localize(*close.Label, CloseTextKey);
         parts.BtnClose = close.Button;
         auto* window = frame.Root->GetComponent<UI::SettingsWindow>();
         window->SetLinks(options.Links);
-        window->SetUrlOpener(options.UrlOpener);
-        window->SetClipboard(options.Clipboard);
         window->SetAppVersion(options.AppVersion);
         window->SetParts(std::move(parts));
         return *frame.Root;
@@ -225,12 +223,12 @@ Utils::ObjectTemplate MenuWindowsTemplates::LanguageSelectWindow(Engine::AssetCa
     {
         const WindowKit kit(catalog);
         const Frame frame = BuildFrame<UI::LanguageSelectWindow>(
-            kit, parent, WindowType::LanguageSelectWindow, {900, 1400}, "Language", animations);
+            kit, parent, WindowType::LanguageSelectWindow, {900, 1400}, LanguageTitleKey, animations);
         Engine::GameObject& flags = frame.Body->CreateChild("Languages");
         flags.Transform().Stretch();
         flags.Transform().SetOffsetMin({60, 200});
         flags.Transform().SetOffsetMax({-60, -180});
-        const auto buttons = BuildButtons(kit, *frame.Body, "BtnHelp", "Help translate", nullptr);
+        const auto buttons = BuildButtons(kit, *frame.Body, "BtnHelp", "btn_help_translate");
         auto* window = frame.Root->GetComponent<UI::LanguageSelectWindow>();
         window->SetParts({&flags,
                           [kit](Engine::GameObject& itemsParent) -> LanguageSelectWindowItem&
@@ -239,7 +237,6 @@ Utils::ObjectTemplate MenuWindowsTemplates::LanguageSelectWindow(Engine::AssetCa
         window->SetSupportedLanguageCodes(
             options.SupportedLanguageCodes.empty() ? DefaultLanguageCodes() : options.SupportedLanguageCodes);
         window->SetLocalizationHelpUrl(options.Links.LocalizationHelpUrl);
-        window->SetUrlOpener(options.UrlOpener);
         return *frame.Root;
     };
 }
@@ -252,19 +249,18 @@ Utils::ObjectTemplate MenuWindowsTemplates::CreditsWindow(Engine::AssetCatalog* 
     {
         const WindowKit kit(catalog);
         const Frame frame = BuildFrame<UI::CreditsWindow>(kit, parent, WindowType::CreditsWindow, {900, 1200},
-                                                          "Credits", animations);
+                                                          CreditsTitleKey, animations);
         Engine::GameObject& panel = frame.Body->CreateChild("Panel");
         panel.Transform().Stretch();
         panel.Transform().SetOffsetMin({70, 240});
         panel.Transform().SetOffsetMax({-70, -180});
         kit.AddImage(panel, kit.Style().Panel);
-        kit.BuildBody(panel, "Text", {40, 40}, {40, 40}).SetText(CreditsText);
+        Localize(kit.BuildBody(panel, "Text", {40, 40}, {40, 40}), CreditsTextKey);
 
-        const auto buttons = BuildButtons(kit, *frame.Body, "BtnMail", "Write to us", nullptr);
+        const auto buttons = BuildButtons(kit, *frame.Body, "BtnMail", "btn_write_to_us");
         auto* window = frame.Root->GetComponent<UI::CreditsWindow>();
         window->SetParts({buttons[0], buttons[1]});
         window->SetSupportMail(options.Links.SupportMail);
-        window->SetUrlOpener(options.UrlOpener);
         return *frame.Root;
     };
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/foundation/pools/PoolInstantiateCommand.h"
+#include "game/ui/SettingsLinks.h"
 #include "game/ui/UiSceneSettings.h"
-#include "game/windows/CreditsWindow.h"
-#include "game/windows/SettingsLinks.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,17 +24,15 @@ public:
         SettingsLinks Links;
         // Display order of the flags; the text tables' eight languages unless the scene data says otherwise.
         std::vector<std::string> SupportedLanguageCodes;
-        CreditsWindow::UrlOpener UrlOpener;
-        std::function<void(const std::string& text)> Clipboard;
         std::string AppVersion;
     };
 
     static constexpr const char* CheckIcon = "icon_ui_check";
     static constexpr const char* CloseTextKey = "btn_close";
-    static constexpr const char* CreditsText =
-        "<b>Cindervault</b>\n\nDesign and code\n<color=#E8C27A>The Cindervault team</color>\n\n"
-        "Art, music and sounds\n<color=#E8C27A>free-licensed works, listed with the game</color>\n\n"
-        "Thank you for playing!";
+    static constexpr const char* SettingsTitleKey = "label_settings_title";
+    static constexpr const char* LanguageTitleKey = "label_language_title";
+    static constexpr const char* CreditsTitleKey = "label_credits_title";
+    static constexpr const char* CreditsTextKey = "label_credits_text";
 
     static std::vector<std::string> DefaultLanguageCodes();
 

@@ -1,9 +1,9 @@
 #include "game/windows/PrivacyPolicyWindowTemplate.h"
 
 #include "game/ui/LocalizedTextLabel.h"
+#include "game/ui/SettingsLinks.h"
 #include "game/ui/kit/WindowKit.h"
 #include "game/windows/PrivacyPolicyWindow.h"
-#include "game/windows/SettingsLinks.h"
 
 namespace Cindervault::UI
 {

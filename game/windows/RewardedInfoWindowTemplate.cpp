@@ -1,9 +1,9 @@
 #include "game/windows/RewardedInfoWindowTemplate.h"
 
 #include "game/ui/LocalizedTextLabel.h"
+#include "game/ui/SettingsLinks.h"
 #include "game/ui/kit/WindowKit.h"
 #include "game/windows/RewardedInfoWindow.h"
-#include "game/windows/SettingsLinks.h"
 
 namespace Cindervault::UI
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/IClipboard.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
@@ -14,6 +15,7 @@
 #include "game/player/save/ProfileSaveData.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/ClickBinding.h"
+#include "game/ui/LinkOpener.h"
 #include "game/ui/UIManager.h"
 
 namespace Cindervault::UI
@@ -59,6 +61,8 @@ void SettingsWindow::Inject(Engine::Container& container)
     _generalConfig = container.TryResolve<Storages::GeneralConfigStorage>();
     _audioModule = container.TryResolve<Utils::Modules::AudioModule>();
     _iconsLibrary = container.TryResolve<Libraries::IconsLibrary>();
+    _linkOpener = &container.Resolve<LinkOpener>();
+    _clipboard = &container.Resolve<Engine::IClipboard>();
     Engine::SignalBus* bus = container.TryResolve<Engine::SignalBus>();
     if (bus && !_languageSubscription.IsActive())
     {
@@ -190,16 +194,17 @@ void SettingsWindow::OnUserIdClick()
 {
     if (!_playerProfile || !_playerProfile->GetProfileSaveData())
         return;
-    if (_clipboard)
-        _clipboard(_playerProfile->GetProfileSaveData()->UserID);
+    // A copy the device refused must not be reported as done: the player would paste something else.
+    const bool isCopied = _clipboard && _clipboard->SetText(_playerProfile->GetProfileSaveData()->UserID);
+    const char* key = isCopied ? IdCopiedKey : CopyFailedKey;
     if (_overlayManager)
-        _overlayManager->ShowFloatingMessage(_localization ? _localization->GetText(IdCopiedKey)
-                                                           : IdCopiedKey);
+        _overlayManager->ShowFloatingMessage(_localization ? _localization->GetText(key) : key);
 }
 
 void SettingsWindow::OpenUrl(const std::string& url) const
 {
-    CreditsWindow::OpenUrl(_urlOpener, url);
+    if (_linkOpener)
+        _linkOpener->Open(url);
 }
 
 } // namespace Cindervault::UI

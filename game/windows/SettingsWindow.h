@@ -5,14 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/SettingsLinks.h"
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/UIWindow.h"
-#include "game/windows/CreditsWindow.h"
-#include "game/windows/SettingsLinks.h"
 
-#include <functional>
 #include <string>
 
+namespace Engine
+{
+class IClipboard;
+}
 namespace Cindervault::Storages
 {
 class LocalizationConfigStorage;
@@ -40,15 +42,16 @@ namespace Cindervault::UI
 {
 
 class UIManager;
+class LinkOpener;
 
 // Sound and music switches, the language and credits buttons, the one-time reward for rating the game,
 // the outside links, the user id (tap to copy) and the version.
 class SettingsWindow : public UIWindow
 {
 public:
-    using ClipboardWriter = std::function<void(const std::string& text)>;
     static constexpr const char* RateUsRewardKey = "rate_us_reward_amount";
     static constexpr const char* IdCopiedKey = "floating_message_id_copied";
+    static constexpr const char* CopyFailedKey = "floating_message_something_went_wrong";
 
     struct Parts
     {
@@ -74,8 +77,6 @@ public:
 
     void SetParts(Parts parts);
     void SetLinks(SettingsLinks links) { _links = std::move(links); }
-    void SetUrlOpener(CreditsWindow::UrlOpener opener) { _urlOpener = std::move(opener); }
-    void SetClipboard(ClipboardWriter clipboard) { _clipboard = std::move(clipboard); }
     void SetAppVersion(std::string version) { _appVersion = std::move(version); }
 
     void Inject(Engine::Container& container) override;
@@ -94,7 +95,6 @@ public:
 
     const Parts& GetParts() const { return _parts; }
 
-protected:
 private:
     void OpenLink(std::string SettingsLinks::*link) const { OpenUrl(_links.*link); }
     void SaveProfile() const;
@@ -103,8 +103,6 @@ private:
 
     Parts _parts;
     SettingsLinks _links;
-    CreditsWindow::UrlOpener _urlOpener;
-    ClipboardWriter _clipboard;
     std::string _appVersion;
     Engine::ScopedSubscription _languageSubscription;
 
@@ -116,6 +114,8 @@ private:
     Storages::GeneralConfigStorage* _generalConfig = nullptr;
     Utils::Modules::AudioModule* _audioModule = nullptr;
     const Libraries::IconsLibrary* _iconsLibrary = nullptr;
+    const LinkOpener* _linkOpener = nullptr;
+    Engine::IClipboard* _clipboard = nullptr;
 };
 
 } // namespace Cindervault::UI

@@ -34,6 +34,13 @@ void WindowsCatalogue::Register(Engine::AssetCatalog& catalog, const UiSceneSett
 }
 
 void WindowsCatalogue::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings,
+                                const MenuWindowsTemplates::Options& menu)
+{
+    Register(catalog, settings);
+    MenuWindowsTemplates::Register(catalog, settings, menu);
+}
+
+void WindowsCatalogue::Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings,
                                 WindowType type, Utils::ObjectTemplate builder)
 {
     const std::string key = settings.WindowTemplateKey(type);

@@ -2,6 +2,7 @@
 
 #include "game/foundation/pools/PoolInstantiateCommand.h"
 #include "game/ui/UiSceneSettings.h"
+#include "game/windows/MenuWindowsTemplates.h"
 
 #include <span>
 
@@ -30,6 +31,9 @@ public:
 
     // Every row under the key the scene data gives its type; a key the catalog already holds is kept.
     static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings);
+    // The rows, then the settings, language and credits windows with the outside links and the version.
+    static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings,
+                         const MenuWindowsTemplates::Options& menu);
     static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings,
                          GlobalEnums::WindowType type, Utils::ObjectTemplate builder);
 };

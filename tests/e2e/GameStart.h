@@ -3,23 +3,39 @@
 #include "Harness.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/services/FakeClipboard.h"
+#include "engine/services/FakeUrlOpener.h"
 #include "game/composition/GameBootstrap.h"
 #include "game/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string_view>
 
 namespace TestSupport
 {
 
-// The real game, with nothing leaving the machine: the connectivity probe asks no page.
+// The real game, with nothing leaving the machine: the connectivity probe asks no page, and the browser
+// hand-off and the clipboard are recording fakes (Browser and Clipboard read them).
 inline Engine::Application::BuildGame Game()
 {
     Cindervault::GameBootstrap::Settings settings;
     settings.ProbeAddress = "";
+    settings.UrlOpener = std::make_shared<Engine::FakeUrlOpener>();
+    settings.Clipboard = std::make_shared<Engine::FakeClipboard>();
     return Cindervault::GameBootstrap::Builder(settings);
+}
+
+inline Engine::FakeUrlOpener& Browser(Harness& game)
+{
+    return dynamic_cast<Engine::FakeUrlOpener&>(game.App().GetContainer().Resolve<Engine::IUrlOpener>());
+}
+
+inline Engine::FakeClipboard& Clipboard(Harness& game)
+{
+    return dynamic_cast<Engine::FakeClipboard&>(game.App().GetContainer().Resolve<Engine::IClipboard>());
 }
 
 inline Cindervault::GameBootstrap& Boot(Harness& game)

@@ -8,6 +8,8 @@
 #include "engine/di/Container.h"
 #include "engine/services/FakeAdService.h"
 #include "engine/services/FakeAnalyticsService.h"
+#include "engine/services/FakeClipboard.h"
+#include "engine/services/FakeUrlOpener.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -33,6 +35,7 @@
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
 #include "game/ui/IPlatformActions.h"
+#include "game/ui/LinkOpener.h"
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIWindow.h"
@@ -249,6 +252,10 @@ public:
     Utils::Modules::AnalyticsModule Analytics;
     RecordingMessages Messages;
     RecordingPlatform Platform;
+    // The device's browser hand-off and clipboard; every address reaches Browser through the link rules.
+    Engine::FakeUrlOpener Browser;
+    Engine::FakeClipboard Clipboard;
+    UI::LinkOpener Links{Browser};
     std::unique_ptr<Libraries::IconsLibrary> Icons;
     UI::UiRoot Ui;
     std::unique_ptr<Engine::Application> App;
@@ -288,6 +295,9 @@ private:
         ioc.BindInstance(Analytics);
         ioc.BindInstance<Utils::Modules::IFloatingMessageService>(Messages);
         ioc.BindInstance<UI::IPlatformActions>(Platform);
+        ioc.BindInstance<Engine::IUrlOpener>(Browser);
+        ioc.BindInstance<Engine::IClipboard>(Clipboard);
+        ioc.BindInstance(Links);
         System.Inject(ioc);
         Saves.Inject(ioc);
         // The file round trip belongs to the save tests; here only the live records matter.

@@ -1,10 +1,13 @@
 #include "UiTestSupport.h"
 
 #include "engine/assets/TextResources.h"
+#include "engine/di/Container.h"
+#include "engine/services/FakeUrlOpener.h"
 #include "engine/ui/Button.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/ui/ButtonLinkOpener.h"
+#include "game/ui/LinkOpener.h"
 #include "game/ui/LocalizedFormat.h"
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/LockedButton.h"
@@ -153,20 +156,21 @@ TEST(LocalizedFormatTest, BrokenBracesShowTheTextAsItStandsAndAreLogged)
     }
 }
 
-TEST_F(WidgetsTest, ALinkButtonOpensOnlyWebAddresses)
+TEST_F(WidgetsTest, ALinkButtonOpensThroughTheLinkRules)
 {
-    std::vector<std::string> opened;
-    UI::ButtonLinkOpener::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    Engine::FakeUrlOpener device;
+    UI::LinkOpener opener(device);
+    Engine::Container container;
+    container.BindInstance(opener);
     Engine::LogCapture log;
     for (const char* link : {"https://example.org/privacy", "file:///etc/passwd", "calc.exe"})
     {
         auto& object = Scene.CreateObject("Link");
         auto& button = object.AddComponent<Engine::Button>();
-        object.AddComponent<UI::ButtonLinkOpener>(link);
+        object.AddComponent<UI::ButtonLinkOpener>(link).Inject(container);
         button.Press();
     }
-    UI::ButtonLinkOpener::SetUrlOpener({});
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy"}));
+    EXPECT_EQ(device.Opened, (std::vector<std::string>{"https://example.org/privacy"}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
 }
 

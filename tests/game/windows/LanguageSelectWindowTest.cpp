@@ -17,13 +17,12 @@ using namespace WindowTesting;
 namespace UI = Cindervault::UI;
 namespace Events = Cindervault::GameEvents;
 
-UI::MenuWindowsTemplates::Options MenuOptions(std::vector<std::string>* opened)
+UI::MenuWindowsTemplates::Options MenuOptions()
 {
     UI::MenuWindowsTemplates::Options options;
     options.SupportedLanguageCodes = {"en_US", "fr_FR", "uk_UA"};
     options.Links.LocalizationHelpUrl = "https://example.test/translate";
     options.Links.SupportMail = "help@example.test";
-    options.UrlOpener = [opened](const std::string& url) { opened->push_back(url); };
     options.AppVersion = "1.0.0";
     return options;
 }
@@ -37,8 +36,7 @@ protected:
         WindowRig::Options options;
         options.Language = "fr_FR";
         options.Setup = [this](Engine::Application& app) {
-            UI::MenuWindowsTemplates::Register(app.Catalog(), UI::UiSceneSettings::Defaults(),
-                                               MenuOptions(&Opened));
+            UI::MenuWindowsTemplates::Register(app.Catalog(), UI::UiSceneSettings::Defaults(), MenuOptions());
         };
         return options;
     }
@@ -66,7 +64,6 @@ protected:
         return rows;
     }
 
-    std::vector<std::string> Opened;
     int LanguageChanges = 0;
     WindowRig Rig{Config()};
     Engine::ScopedSubscription Changes =
@@ -118,7 +115,7 @@ TEST_F(LanguageSelectWindowTest, HelpAndMailOpenTheirAddressesAndCloseButtonsHid
     const std::vector<std::string> expected = {
         "https://example.test/translate",
         "mailto:help@example.test?subject=Question%20or%20Proposal%20about%20Cindervault"};
-    EXPECT_EQ(Opened, expected);
+    EXPECT_EQ(Rig.Browser.Opened, expected);
     auto* close = credits.Object().GetComponentInChildren<Engine::Button>();
     ASSERT_NE(close, nullptr);
     Engine::Forget(credits.Hide());
@@ -130,22 +127,24 @@ TEST_F(LanguageSelectWindowTest, HelpAndMailOpenTheirAddressesAndCloseButtonsHid
 // $CV_WINDOW_PNG_DIR when that is set.
 TEST(MenuWindowsPicture, DrawsFinishedScreens)
 {
-    std::vector<std::string> opened;
-    WindowRig::Options options;
-    options.ShippedTables = true;
-    options.Picture = true;
-    options.Setup = [&opened](Engine::Application& app) {
-        UI::MenuWindowsTemplates::Register(app.Catalog(), UI::UiSceneSettings::Defaults(),
-                                           MenuOptions(&opened));
-    };
-    WindowRig rig(options);
-    for (const WindowType type :
-         {WindowType::SettingsWindow, WindowType::LanguageSelectWindow, WindowType::CreditsWindow})
+    for (const char* language : {"en_US", "ja_JP"})
     {
-        auto& window = rig.Show<UI::UIWindow>(type, nullptr, true);
-        EXPECT_TRUE(window.IsShown());
-        EXPECT_TRUE(rig.Picture(Cindervault::GlobalEnums::ToString(type)));
-        rig.Run(rig.Manager().HideWindow(type));
+        WindowRig::Options options;
+        options.ShippedTables = true;
+        options.Picture = true;
+        options.Language = language;
+        options.Setup = [](Engine::Application& app) {
+            UI::MenuWindowsTemplates::Register(app.Catalog(), UI::UiSceneSettings::Defaults(), MenuOptions());
+        };
+        WindowRig rig(options);
+        for (const WindowType type :
+             {WindowType::SettingsWindow, WindowType::LanguageSelectWindow, WindowType::CreditsWindow})
+        {
+            auto& window = rig.Show<UI::UIWindow>(type, nullptr, true);
+            EXPECT_TRUE(window.IsShown());
+            EXPECT_TRUE(rig.Picture(Cindervault::GlobalEnums::ToString(type) + "_" + language));
+            rig.Run(rig.Manager().HideWindow(type));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #include "support/WindowRig.h"
 
+#include "game/ui/SettingsLinks.h"
 #include "game/windows/PrivacyPolicyWindow.h"
 #include "game/windows/RewardedInfoWindow.h"
-#include "game/windows/SettingsLinks.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "support/WindowRig.h"
 
+#include "game/windows/CreditsWindow.h"
 #include "game/windows/LanguageSelectWindow.h"
 #include "game/windows/MenuWindowsTemplates.h"
 #include "game/windows/SettingsWindow.h"
@@ -21,21 +22,19 @@ protected:
     WindowRig::Options Config()
     {
         WindowRig::Options options;
-        options.Tables = {{"Localization", R"([{"key":"floating_message_id_copied","en_US":"Copied!",)"
-                                           R"("uk_UA":"Skopiiovano!","fr_FR":"","es_ES":"","de_DE":"",)"
-                                           R"("it_IT":"","ja_JP":"","ko_KR":""}])"},
-                          {"General", R"([{"key":"rate_us_reward_amount","value":"150"}])"}};
+        options.Tables = {
+            {"Localization", TextTable({TextRow("floating_message_id_copied", "Copied!", "Copie !"),
+                                        TextRow("floating_message_something_went_wrong", "Try again.")})},
+            {"General", R"([{"key":"rate_us_reward_amount","value":"150"}])"}};
         auto save = Save::ProfileSaveData::CreateNew("en_US");
         save.UserID = "hero-1234";
         save.GoldAmount = "10";
         options.Profile = std::move(save);
-        options.Setup = [this](Engine::Application& app)
+        options.Setup = [](Engine::Application& app)
         {
             UI::MenuWindowsTemplates::Options menu;
             menu.Links.AppUrl = "https://example.test/app";
             menu.Links.DiscordUrl = "https://example.test/chat";
-            menu.UrlOpener = [this](const std::string& url) { Opened.push_back(url); };
-            menu.Clipboard = [this](const std::string& text) { Clipboard.push_back(text); };
             menu.AppVersion = "1.4.2";
             UI::MenuWindowsTemplates::Register(app.Catalog(), UI::UiSceneSettings::Defaults(), menu);
         };
@@ -67,8 +66,6 @@ protected:
 
     Save::PlayerSettingsSaveData& Settings() { return Rig.Profile.SettingsSaveData(); }
 
-    std::vector<std::string> Opened;
-    std::vector<std::string> Clipboard;
     WindowRig Rig{Config()};
 };
 
@@ -108,7 +105,7 @@ TEST_F(SettingsWindowTest, RatingPaysTheConfiguredGoldOnceAndAlwaysOpensTheStore
     Tap(window.GetParts().BtnRate);
     EXPECT_EQ(Rig.Profile.GoldAmount(), "160");
     const std::vector<std::string> expected = {"https://example.test/app", "https://example.test/app"};
-    EXPECT_EQ(Opened, expected);
+    EXPECT_EQ(Rig.Browser.Opened, expected);
 }
 
 TEST_F(SettingsWindowTest, ShowsIdAndVersionAndCopiesTheIdWithALocalisedNotice)
@@ -117,15 +114,32 @@ TEST_F(SettingsWindowTest, ShowsIdAndVersionAndCopiesTheIdWithALocalisedNotice)
     EXPECT_EQ(Label(window.GetParts().UserIdText), "hero-1234");
     EXPECT_EQ(Label(window.GetParts().AppVersionText), "v1.4.2");
 
-    Rig.Texts.SetLanguageId("uk_UA");
+    Rig.Texts.SetLanguageId("fr_FR");
     Tap(window.GetParts().UserIdButton);
-    EXPECT_EQ(Clipboard, std::vector<std::string>{"hero-1234"});
-    EXPECT_EQ(Rig.Messages.Shown, std::vector<std::string>{"Skopiiovano!"});
+    EXPECT_EQ(Rig.Clipboard.Text, "hero-1234");
+    EXPECT_EQ(Rig.Messages.Shown, std::vector<std::string>{"Copie !"});
 
     // An unset link opens nothing; a set one opens its address.
     Tap(window.GetParts().BtnInstagram);
     Tap(window.GetParts().BtnDiscord);
-    EXPECT_EQ(Opened, std::vector<std::string>{"https://example.test/chat"});
+    EXPECT_EQ(Rig.Browser.Opened, std::vector<std::string>{"https://example.test/chat"});
+}
+
+TEST_F(SettingsWindowTest, ACopyTheDeviceRefusedIsNeverReportedAsDone)
+{
+    auto& window = Open();
+    Rig.Clipboard.Fails = true;
+    Tap(window.GetParts().UserIdButton);
+    EXPECT_EQ(Rig.Messages.Shown, std::vector<std::string>{"Try again."});
+    EXPECT_EQ(Rig.Clipboard.Writes, 0);
+}
+
+TEST_F(SettingsWindowTest, AnAddressFailingTheLinkRulesNeverReachesTheDevice)
+{
+    auto& window = Open();
+    window.OpenUrl("file:///etc/passwd");
+    window.OpenUrl("https://example.test/ok\r\nX: y");
+    EXPECT_TRUE(Rig.Browser.Opened.empty());
 }
 
 TEST_F(SettingsWindowTest, LanguageAndCreditsOpenOverTheSettingsWithoutReplacingIt)

@@ -35,6 +35,15 @@ UI = {
     "label_tcg_update_desc": "Your old journey has ended. Take these crystals as thanks for walking it.",
     "label_progress_not_saved_title": "Progress will not be saved",
     "label_progress_not_saved_desc": "The game cannot write to its storage, so this journey will be lost when you close it. Free some space, then start the game again.",
+    # Settings, language and credits windows; the ultimate panel
+    "label_settings_title": "Settings", "label_language_title": "Language", "label_credits_title": "Credits",
+    "btn_rate_game": "Rate the game", "btn_credits": "Credits", "btn_more_games": "More games",
+    "btn_fundraising": "Support a good cause", "btn_help_translate": "Help translate",
+    "btn_write_to_us": "Write to us",
+    "label_credits_text": "<b>Cindervault</b>\n\nDesign and code\n<color=#E8C27A>The Cindervault team</color>\n\n"
+                          "Art, music and sounds\n<color=#E8C27A>free-licensed works, listed with the game</color>\n\n"
+                          "Thank you for playing!",
+    "label_ultimate_ready": "READY",
     # Rooms, piles and containers
     "label_boss_room_title": "A terrible presence",
     "label_boss_room_desc": "The lord of this level waits beyond. Rooms remain unexplored. Tap again to enter anyway.",

@@ -1,25 +1,13 @@
-#include "game/windows/SettingsLinks.h"
+#include "game/ui/SettingsLinks.h"
 
 #include "engine/assets/TextResources.h"
 #include "engine/core/Log.h"
-#include "game/windows/CreditsWindow.h"
+#include "game/ui/LinkRules.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Cindervault::UI
 {
-
-namespace
-{
-
-bool IsPlainMailbox(const std::string& mail)
-{
-    const auto at = mail.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < mail.size() &&
-           mail.find_first_of("?&:/\\ \r\n\t%", 0) == std::string::npos;
-}
-
-} // namespace
 
 SettingsLinks SettingsLinks::Parse(std::string_view json, const std::string& sourceName)
 {
@@ -44,9 +32,7 @@ SettingsLinks SettingsLinks::Parse(std::string_view json, const std::string& sou
             return;
         }
         const std::string value = it->get<std::string>();
-        const bool isValid = isMail
-                                 ? IsPlainMailbox(value)
-                                 : value.rfind("mailto:", 0) != 0 && CreditsWindow::IsOpenableAddress(value);
+        const bool isValid = isMail ? LinkRules::IsPlainMailbox(value) : LinkRules::IsWebAddress(value);
         if (!isValid)
         {
             Engine::Log::Error("[SettingsLinks] {}: \"{}\" = \"{}\" is not a valid address and is ignored",

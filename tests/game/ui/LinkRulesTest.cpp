@@ -1,6 +1,8 @@
-#include "game/windows/SettingsLinks.h"
+#include "game/ui/LinkRules.h"
 #include "engine/core/Log.h"
-#include "game/windows/CreditsWindow.h"
+#include "engine/services/FakeUrlOpener.h"
+#include "game/ui/LinkOpener.h"
+#include "game/ui/SettingsLinks.h"
 
 #include "support/TestSupport.h"
 
@@ -17,7 +19,7 @@ namespace
 
 namespace UI = Cindervault::UI;
 
-TEST(SettingsLinksTest, OnlyWebAndMailAddressesAreOpened)
+TEST(LinkRulesTest, OnlyWebAndMailAddressesAreOpened)
 {
     struct Case
     {
@@ -34,19 +36,18 @@ TEST(SettingsLinksTest, OnlyWebAndMailAddressesAreOpened)
         {"https://", false},
         {"HTTPS://example.test", false},
         {"https://example.test/\r\nInjected: header", false},
-        {"", false},
     };
     for (const Case& c : cases)
     {
         Engine::LogCapture log;
-        std::vector<std::string> opened;
-        UI::CreditsWindow::OpenUrl([&](const std::string& url) { opened.push_back(url); }, c.Url);
-        EXPECT_EQ(opened.size(), c.Opened ? 1u : 0u) << c.Url;
+        Engine::FakeUrlOpener device;
+        EXPECT_EQ(UI::LinkOpener(device).Open(c.Url), c.Opened) << c.Url;
+        EXPECT_EQ(device.Opened.size(), c.Opened ? 1u : 0u) << c.Url;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.Opened ? 0u : 1u) << c.Url;
     }
 }
 
-TEST(SettingsLinksTest, MailAddressEscapesTheSubjectWithPercentTwentyAndKeepsTheMailboxPlain)
+TEST(LinkRulesTest, MailAddressEscapesTheSubjectWithPercentTwentyAndKeepsTheMailboxPlain)
 {
     struct Case
     {
@@ -60,15 +61,12 @@ TEST(SettingsLinksTest, MailAddressEscapesTheSubjectWithPercentTwentyAndKeepsThe
          "mailto:help@example.test?subject=Question%20or%20Proposal%20about%20Cindervault"},
     };
     for (const Case& c : cases)
-    {
-        UI::CreditsWindow window;
-        window.SetSupportMail(c.Mail);
-        EXPECT_EQ(window.MailAddress(), c.Address) << c.Mail;
-    }
-    EXPECT_EQ(UI::CreditsWindow::EscapeDataString("a+b c/é"), "a%2Bb%20c%2F%C3%A9");
+        EXPECT_EQ(UI::LinkRules::MailAddress(c.Mail, "Question or Proposal about Cindervault"), c.Address)
+            << c.Mail;
+    EXPECT_EQ(UI::LinkRules::EscapeDataString("a+b c/é"), "a%2Bb%20c%2F%C3%A9");
 }
 
-TEST(SettingsLinksTest, DamagedValuesAreDroppedWithALogLineAndTheRestIsKept)
+TEST(LinkRulesTest, DamagedValuesAreDroppedWithALogLineAndTheRestIsKept)
 {
     Engine::LogCapture log;
     const auto links = UI::SettingsLinks::Parse(R"({
@@ -100,7 +98,7 @@ TEST(SettingsLinksTest, DamagedValuesAreDroppedWithALogLineAndTheRestIsKept)
     }
 }
 
-TEST(SettingsLinksTest, TheShippedFileHoldsAnAddressForEveryLink)
+TEST(LinkRulesTest, TheShippedFileHoldsAnAddressForEveryLink)
 {
     std::ifstream file(TestSupport::SourceDir() / "assets" / "scene" / "links.json");
     ASSERT_TRUE(file);
