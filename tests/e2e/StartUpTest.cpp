@@ -242,7 +242,10 @@ TEST(StartUpTest, ANewerVersionAsksToUpdateAndTheStartGoesOnAfterEitherAnswer)
         game.Tap(*button);
         ASSERT_TRUE(TestSupport::WaitForStartUpEnd(game));
         EXPECT_TRUE(Boot(game).IsStartUpComplete());
-        EXPECT_EQ(log.Contains("https://cindervault.example/app"), std::string(answer) == "BtnConfirm");
+        EXPECT_EQ(TestSupport::Browser(game).Opened,
+                  std::string(answer) == "BtnConfirm"
+                      ? std::vector<std::string>{"https://cindervault.example/app"}
+                      : std::vector<std::string>{});
         EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     }
 }
