@@ -1,5 +1,6 @@
 #include "TutorialRig.h"
 
+#include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/hud/HudTemplates.h"
 #include "game/ui/UIManager.h"
@@ -22,6 +23,8 @@ protected:
     TutorialTemplateTagsTest()
     {
         Container.BindInstance(Root.CreateChild("UIManager").AddComponent<Cindervault::UI::UIManager>());
+        // The templates' labels read their texts.
+        Container.BindInstance(Texts);
     }
 
     // Built as the window manager builds a template: made, then its dependencies filled.
@@ -30,6 +33,8 @@ protected:
         Cindervault::Installers::SceneInjector::InjectTree(Container, build(Root));
     }
     Tut::TutorialTarget* Tagged(TutorialTargetType tag) { return Targets.GetTutorialTargetByTag(tag); }
+
+    Cindervault::Storages::LocalizationConfigStorage Texts;
 };
 
 TEST_F(TutorialTemplateTagsTest, TheShippedTemplatesRegisterTheTargetsTheTutorialsAskFor)
