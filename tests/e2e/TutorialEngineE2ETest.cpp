@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using TestSupport::Game;
 using TestSupport::Harness;
 using TestSupport::WaitForStart;
@@ -65,6 +67,35 @@ TEST(TutorialEngineE2E, TheStartUpBringsTheEngineUpOnItsLayerAndTheTestTutorialR
             << "the test tutorial records nothing";
         EXPECT_EQ(saves.IsSaveEnabled(), saveSwitch);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(TutorialEngineE2E, OnceEveryTutorialIsRecordedTheOverlaysGoAndAHandStartedTutorialGetsThemBack)
+{
+    Harness game(Game());
+    WaitForStart(game);
+    auto& container = game.App().GetContainer();
+    auto& manager = container.Resolve<Tut::TutorialManager>();
+    auto& profile = container.Resolve<Cindervault::GameLogic::Player::PlayerProfile>();
+    for (int type = 1; type <= 9; ++type)
+        profile.CompleteTutorial(static_cast<Tut::TutorialType>(type));
+    game.Step(2);
+    EXPECT_EQ(manager.TutorialObjectsCount(), 0u) << "released with the last recorded tutorial";
+
+    manager.StartTutorial(Tut::TutorialType::Test);
+    game.Step(2);
+    EXPECT_NE(manager.GetTutorialObject<Tut::TutorialObjectFingerPointer>(), nullptr);
+    EXPECT_NE(manager.GetTutorialObject<Tut::TutorialObjectMask>(), nullptr);
+    EXPECT_NE(manager.GetTutorialObject<Tut::TutorialObjectBlocker>(), nullptr);
+    EXPECT_GE(manager.TutorialObjectsCount(), 6u) << "the test tutorial's three arrows among them";
+    manager.StopTutorials();
+    game.Step(2);
+    const auto& completed = *profile.GetProfileSaveData()->CompletedTutorials;
+    EXPECT_EQ(std::count(completed.begin(), completed.end(), Tut::TutorialType::Test), 0);
 }
 
 } // namespace
