@@ -3,12 +3,12 @@
 #include "engine/di/Container.h"
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/composition/adapters/BattleTextsAdapter.h"
+#include "game/composition/adapters/ComboPanelHostAdapter.h"
 #include "game/composition/adapters/DebuffEffectsAdapter.h"
 #include "game/composition/adapters/HitTextEffectsAdapter.h"
 #include "game/composition/adapters/UltimateStarterAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
 #include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
-#include "game/composition/placeholders/ComboPanelPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
 #include "game/hud/DebuffPanelProvider.h"
 
@@ -31,7 +31,9 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
     container.BindFactory<IBattleTexts, BattleTextsAdapter>(
         [](Engine::Container& c)
         { return std::make_shared<BattleTextsAdapter>(c.Resolve<Storages::LocalizationConfigStorage>()); });
-    container.Bind<Battle::IComboPanelHost, ComboPanelPlaceholder>();
+    container.BindFactory<Battle::IComboPanelHost, ComboPanelHostAdapter>(
+        [](Engine::Container& c)
+        { return std::make_shared<ComboPanelHostAdapter>(c.Resolve<UI::UIManager>()); });
     // Floating texts of the debuffs and of crits, misses and dodges, through the effects manager.
     if (container.HasBinding<Effects::EffectsManager>())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/pools/PoolInstantiateCommand.h"
+#include "game/hud/HudSettings.h"
 #include "game/ui/UiSceneSettings.h"
 
 #include <span>
@@ -18,7 +19,7 @@ namespace Cindervault::UI
 class HudCatalogue
 {
 public:
-    using Builder = Utils::ObjectTemplate (*)(Engine::AssetCatalog* catalog);
+    using Builder = Utils::ObjectTemplate (*)(Engine::AssetCatalog* catalog, const HudSettings& settings);
     struct Row
     {
         GlobalEnums::PanelType Type;
@@ -27,7 +28,8 @@ public:
 
     static std::span<const Row> Rows();
 
-    // Every row under the key the scene data gives its type; a key the catalog already holds is kept.
+    // Every row under the key the scene data gives its type, and the overlay's quest banner under its key;
+    // a key the catalog already holds is kept.
     static void Register(Engine::AssetCatalog& catalog, const UiSceneSettings& settings);
 };
 

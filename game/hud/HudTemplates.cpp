@@ -5,10 +5,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/hud/ComboPanel.h"
 #include "game/hud/DebuffPanel.h"
 #include "game/hud/DebuffPanelItem.h"
 #include "game/hud/NextMovePanel.h"
+#include "game/hud/QuestPanel.h"
+#include "game/hud/TopPlayerPanel.h"
+#include "game/hud/TopResourcesPanel.h"
 #include "game/hud/UltimatePanel.h"
 #include "game/ui/FadeAnimation.h"
 #include "game/ui/LocalizedTextLabel.h"
@@ -97,9 +102,101 @@ DebuffPanelItem& DebuffRow(Engine::GameObject& content, Engine::AssetCatalog* ca
     return item;
 }
 
+// A vital's bar: its glyph, the fill that follows the value and the "current/maximum" text over it.
+UISlider& VitalBar(Engine::GameObject& parent, Engine::AssetCatalog* catalog, const char* name,
+                   const char* fill, const char* icon, Engine::Color colour, float y)
+{
+    Engine::GameObject& bar = Place(parent, name, {0, 0}, {430, 52}, {300, y});
+    AddImage(bar, catalog, HudTemplates::BarBackSprite, {0.08f, 0.06f, 0.06f, 1});
+    Engine::GameObject& fillArea = Place(bar, "FillArea", {0, 0}, {430, 52}, {0, 0});
+    fillArea.Transform().Stretch();
+    Engine::GameObject& fillObject = fillArea.CreateChild("Fill");
+    fillObject.Transform().Stretch();
+    AddImage(fillObject, catalog, fill, colour);
+    auto& slider = bar.AddComponent<Engine::Slider>();
+    slider.SetFillRect(&fillObject.Transform());
+    slider.SetInteractable(false);
+    Engine::GameObject& glyph = Place(bar, "Icon", {0, 0.5f}, {64, 64}, {-36, 0});
+    AddImage(glyph, catalog, icon, colour);
+    Engine::GameObject& label = Place(bar, "Text", {0.5f, 0.5f}, {380, 52}, {0, 0});
+    auto& text = AddText(label, 34, Engine::FontStyle::Bold, TextColor);
+    text.SetWrap(false);
+    text.SetAutoSize(true, 20, 34);
+    return bar.AddComponent<UISlider>(slider, &text);
+}
+
+// A dot over a button's corner that says something waits behind it.
+Engine::GameObject& Dot(Engine::GameObject& parent, Engine::AssetCatalog* catalog)
+{
+    Engine::GameObject& dot = Place(parent, "Notification", {1, 0}, {34, 34}, {4, -4});
+    AddImage(dot, catalog, "ui_notification_dot", {0.95f, 0.2f, 0.15f, 1});
+    dot.SetActive(false);
+    return dot;
+}
+
+Engine::Button& RoundButton(Engine::GameObject& parent, Engine::AssetCatalog* catalog, const char* name,
+                            const char* icon, Engine::Vec2 anchor, Engine::Vec2 position, float size)
+{
+    Engine::GameObject& object = Place(parent, name, anchor, {size, size}, position);
+    auto& back = AddImage(object, catalog, "ui_button_round_normal", {0.3f, 0.12f, 0.1f, 1}, true);
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&back);
+    Engine::GameObject& glyph = Place(object, "Icon", {0.5f, 0.5f}, {size * 0.6f, size * 0.6f}, {0, 0});
+    AddImage(glyph, catalog, icon, TextColor);
+    return button;
+}
+
+// The gold and crystal counters, each with its plus button, in a column.
+TopPlayerResourceBars& ResourceColumn(Engine::GameObject& parent, Engine::AssetCatalog* catalog,
+                                      const HudSettings& settings, Engine::Vec2 position)
+{
+    Engine::GameObject& column = Place(parent, "ResourceBars", {0, 0}, {300, 130}, position);
+    auto counter = [&](const char* name, const char* icon, float y, Engine::Button*& plus) -> Engine::Text&
+    {
+        Engine::GameObject& row = Place(column, name, {0, 0}, {300, 58}, {0, y});
+        AddImage(row, catalog, HudTemplates::InnerSprite, {0.1f, 0.07f, 0.06f, 0.85f});
+        Engine::GameObject& glyph = Place(row, "Icon", {0, 0.5f}, {52, 52}, {4, 0});
+        AddImage(glyph, catalog, icon, {1, 0.85f, 0.3f, 1});
+        Engine::GameObject& label = Place(row, "Text", {0, 0.5f}, {170, 58}, {62, 0});
+        auto& text = AddText(label, 36, Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
+        text.SetWrap(false);
+        text.SetAutoSize(true, 20, 36);
+        Engine::GameObject& plusObject = Place(row, "Plus", {1, 0.5f}, {54, 54}, {-2, 0});
+        auto& plusImage =
+            AddImage(plusObject, catalog, "ui_button_plus_normal", {0.3f, 0.6f, 0.25f, 1}, true);
+        plus = &plusObject.AddComponent<Engine::Button>();
+        plus->SetTargetGraphic(&plusImage);
+        return text;
+    };
+    Engine::Button* goldPlus = nullptr;
+    Engine::Button* crystalsPlus = nullptr;
+    Engine::Text& gold = counter("Gold", "icon_price_Gold", 0, goldPlus);
+    Engine::Text& crystals = counter("Crystals", "icon_price_Crystals", 70, crystalsPlus);
+    auto& bars = column.AddComponent<TopPlayerResourceBars>();
+    bars.SetParts({&gold, &crystals, goldPlus, crystalsPlus});
+    bars.SetAnimDuration(settings.ResourceAnimDuration);
+    return bars;
+}
+
+// The banner's shared face: a title, a description and a close button on the look's own object.
+QuestPanelState::Parts BannerFace(Engine::GameObject& look, Engine::AssetCatalog* catalog, float textWidth)
+{
+    Engine::GameObject& title = Place(look, "Title", {0, 0}, {textWidth, 56}, {30, 22});
+    auto& titleText =
+        AddText(title, 40, Engine::FontStyle::Bold, {1.0f, 0.85f, 0.45f, 1}, Engine::TextAlignment::Left);
+    titleText.SetWrap(false);
+    titleText.SetAutoSize(true, 24, 40);
+    Engine::GameObject& desc = Place(look, "Description", {0, 0}, {textWidth, 90}, {30, 82});
+    auto& descText = AddText(desc, 30, Engine::FontStyle::Regular, TextColor, Engine::TextAlignment::Left);
+    descText.SetAutoSize(true, 18, 30);
+    Engine::Button& close = RoundButton(look, catalog, "Close", "icon_ui_close", {1, 0}, {-16, 16}, 64);
+    return {&titleText, &descText, &close};
+}
+
 } // namespace
 
-Utils::ObjectTemplate HudTemplates::NextMovePanel(Engine::AssetCatalog* catalog)
+Utils::ObjectTemplate HudTemplates::NextMovePanel(Engine::AssetCatalog* catalog,
+                                                  const HudSettings& /*settings*/)
 {
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
     {
@@ -115,7 +212,8 @@ Utils::ObjectTemplate HudTemplates::NextMovePanel(Engine::AssetCatalog* catalog)
     };
 }
 
-Utils::ObjectTemplate HudTemplates::DebuffPanel(Engine::AssetCatalog* catalog)
+Utils::ObjectTemplate HudTemplates::DebuffPanel(Engine::AssetCatalog* catalog,
+                                                const HudSettings& /*settings*/)
 {
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
     {
@@ -134,7 +232,8 @@ Utils::ObjectTemplate HudTemplates::DebuffPanel(Engine::AssetCatalog* catalog)
     };
 }
 
-Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog)
+Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog,
+                                                  const HudSettings& /*settings*/)
 {
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
     {
@@ -175,6 +274,203 @@ Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog)
 
         auto& panel = MakeRoot<UI::UltimatePanel>(root, PanelType::UltimatePanel);
         panel.SetView({&button, &main, &additional, &glow, &label});
+        return root;
+    };
+}
+
+Utils::ObjectTemplate HudTemplates::TopPlayerPanel(Engine::AssetCatalog* catalog, const HudSettings& settings)
+{
+    return [catalog, settings](Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::TopPlayerPanel).c_str(),
+                                         {0.5f, 0}, {1080, 300}, {0, 0});
+        AddImage(root, catalog, "ui_hud_strip", {0.12f, 0.09f, 0.08f, 0.94f});
+
+        // The portrait is the hero's drop zone's face; a tap on it belongs to the zone, not to this panel.
+        Engine::GameObject& bars = Place(root, "ProgressBars", {0, 0}, {1080, 300}, {0, 0});
+        Engine::GameObject& portrait = Place(bars, "Portrait", {0, 0}, {220, 220}, {28, 24});
+        auto& portraitBack = AddImage(portrait, catalog, "ui_portrait_frame", {0.3f, 0.22f, 0.16f, 1}, true);
+        auto& playerButton = portrait.AddComponent<Engine::Button>();
+        playerButton.SetTargetGraphic(&portraitBack);
+        Engine::GameObject& classObject = Place(portrait, "Class", {0.5f, 0.5f}, {188, 188}, {0, 0});
+        auto& classImage = classObject.AddComponent<Engine::Image>();
+        Engine::GameObject& hitObject = Place(portrait, "Hit", {0.5f, 0.5f}, {188, 188}, {0, 0});
+        auto& hitImage = hitObject.AddComponent<Engine::Image>();
+        hitImage.SetColor({1.0f, 0.2f, 0.15f, 0.8f});
+        Engine::GameObject& notification = Dot(portrait, catalog);
+
+        Engine::GameObject& badge = Place(portrait, "Level", {0, 1}, {84, 84}, {-10, 10});
+        AddImage(badge, catalog, "ui_badge_level", {0.5f, 0.35f, 0.1f, 1});
+        auto& levelText = AddText(Place(badge, "Text", {0.5f, 0.5f}, {80, 60}, {0, 0}), 40,
+                                  Engine::FontStyle::Bold, TextColor);
+        levelText.SetWrap(false);
+        levelText.SetAutoSize(true, 22, 40);
+        Engine::GameObject& exp = Place(bars, "Experience", {0, 0}, {430, 22}, {300, 228});
+        AddImage(exp, catalog, BarBackSprite, {0.08f, 0.06f, 0.06f, 1});
+        Engine::GameObject& expFill = exp.CreateChild("Fill");
+        expFill.Transform().Stretch();
+        auto& expImage = AddImage(expFill, catalog, "ui_bar_fill_experience", {0.55f, 0.85f, 0.35f, 1});
+        expImage.SetType(Engine::Image::ImageType::Filled);
+        expImage.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+        expImage.SetFillAmount(0);
+
+        UISlider& hp = VitalBar(bars, catalog, "Health", "ui_bar_fill_health", "icon_ui_health",
+                                {0.9f, 0.3f, 0.28f, 1}, 34);
+        UISlider& mp = VitalBar(bars, catalog, "Mana", "ui_bar_fill_mana", ManaIcon, ManaColor, 98);
+        UISlider& ep = VitalBar(bars, catalog, "Energy", "ui_bar_fill_energy", EnergyIcon, EnergyColor, 162);
+        auto& progress = bars.AddComponent<TopPlayerProgressBars>();
+        progress.SetParts({&classImage, &hitImage, &levelText, &expImage, &hp, &mp, &ep, &notification});
+        progress.SetTimes(settings.HitStartTime, settings.HitEndTime, settings.ExpProgressChangeTime);
+
+        TopPlayerResourceBars& resources = ResourceColumn(root, catalog, settings, {760, 24});
+
+        Engine::GameObject& buttonsObject = Place(root, "Buttons", {0, 0}, {300, 100}, {760, 168});
+        TopPlayerButtons::Parts buttonParts;
+        buttonParts.Buttons[TopPlayerPanelButtonType::Player] = &playerButton;
+        buttonParts.Buttons[TopPlayerPanelButtonType::GoldPlus] = resources.GetParts().GoldPlusButton;
+        buttonParts.Buttons[TopPlayerPanelButtonType::CrystalsPlus] = resources.GetParts().CrystalsPlusButton;
+        const std::pair<TopPlayerPanelButtonType, const char*> round[] = {
+            {TopPlayerPanelButtonType::Diary, "icon_ui_diary"},
+            {TopPlayerPanelButtonType::Shop, "icon_ui_shop"},
+            {TopPlayerPanelButtonType::Settings, "icon_ui_settings"}};
+        float x = 0;
+        for (const auto& [type, icon] : round)
+        {
+            Engine::Button& button = RoundButton(buttonsObject, catalog, GlobalEnums::ToString(type).c_str(),
+                                                 icon, {0, 0}, {x, 0}, 96);
+            buttonParts.Buttons[type] = &button;
+            buttonParts.Notifications[type] = &Dot(button.Object(), catalog);
+            x += 104;
+        }
+        // Under the strip's middle edge, where a thumb reaches it; only the panel-open buttons ask for it.
+        buttonParts.HidePanelButton =
+            &RoundButton(root, catalog, "HideButton", "icon_ui_close", {0.5f, 1}, {0, 40}, 72);
+        auto& buttons = buttonsObject.AddComponent<TopPlayerButtons>();
+        buttons.SetParts(std::move(buttonParts));
+
+        auto& panel = MakeRoot<UI::TopPlayerPanel>(root, PanelType::TopPlayerPanel);
+        panel.SetParts(progress, resources, buttons);
+        return root;
+    };
+}
+
+Utils::ObjectTemplate HudTemplates::TopResourcesPanel(Engine::AssetCatalog* catalog,
+                                                      const HudSettings& settings)
+{
+    return [catalog, settings](Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::TopResourcesPanel).c_str(),
+                                         {1, 0}, {340, 160}, {-20, 20});
+        AddImage(root, catalog, PanelSprite, {0.12f, 0.09f, 0.08f, 0.9f});
+        TopPlayerResourceBars& resources = ResourceColumn(root, catalog, settings, {20, 14});
+        auto& panel = MakeRoot<UI::TopResourcesPanel>(root, PanelType::TopResourcesPanel);
+        panel.SetParts(resources);
+        return root;
+    };
+}
+
+Utils::ObjectTemplate HudTemplates::ComboPanel(Engine::AssetCatalog* catalog, const HudSettings& settings)
+{
+    return [catalog, settings](Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        // Centred under the hero's strip, above the monster card, clear of the side panels.
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::ComboPanel).c_str(),
+                                         {0.5f, 0}, {260, 230}, {0, 300});
+        Engine::GameObject& glow = Place(root, "Glow", {0.5f, 0}, {220, 150}, {0, 0});
+        auto& glowImage = AddImage(glow, catalog, "ui_slot_highlight", {1.0f, 0.7f, 0.2f, 0.55f});
+        Engine::GameObject& effect = Place(root, "Effect", {0.5f, 0}, {240, 160}, {0, -6});
+        AddImage(effect, catalog, "icon_ui_combo", {1.0f, 0.8f, 0.3f, 0.5f});
+        effect.SetActive(false);
+        Engine::GameObject& count = Place(root, "Count", {0.5f, 0}, {240, 120}, {0, 14});
+        auto& countText = AddText(count, 92, Engine::FontStyle::Bold, {1.0f, 0.85f, 0.35f, 1});
+        countText.SetWrap(false);
+        countText.SetAutoSize(true, 40, 92);
+        Engine::GameObject& value = Place(root, "Value", {0.5f, 0}, {240, 56}, {0, 136});
+        auto& valueText = AddText(value, 42, Engine::FontStyle::Bold, TextColor);
+        valueText.SetWrap(false);
+        Engine::GameObject& bar = Place(root, "Time", {0.5f, 0}, {220, 20}, {0, 200});
+        AddImage(bar, catalog, BarBackSprite, {0.08f, 0.06f, 0.06f, 1});
+        Engine::GameObject& fill = bar.CreateChild("Fill");
+        fill.Transform().Stretch();
+        auto& fillImage = AddImage(fill, catalog, UltimateFillSprite, {1.0f, 0.55f, 0.15f, 1});
+        fillImage.SetType(Engine::Image::ImageType::Filled);
+        fillImage.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+
+        auto& panel = MakeRoot<UI::ComboPanel>(root, PanelType::ComboPanel);
+        panel.SetParts({&countText, &valueText, &glowImage, &fillImage, &effect});
+        panel.SetTuning({settings.ComboCountUpscaleValue, settings.ComboCountUpscaleTime,
+                         settings.ComboValueUpscaleValue, settings.ComboValueChangeTime,
+                         settings.ComboValueUpscaleTime});
+        return root;
+    };
+}
+
+Utils::ObjectTemplate HudTemplates::QuestPanel(Engine::AssetCatalog* catalog, const HudSettings& settings)
+{
+    return [catalog, settings](Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        // Hidden above the top edge; it slides down to its resting place.
+        constexpr Engine::Vec2 Size{900, 250};
+        Engine::GameObject& root = Place(parent, "QuestPanel", {0.5f, 0}, Size, {0, -Size.Y - 40});
+        AddImage(root, catalog, PanelSprite, {0.12f, 0.09f, 0.08f, 0.95f});
+        Engine::GameObject& icon = Place(root, "QuestIcon", {0, 0}, {70, 70}, {-20, -20});
+        AddImage(icon, catalog, "icon_ui_quest", {1.0f, 0.85f, 0.45f, 1});
+
+        auto look = [&root](const char* name) -> Engine::GameObject&
+        {
+            Engine::GameObject& object = root.CreateChild(name);
+            object.Transform().Stretch();
+            return object;
+        };
+
+        Engine::GameObject& startedObject = look("Started");
+        auto& started = startedObject.AddComponent<QuestStartedState>();
+        started.SetStateParts(BannerFace(startedObject, catalog, 760));
+        Engine::GameObject& rewards =
+            WindowKit::BuildCentredRow(startedObject, "Rewards", {0, 0}, {600, 60}, {30, 176}, 16);
+        started.SetRewards(
+            rewards,
+            [catalog](Engine::GameObject& content) -> QuestRewardItem&
+            {
+                Engine::GameObject& item = Place(content, "Reward", {0, 0}, {180, 60}, {0, 0});
+                Engine::GameObject& iconObject = Place(item, "Icon", {0, 0.5f}, {52, 52}, {0, 0});
+                auto& image = AddImage(iconObject, catalog, "icon_price_Gold", {1, 0.85f, 0.3f, 1});
+                Engine::GameObject& count = Place(item, "Count", {0, 0.5f}, {120, 56}, {58, 0});
+                auto& text =
+                    AddText(count, 34, Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
+                text.SetWrap(false);
+                return item.AddComponent<QuestRewardItem>(image, text);
+            });
+
+        Engine::GameObject& progressObject = look("InProgress");
+        auto& inProgress = progressObject.AddComponent<QuestInProgressState>();
+        inProgress.SetStateParts(BannerFace(progressObject, catalog, 760));
+        Engine::GameObject& bar = Place(progressObject, "Progress", {0, 0}, {600, 36}, {30, 184});
+        AddImage(bar, catalog, BarBackSprite, {0.08f, 0.06f, 0.06f, 1});
+        Engine::GameObject& fill = bar.CreateChild("Fill");
+        fill.Transform().Stretch();
+        AddImage(fill, catalog, "ui_bar_fill_experience", {0.55f, 0.85f, 0.35f, 1});
+        auto& slider = bar.AddComponent<Engine::Slider>();
+        slider.SetFillRect(&fill.Transform());
+        slider.SetInteractable(false);
+        Engine::GameObject& progressLabel =
+            Place(progressObject, "ProgressText", {0, 0}, {220, 44}, {650, 180});
+        auto& progressText =
+            AddText(progressLabel, 34, Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
+        progressText.SetWrap(false);
+        progressText.SetAutoSize(true, 20, 34);
+        inProgress.SetProgressParts(progressText, slider, settings.QuestProgressUpdateTime);
+
+        Engine::GameObject& completeObject = look("Complete");
+        auto& complete = completeObject.AddComponent<QuestCompleteState>();
+        complete.SetStateParts(BannerFace(completeObject, catalog, 640));
+        Engine::GameObject& tick = Place(completeObject, "Tick", {1, 0.5f}, {120, 120}, {-110, 20});
+        complete.SetTick(AddImage(tick, catalog, "icon_ui_check", {0.45f, 0.85f, 0.35f, 1}),
+                         settings.QuestIconScaleTime);
+
+        auto& panel = root.AddComponent<UI::QuestPanel>();
+        panel.SetParts({&started, &inProgress, &complete},
+                       {settings.QuestInPosition, settings.QuestSlideTime, settings.QuestShowTime});
         return root;
     };
 }

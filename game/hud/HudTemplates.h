@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/pools/PoolInstantiateCommand.h"
+#include "game/hud/HudSettings.h"
 
 namespace Engine
 {
@@ -10,8 +11,8 @@ class AssetCatalog;
 namespace Cindervault::UI
 {
 
-// The object trees of the battle HUD's small panels: the next-move gains, the debuff list and the
-// ultimate charge.
+// The object trees of the battle HUD's panels (next-move gains, debuffs, ultimate charge, the hero's strip at
+// the top, the resource counters, the combo) and of the overlay's quest banner.
 class HudTemplates
 {
 public:
@@ -23,9 +24,14 @@ public:
     static constexpr const char* EnergyIcon = "icon_ui_energy";
     static constexpr const char* UltimateIcon = "icon_ui_ultimate";
 
-    static Utils::ObjectTemplate NextMovePanel(Engine::AssetCatalog* catalog);
-    static Utils::ObjectTemplate DebuffPanel(Engine::AssetCatalog* catalog);
-    static Utils::ObjectTemplate UltimatePanel(Engine::AssetCatalog* catalog);
+    static Utils::ObjectTemplate NextMovePanel(Engine::AssetCatalog* catalog, const HudSettings& settings);
+    static Utils::ObjectTemplate DebuffPanel(Engine::AssetCatalog* catalog, const HudSettings& settings);
+    static Utils::ObjectTemplate UltimatePanel(Engine::AssetCatalog* catalog, const HudSettings& settings);
+    static Utils::ObjectTemplate TopPlayerPanel(Engine::AssetCatalog* catalog, const HudSettings& settings);
+    static Utils::ObjectTemplate TopResourcesPanel(Engine::AssetCatalog* catalog,
+                                                   const HudSettings& settings);
+    static Utils::ObjectTemplate ComboPanel(Engine::AssetCatalog* catalog, const HudSettings& settings);
+    static Utils::ObjectTemplate QuestPanel(Engine::AssetCatalog* catalog, const HudSettings& settings);
 };
 
 } // namespace Cindervault::UI

@@ -152,7 +152,7 @@ UiSceneSettings UiSceneSettings::Parse(std::string_view json, const std::string&
     ReadTemplateMap(root, "panels", settings.Panels, sourceName);
     ReadString(root, "floatingMessageTemplate", settings.FloatingMessageTemplate, sourceName);
     ReadString(root, "questPanelTemplate", settings.QuestPanelTemplate, sourceName);
-    for (const char* section : {"floatingMessage", "animations"})
+    for (const char* section : {"floatingMessage", "animations", "hud"})
         if (auto it = root.find(section); it != root.end() && !it->is_object())
             Engine::Log::Error("[UiSceneSettings] {}: \"{}\" must be an object of numbers", sourceName,
                                section);
@@ -180,6 +180,17 @@ UiSceneSettings UiSceneSettings::Parse(std::string_view json, const std::string&
         for (float* value : {&a.FadeInTime, &a.FadeOutTime, &a.ScaleDuration, &a.SlideDuration})
             *value = NotNegative(*value);
     }
+    if (auto it = root.find("hud"); it != root.end() && it->is_object())
+        for (const auto& [name, value] : it->items())
+        {
+            float number = 0;
+            if (value.is_number())
+                ReadFloat(*it, name.c_str(), number, sourceName, "hud");
+            else
+                Engine::Log::Error("[UiSceneSettings] {}: \"hud.{}\" must be a number", sourceName, name);
+            if (value.is_number() && std::isfinite(value.get<float>()))
+                settings.Hud[name] = number;
+        }
     return settings;
 }
 

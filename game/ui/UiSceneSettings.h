@@ -45,6 +45,9 @@ struct UiSceneSettings
     std::string QuestPanelTemplate;
     FloatingMessageSettings FloatingMessage;
     UiAnimationSettings Animations;
+    // The HUD templates' tuning by name (timings, positions); the HUD keeps the defaults of names absent
+    // here.
+    std::map<std::string, float> Hud;
 
     // The template key a type gets when the data names none: "template_window_<WindowType>".
     static std::string DefaultWindowTemplateKey(GlobalEnums::WindowType type);

@@ -15,8 +15,8 @@ fi
 cases=(
   'game/foundation/GlobalEnums.h|#include "game/hud/DebuffPanel.h"||game/foundation/GlobalEnums.h:[0-9]+: #include "game/hud/DebuffPanel.h": game/hud is not below game/foundation'
   'game/ui/UIManager.cpp|#include "game/composition/GameBootstrap.h"||game/ui/UIManager.cpp:[0-9]+: #include "game/composition/GameBootstrap.h": game/composition is not below game/ui'
-  'game/hud/DebuffPanel.cpp|#include "game/battle/ComboManager.h"||game/hud/DebuffPanel.cpp:[0-9]+: #include "game/battle/ComboManager.h": game/battle is not among the DEPS of game/hud/CMakeLists.txt'
-  'game/hud/CMakeLists.txt||s/DEPS /DEPS battle /|game/hud/CMakeLists.txt: DEPS name game/battle, which no file of game/hud includes'
+  'game/hud/DebuffPanel.cpp|#include "game/dungeon/GameManager.h"||game/hud/DebuffPanel.cpp:[0-9]+: #include "game/dungeon/GameManager.h": game/dungeon is not among the DEPS of game/hud/CMakeLists.txt'
+  'game/hud/CMakeLists.txt||s/DEPS /DEPS dungeon /|game/hud/CMakeLists.txt: DEPS name game/dungeon, which no file of game/hud includes'
   'engine/core/Log.h|#include "game/ui/UIManager.h"||engine/core/Log.h:[0-9]+: #include "game/ui/UIManager.h": the engine includes the game'
 )
 

@@ -357,7 +357,7 @@ TEST_F(HudPanelsTest, EachCatalogueRowBuildsAPanelOfItsType)
     Engine::GameObject& parent = Scene.CreateObject("Built");
     for (const auto& row : UI::HudCatalogue::Rows())
     {
-        Engine::GameObject& built = row.Build(&Catalog)(parent);
+        Engine::GameObject& built = row.Build(&Catalog, UI::HudSettings{})(parent);
         const auto* panel = built.GetComponent<UI::UIPanel>();
         ASSERT_NE(panel, nullptr) << Cindervault::GlobalEnums::ToString(row.Type);
         EXPECT_EQ(panel->PanelType, row.Type);
