@@ -196,7 +196,9 @@ Engine::Task<void> LoadingScreenController::ShowNotice(WindowType type, Engine::
     Engine::Ref<Engine::GameObject> object(window->Object());
     _shownNotice = window;
     co_await window->Show(std::move(args));
-    co_await Engine::WaitWhile([object] { return object && object->ActiveSelf(); });
+    // Named, not a temporary of the await: g++ 12 destroys a temporary there twice, and with it this Ref.
+    std::function<bool()> isOpen = [object] { return object && object->ActiveSelf(); };
+    co_await Engine::WaitWhile(isOpen);
     _shownNotice.Reset();
     if (object)
         object->GetScene().Destroy(*object);
