@@ -227,13 +227,14 @@ TEST(StartUpTest, ANewerVersionAsksToUpdateAndTheStartGoesOnAfterEitherAnswer)
         Harness game(Game(), settings);
         ASSERT_TRUE(game.Started());
         const UI::UIWindow* question = nullptr;
-        ASSERT_TRUE(game.WaitUntil(
+        // The published version is read on a worker: frames wait on it as the real loop would.
+        ASSERT_TRUE(game.WaitUntilReal(
             [&]
             {
                 question = Boot(game).LoadingScreen()->ShownNotice();
                 return question && question->IsShown();
             },
-            10));
+            std::chrono::seconds(20)));
         EXPECT_NE(game.Find("UiRoot/LoadingScreen/SmallSizeWindowsContainer")->ChildCount(), 0u);
         game.AdvanceSeconds(3);
         EXPECT_FALSE(Boot(game).IsStartUpComplete()) << "the start waits for the answer";
