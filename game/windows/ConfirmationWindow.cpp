@@ -41,12 +41,16 @@ Engine::Task<void> ConfirmationWindow::ShowWith(const ConfirmWindowArgs& args)
         _parts.BtnConfirmText->SetText(ButtonText(args.BtnConfirmText(), DefaultConfirmKey));
     if (_parts.BtnCancelText)
         _parts.BtnCancelText->SetText(ButtonText(args.BtnCancelText(), DefaultCancelKey));
+    _isAnswered = false;
     co_await ShowBase();
 }
 
 void ConfirmationWindow::OnConfirmClicked()
 {
     // Held for the call: the action may open this window again with a new record.
+    if (_isAnswered)
+        return;
+    _isAnswered = true;
     std::shared_ptr<const ConfirmWindowArgs> args = CurrentArgs();
     if (args && args->ConfirmAction())
         args->ConfirmAction()();
@@ -55,6 +59,9 @@ void ConfirmationWindow::OnConfirmClicked()
 
 void ConfirmationWindow::OnCancelClicked()
 {
+    if (_isAnswered)
+        return;
+    _isAnswered = true;
     std::shared_ptr<const ConfirmWindowArgs> args = CurrentArgs();
     if (args && args->CancelAction())
         args->CancelAction()();

@@ -53,6 +53,8 @@ private:
     std::string ButtonText(const std::string& given, const char* defaultKey) const;
 
     Parts _parts;
+    // One answer per show: a second tap while the window closes must not run the action again.
+    bool _isAnswered = true;
     UIManager* _uiManager = nullptr;
     Storages::LocalizationConfigStorage* _localization = nullptr;
 };

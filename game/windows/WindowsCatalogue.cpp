@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
@@ -23,6 +24,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::LevelUpWindow, &LevelUpWindowTemplate::Build},
         {WindowType::RewardedInfoWindow, &RewardedInfoWindowTemplate::Build},
         {WindowType::PrivacyPolicyWindow, &PrivacyPolicyWindowTemplate::Build},
+        {WindowType::GoldPurchaseWindow, &GoldPurchaseWindowTemplate::Build},
     };
     return rows;
 }

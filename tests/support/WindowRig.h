@@ -39,7 +39,9 @@
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIWindow.h"
+#include "game/ui/UIWindowWithArgs.h"
 #include "game/ui/UiRoot.h"
+#include "game/ui/kit/WindowKit.h"
 #include "game/windows/WindowsCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,20 @@ struct RecordingPlatform final : UI::IPlatformActions
     int Quits = 0;
     void OpenUrl(const std::string& url) override { Opened.push_back(url); }
     void Quit() override { ++Quits; }
+};
+
+// A window that stands in for one not under test: it records every record it is shown with.
+template <typename TArgs> class RecordingWindow : public UI::UIWindowWithArgs<TArgs>
+{
+public:
+    std::vector<std::shared_ptr<const TArgs>> Shown;
+
+protected:
+    Engine::Task<void> ShowWith(const TArgs&) override
+    {
+        Shown.push_back(this->CurrentArgs());
+        co_await this->ShowBase();
+    }
 };
 
 // The world a window or panel lives in, as the game assembles it: the application on virtual time (no
@@ -214,6 +230,23 @@ public:
         Installers::SceneInjector::InjectTree(Ioc(), root);
         return *root.GetComponent<W>();
     }
+
+    // A plain framed window of class W under the type's key, in place of a window not under test.
+    template <typename W> void RegisterStandIn(WindowType type)
+    {
+        App->Catalog().RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+            UI::UiSceneSettings::DefaultWindowTemplateKey(type),
+            Utils::ObjectTemplate(
+                [this, type](Engine::GameObject& parent) -> Engine::GameObject&
+                {
+                    const UI::WindowKit kit(&App->Catalog());
+                    return *kit.BuildFramed<W>(parent, type, {400, 400},
+                                               UI::UiSceneSettings::Defaults().Animations)
+                                .Root;
+                }));
+    }
+    // The stand-in of that type, once it was shown.
+    template <typename W> W* StandIn(WindowType type) { return dynamic_cast<W*>(Window(type)); }
 
     // Shows a window directly, outside the manager, until it has finished showing.
     void ShowDirectly(UI::UIWindow& window, UI::UIWindowArgsPtr args) { Run(window.Show(std::move(args))); }

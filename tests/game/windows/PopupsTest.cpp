@@ -102,6 +102,9 @@ TEST_F(PopupsTest, ConfirmationButtonsRunTheirActionBeforeClosing)
     EXPECT_EQ(parts.BtnConfirmText->GetText(), "Buy");
     EXPECT_EQ(parts.BtnCancelText->GetText(), "Keep");
     Rig.Tap(parts.BtnConfirm.Get());
+    // A second tap while the window closes pays nothing more.
+    parts.BtnConfirm->Press();
+    parts.BtnCancel->Press();
     Rig.RunFor(1);
     EXPECT_FALSE(window->IsShown());
 

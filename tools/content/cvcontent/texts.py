@@ -44,6 +44,7 @@ UI = {
                           "Art, music and sounds\n<color=#E8C27A>free-licensed works, listed with the game</color>\n\n"
                           "Thank you for playing!",
     "label_ultimate_ready": "READY",
+    "label_gold_purchase_title": "Not enough gold",
     # Rooms, piles and containers
     "label_boss_room_title": "A terrible presence",
     "label_boss_room_desc": "The lord of this level waits beyond. Rooms remain unexplored. Tap again to enter anyway.",
