@@ -20,6 +20,9 @@
 #include "game/tutorial/steps/TutorialStepFingerPointer.h"
 #include "game/tutorial/steps/TutorialStepMask.h"
 #include "game/tutorial/steps/TutorialStepWaitForSignal.h"
+#include "game/tutorial/steps/TutorialStepWaitForWindow.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +261,32 @@ TEST_F(TutorialOverlaysTest, AReusedOverlayStepMustBeResetOrItEndsAtOnce)
     EXPECT_EQ(mask->BackAlpha, -1);
     for (const auto& step : steps)
         EXPECT_FALSE(*Run(step)) << "reset: it shows its overlay again and waits";
+}
+
+TEST_F(TutorialOverlaysTest, AWindowWaitEndsAtOnceWhenTheWindowIsAlreadyTheActiveOne)
+{
+    auto& ui = Root.CreateChild("UIManager").AddComponent<Cindervault::UI::UIManager>();
+    auto& dialogue = Root.CreateChild("DialogueWindow").AddComponent<Cindervault::UI::UIWindow>();
+    dialogue.WindowType = Cindervault::GlobalEnums::WindowType::DialogueWindow;
+    auto& other = Root.CreateChild("MapWindow").AddComponent<Cindervault::UI::UIWindow>();
+    other.WindowType = Cindervault::GlobalEnums::WindowType::MapWindow;
+    ui.SetActiveWindow(&other);
+    auto wait = Run(std::make_shared<Tut::TutorialStepWaitForWindow>(
+        Cindervault::GlobalEnums::WindowType::DialogueWindow, &ui));
+    Frame();
+    EXPECT_FALSE(*wait);
+    ui.SetActiveWindow(&dialogue);
+    Frame();
+    EXPECT_TRUE(*wait);
+    EXPECT_TRUE(*Run(std::make_shared<Tut::TutorialStepWaitForWindow>(
+        Cindervault::GlobalEnums::WindowType::DialogueWindow, &ui)));
+}
+
+TEST_F(TutorialOverlaysTest, TheKitsClickReachesAButtonThatIsNotInteractable)
+{
+    Pouch->GetComponent<Engine::Button>()->SetInteractable(false);
+    Tut::TutorialScriptKit::ClickFirstButtonIn(PouchTarget());
+    EXPECT_EQ(PouchClicks, 1);
 }
 
 // Set CV_WINDOW_PNG_DIR to look at the finger over the masked pouch tab and the arrows on the bars.
