@@ -318,6 +318,12 @@ Utils::ObjectTemplate HudTemplates::TopPlayerPanel(Engine::AssetCatalog* catalog
                                 {0.9f, 0.3f, 0.28f, 1}, 34);
         UISlider& mp = VitalBar(bars, catalog, "Mana", "ui_bar_fill_mana", ManaIcon, ManaColor, 98);
         UISlider& ep = VitalBar(bars, catalog, "Energy", "ui_bar_fill_energy", EnergyIcon, EnergyColor, 162);
+        // What the tutorials point at: the hero's face and the three vitals.
+        portrait.AddComponent<Tutorial::TutorialTargetRectTransform>(
+            Tutorial::TutorialTargetType::PlayerIcon);
+        hp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::HpBar);
+        mp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::MpBar);
+        ep.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::EpBar);
         auto& progress = bars.AddComponent<TopPlayerProgressBars>();
         progress.SetParts({&classImage, &hitImage, &levelText, &expImage, &hp, &mp, &ep, &notification});
         progress.SetTimes(settings.HitStartTime, settings.HitEndTime, settings.ExpProgressChangeTime);

@@ -49,5 +49,28 @@ TEST_F(TutorialTemplateTagsTest, TheShippedTemplatesRegisterTheTargetsTheTutoria
     EXPECT_NE(Tagged(TutorialTargetType::UltimatePanel), nullptr);
 }
 
+TEST_F(TutorialTemplateTagsTest, TheTopPanelCarriesTheHerosFaceAndTheThreeBars)
+{
+    // Its services are many; the tags are looked at on the tree as built.
+    Engine::GameObject& panel = Cindervault::UI::HudTemplates::TopPlayerPanel(&Catalog)(Root);
+    auto tagged = [&](TutorialTargetType tag) -> Tut::TutorialTarget*
+    {
+        for (auto* target : panel.GetComponentsInChildren<Tut::TutorialTarget>(true))
+            if (target->TargetType == tag)
+                return target;
+        return nullptr;
+    };
+    const std::pair<TutorialTargetType, const char*> expected[] = {
+        {TutorialTargetType::PlayerIcon, "Portrait"},
+        {TutorialTargetType::HpBar, "Health"},
+        {TutorialTargetType::MpBar, "Mana"},
+        {TutorialTargetType::EpBar, "Energy"}};
+    for (const auto& [tag, name] : expected)
+    {
+        ASSERT_NE(tagged(tag), nullptr) << name;
+        EXPECT_EQ(tagged(tag)->Object().Name(), name);
+    }
+}
+
 } // namespace
 } // namespace TutorialTests
