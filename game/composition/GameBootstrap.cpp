@@ -17,8 +17,10 @@
 #include "engine/ui/Image.h"
 #include "game/battle/effects/EffectTemplates.h"
 #include "game/battle/effects/EffectsSceneObjects.h"
+#include "game/battle/monsters/MonsterCardTemplate.h"
 #include "game/battle/zones/CardsSceneObjects.h"
 #include "game/composition/InterfaceBindings.h"
+#include "game/composition/MonsterSceneSettings.h"
 #include "game/composition/PlatformActions.h"
 #include "game/composition/installers/CheatsInstaller.h"
 #include "game/composition/installers/GameInstaller.h"
@@ -159,6 +161,10 @@ void GameBootstrap::Assemble()
     UI::WindowsCatalogue::Register(catalog, uiSettings, menu);
     UI::HudCatalogue::Register(catalog, uiSettings);
     GameLogic::Effects::EffectTemplates::Register(catalog);
+    const GameLogic::MonsterSceneValues monsterValues = Composition::MonsterSceneSettings::Load(
+        _app.Options().AssetsDir / Composition::MonsterSceneSettings::File);
+    GameLogic::MonsterCardTemplate::Register(catalog, monsterValues);
+    container.BindInstance(std::make_shared<GameLogic::MonsterSceneValues>(monsterValues));
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
     Libraries::LibrariesData librariesData;

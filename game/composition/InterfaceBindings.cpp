@@ -2,13 +2,22 @@
 
 #include "engine/di/Container.h"
 #include "game/battle/PlayerUltimateManager.h"
+#include "game/battle/monsters/MonsterBattleContext.h"
+#include "game/battle/monsters/MonsterUi.h"
 #include "game/composition/adapters/BattleTextsAdapter.h"
 #include "game/composition/adapters/ComboPanelHostAdapter.h"
 #include "game/composition/adapters/DebuffEffectsAdapter.h"
 #include "game/composition/adapters/HitTextEffectsAdapter.h"
+#include "game/composition/adapters/MonsterEffectsAdapter.h"
+#include "game/composition/adapters/QuestCardReaderAdapter.h"
+#include "game/composition/adapters/TutorialProgressAdapter.h"
 #include "game/composition/adapters/UltimateStarterAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
 #include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
+#include "game/composition/placeholders/BossDialogueReplyHandlerPlaceholder.h"
+#include "game/composition/placeholders/MonsterLootDropPlaceholder.h"
+#include "game/composition/placeholders/MonsterRoomsPlaceholder.h"
+#include "game/composition/placeholders/TutorialProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
 #include "game/hud/DebuffPanelProvider.h"
 
@@ -54,6 +63,28 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
     // the battle's onboarding question itself (TutorialInstaller).
     container.Bind<IUltimateTable, UltimateTablePlaceholder>();
     container.Bind<IAttackCardInspector, AttackCardInspectorPlaceholder>();
+
+    // The monster cards reach the windows, the hero's services and the effects; the dungeon brings the
+    // loot drop, the rooms and the boss's replies, the tutorial engine whether a tutorial runs.
+    container.BindFactory<IMonsterUi, MonsterUi>(
+        [](Engine::Container& c) { return std::make_shared<MonsterUi>(c.Resolve<UI::UIManager>()); });
+    container.BindFactory<IMonsterBattleContext, MonsterBattleContext>(
+        [](Engine::Container& c) { return std::make_shared<MonsterBattleContext>(c); });
+    if (container.HasBinding<Effects::EffectsManager>())
+        container.BindFactory<IMonsterEffects, MonsterEffectsAdapter>(
+            [](Engine::Container& c)
+            { return std::make_shared<MonsterEffectsAdapter>(c.Resolve<Effects::EffectsManager>()); });
+    container.Bind<IMonsterLootDrop, MonsterLootDropPlaceholder>();
+    container.Bind<IMonsterRooms, MonsterRoomsPlaceholder>();
+    container.Bind<IBossDialogueReplyHandler, BossDialogueReplyHandlerPlaceholder>();
+    if (container.HasBinding<Tutorial::TutorialManager>())
+        container.BindFactory<ITutorialProgress, TutorialProgressAdapter>(
+            [](Engine::Container& c)
+            { return std::make_shared<TutorialProgressAdapter>(c.Resolve<Tutorial::TutorialManager>()); });
+    else
+        container.Bind<ITutorialProgress, TutorialProgressPlaceholder>();
+    // The quests read the cards of the card and monster signals.
+    container.Bind<IQuestCardReader, QuestCardReaderAdapter>();
 }
 
 } // namespace Cindervault::Composition

@@ -9,11 +9,8 @@
 namespace Cindervault::GameLogic::Cards
 {
 
-namespace
-{
-
-Engine::Tween WidthTo(Engine::RectTransform& transform, float from, float to, double duration,
-                      std::weak_ptr<const void> link)
+Engine::Tween CardFlipScaleAnimation::WidthTo(Engine::RectTransform& transform, float from, float to,
+                                              double duration, std::weak_ptr<const void> link)
 {
     Engine::Tween tween = Engine::TweenManager::Current().To<float>(
         [&transform] { return transform.LocalScale().X; },
@@ -24,8 +21,6 @@ Engine::Tween WidthTo(Engine::RectTransform& transform, float from, float to, do
     tween.From(from, false).SetTarget(&transform).SetLink(std::move(link));
     return tween;
 }
-
-} // namespace
 
 Engine::Task<void> CardFlipScaleAnimation::AnimationIn(CardAnimationController& controller,
                                                        Engine::Vec2 scaleToValue)

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/cards/CardAnimationBase.h"
+
+#include <memory>
+
+namespace Engine
+{
+class RectTransform;
+}
 
 namespace Cindervault::GameLogic::Cards
 {
@@ -19,6 +27,10 @@ public:
     double BackFlipDuration = 0.5;
     double FrontFlipDuration = 0.4;
     double DownScaleDuration = 0.5;
+
+    // Turns a face by its width, from one x-scale to another; the other flipping entrances use it too.
+    static Engine::Tween WidthTo(Engine::RectTransform& transform, float from, float to, double duration,
+                                 std::weak_ptr<const void> link);
 };
 
 } // namespace Cindervault::GameLogic::Cards

@@ -19,18 +19,6 @@ namespace
 constexpr Engine::Color ParchmentColor{0.96f, 0.91f, 0.80f, 1};
 constexpr Engine::Color InkColor{0.78f, 0.72f, 0.62f, 1};
 
-// Places a child by its top-left corner in the card's 288 x 400 frame.
-Engine::GameObject& Place(Engine::GameObject& parent, const std::string& name, float x, float y, float w,
-                          float h)
-{
-    Engine::GameObject& child = parent.CreateChild(name);
-    child.Transform().SetAnchors({0, 0}, {0, 0});
-    child.Transform().SetPivot({0, 0});
-    child.Transform().SetAnchoredPosition({x, y});
-    child.Transform().SetSizeDelta({w, h});
-    return child;
-}
-
 Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const std::string& key,
                         Engine::Color fallback)
 {
@@ -66,6 +54,17 @@ const std::shared_ptr<CardAnimationBase>& SharedFlipScale()
 
 } // namespace
 
+Engine::GameObject& CardViewTemplate::Place(Engine::GameObject& parent, const std::string& name, float x,
+                                            float y, float w, float h)
+{
+    Engine::GameObject& child = parent.CreateChild(name);
+    child.Transform().SetAnchors({0, 0}, {0, 0});
+    child.Transform().SetPivot({0, 0});
+    child.Transform().SetAnchoredPosition({x, y});
+    child.Transform().SetSizeDelta({w, h});
+    return child;
+}
+
 std::string CardViewTemplate::TemplateKey(GlobalEnums::CardType cardType)
 {
     return "template_card_" + GlobalEnums::ToString(cardType);
@@ -82,7 +81,8 @@ std::string CardViewTemplate::RarityKey(GlobalEnums::CardRarityType rarity)
 }
 
 CardBase::Widgets CardViewTemplate::BuildWidgets(Engine::GameObject& root, GlobalEnums::CardType cardType,
-                                                 Engine::AssetCatalog* catalog)
+                                                 Engine::AssetCatalog* catalog,
+                                                 CardAnimationController& animations)
 {
     CardBase::Widgets widgets;
     root.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -130,7 +130,6 @@ CardBase::Widgets CardViewTemplate::BuildWidgets(Engine::GameObject& root, Globa
     badge.SetActive(false);
     widgets.PriceContainer = &price;
 
-    auto& animations = root.AddComponent<CardAnimationController>();
     animations.CardRoot = &root.Transform();
     animations.CardBack = &back.Transform();
     animations.CardBackFade = &backFade.Transform();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/cards/CardAnimationController.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/foundation/GlobalEnums.h"
 
@@ -23,13 +24,14 @@ public:
     static std::string RarityKey(GlobalEnums::CardRarityType rarity);
 
     // Builds the card under parent with the kind's component T (constructed from the card type when T is
-    // CardBase-derived and takes one) and returns the card's root.
-    template <typename T>
+    // CardBase-derived and takes one) and returns the card's root. A kind with motion of its own names its
+    // animation controller.
+    template <typename T, typename TAnimation = CardAnimationController>
     static Engine::GameObject& Build(Engine::GameObject& parent, GlobalEnums::CardType cardType,
                                      Engine::AssetCatalog* catalog)
     {
         Engine::GameObject& root = parent.CreateChild("Card" + GlobalEnums::ToString(cardType));
-        CardBase::Widgets widgets = BuildWidgets(root, cardType, catalog);
+        CardBase::Widgets widgets = BuildWidgets(root, cardType, catalog, root.AddComponent<TAnimation>());
         auto& card = root.AddComponent<T>(cardType);
         card.SetWidgets(widgets);
         return root;
@@ -45,13 +47,17 @@ public:
             { return Build<T>(parent, cardType, catalogPtr); });
     }
 
+    // Places a child by its top-left corner in the card's frame (kinds add their own widgets with it).
+    static Engine::GameObject& Place(Engine::GameObject& parent, const std::string& name, float x, float y,
+                                     float w, float h);
+
     // Rarity overlay of an already built card; kinds without rarity leave it empty.
     static void SetRarity(const CardBase& card, GlobalEnums::CardRarityType rarity,
                           Engine::AssetCatalog* catalog);
 
 private:
     static CardBase::Widgets BuildWidgets(Engine::GameObject& root, GlobalEnums::CardType cardType,
-                                          Engine::AssetCatalog* catalog);
+                                          Engine::AssetCatalog* catalog, CardAnimationController& animations);
 };
 
 } // namespace Cindervault::GameLogic::Cards
