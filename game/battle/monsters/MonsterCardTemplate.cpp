@@ -4,10 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/battle/cards/CardViewTemplate.h"
 #include "game/battle/monsters/CardBoss.h"
 #include "game/battle/monsters/CardBossAnimationController.h"
@@ -71,7 +71,7 @@ Engine::Sprite SpriteOf(Engine::AssetCatalog* catalog, const std::string& key)
 Engine::Text& AddStatBadge(Engine::GameObject& front, Engine::AssetCatalog* catalog, const std::string& name,
                            float x, const std::string& badgeKey, Engine::Color fallback)
 {
-    Engine::GameObject& badge = Place(front, name, x, H - 132, 76, 64);
+    Engine::GameObject& badge = Place(front, name, x, H - 196, 76, 64);
     AddImage(badge, catalog, badgeKey, fallback);
     Engine::GameObject& value = Place(badge, "Value", 2, 14, 72, 36);
     return AddText(value, 24);
@@ -85,6 +85,12 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
     auto& card = *root.GetComponent<TCard>();
     auto& animation = *root.GetComponent<TAnimation>();
     Engine::GameObject& front = *card.CardForeground();
+    // Both faces turn about the card's middle, not its edge.
+    for (Engine::GameObject* face : {card.CardBackground(), card.CardForeground()})
+    {
+        face->Transform().SetPivot({0.5f, 0.5f});
+        face->Transform().SetAnchoredPosition({W / 2, H / 2});
+    }
     CardMonster::MonsterWidgets widgets;
 
     // Health bar across the top of the art.
@@ -125,22 +131,25 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
     nextTurn.SetValues(values);
     widgets.NextTurnController = &nextTurn;
 
-    // Debuff icons in a column down the art's left edge, the newest last.
-    Engine::GameObject& debuffRow = Place(front, "Debuffs", 22, 62, 48, 6 * 46);
-    auto& layout = debuffRow.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(4);
+    // Debuff icons down the art's left edge, two to a row, the newest last.
+    Engine::GameObject& debuffRow = Place(front, "Debuffs", 20, 62, 84, H - 196 - 62);
+    auto& layout = debuffRow.AddComponent<Engine::GridLayoutGroup>();
+    layout.SetCellSize({40, 34});
+    layout.SetSpacing({4, 2});
+    layout.SetStartAxis(Engine::GridLayoutGroup::Axis::Vertical);
+    layout.SetConstraint(Engine::GridLayoutGroup::ConstraintKind::FixedRowCount, 4);
     std::vector<MonsterCardDebuffItem*> items;
     for (int i = 0; i < MonsterCardTemplate::DebuffIconsCount; ++i)
     {
-        Engine::GameObject& item = Place(debuffRow, "Debuff" + std::to_string(i), 0, 0, 48, 42);
+        Engine::GameObject& item = Place(debuffRow, "Debuff" + std::to_string(i), 0, 0, 40, 34);
         auto& group = item.AddComponent<Engine::CanvasGroup>();
         group.SetAlpha(0);
         AddImage(item, catalog, "", {0.05f, 0.04f, 0.04f, 0.7f});
-        Engine::GameObject& icon = Place(item, "Icon", 3, 3, 36, 36);
+        Engine::GameObject& icon = Place(item, "Icon", 2, 2, 30, 30);
         MonsterCardDebuffItem::View view;
         view.Group = &group;
         view.DebuffImage = &AddImage(icon, catalog, "", {0.6f, 0.5f, 0.8f, 1});
-        view.TurnsLeftText = &AddText(Place(item, "Turns", 26, 20, 22, 22), 15);
+        view.TurnsLeftText = &AddText(Place(item, "Turns", 22, 14, 18, 20), 14);
         auto& debuffItem = item.AddComponent<MonsterCardDebuffItem>();
         debuffItem.SetView(view, values.DebuffIconShowDuration, values.DebuffIconHideDuration);
         item.SetActive(false);
@@ -198,18 +207,19 @@ Engine::GameObject& MonsterCardTemplate::BuildBoss(Engine::GameObject& parent, E
     auto& controller = *root.GetComponent<CardBossAnimationController>();
     // The entrance's glows around the card: crystal light while it grows, the skull as it turns, smoke at
     // its death.
-    auto effect = [&](const std::string& name, const std::string& key, Engine::Color fallback)
+    auto effect = [&](const std::string& name, const std::string& key, Engine::Color fallback, float margin)
     {
-        Engine::GameObject& glow = Place(root, name, -70, -60, W + 140, H + 120);
+        Engine::GameObject& glow = Place(root, name, -margin, -margin, W + 2 * margin, H + 2 * margin);
         AddImage(glow, catalog, key, fallback);
         glow.SetAsFirstSibling();
         glow.SetActive(false);
         return &glow;
     };
     CardBossAnimationController::Effects effects;
-    effects.ShowCrystalEffect = effect("CrystalEffect", "effect_sprite_ring_magic", {0.5f, 0.4f, 1, 0.6f});
-    effects.ShowSkullEffect = effect("SkullEffect", "effect_sprite_sigil_dark", {0.4f, 0.1f, 0.2f, 0.6f});
-    effects.DeathEffect = effect("DeathEffect", "effect_sprite_smoke", {0.2f, 0.2f, 0.2f, 0.6f});
+    effects.ShowCrystalEffect =
+        effect("CrystalEffect", "effect_sprite_ring_magic", {0.5f, 0.4f, 1, 0.6f}, 40);
+    effects.ShowSkullEffect = effect("SkullEffect", "effect_sprite_sigil_dark", {0.4f, 0.1f, 0.2f, 0.6f}, 0);
+    effects.DeathEffect = effect("DeathEffect", "effect_sprite_smoke", {0.2f, 0.2f, 0.2f, 0.6f}, 60);
     auto animation = std::make_shared<CardBossAnimation>();
     animation->DeathShakeStrength = values.DeathShakeStrength;
     controller.SetBossAnimation(std::move(animation), effects);

@@ -16,7 +16,8 @@ namespace Cindervault::GameLogic
 class MonsterCardTemplate
 {
 public:
-    static constexpr int DebuffIconsCount = 6;
+    // One for each kind of monster debuff: a kind is never on a monster twice.
+    static constexpr int DebuffIconsCount = 8;
 
     // Registers both kinds' templates under their card template keys.
     static void Register(Engine::AssetCatalog& catalog, const MonsterSceneValues& values);

@@ -10,10 +10,12 @@ namespace Cindervault::Composition
 class MonsterLootDropPlaceholder : public GameLogic::IMonsterLootDrop
 {
 public:
-    void ShowDropFromCard(GameLogic::CardMonsterAnimationController*, int, std::function<void()>,
-                          int) override
+    void ShowDropFromCard(GameLogic::CardMonsterAnimationController*, int dropId, std::function<void()>,
+                          int level) override
     {
         _warning.Warn();
+        // Which loot a fight earned, so the log still tells it.
+        Engine::Log::Info("Loot table {} for a monster of level {} is not dropped", dropId, level);
     }
 
 private:
