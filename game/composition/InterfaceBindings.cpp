@@ -17,6 +17,7 @@
 #include "game/composition/placeholders/BossDialogueReplyHandlerPlaceholder.h"
 #include "game/composition/placeholders/MonsterLootDropPlaceholder.h"
 #include "game/composition/placeholders/MonsterRoomsPlaceholder.h"
+#include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/composition/placeholders/TutorialProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
 #include "game/hud/DebuffPanelProvider.h"
@@ -85,6 +86,8 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         container.Bind<ITutorialProgress, TutorialProgressPlaceholder>();
     // The quests read the cards of the card and monster signals.
     container.Bind<IQuestCardReader, QuestCardReaderAdapter>();
+    // The room windows (altar, and the others to come) pass their room and show its arrows.
+    container.Bind<Dungeon::IRoomPassage, RoomPassagePlaceholder>();
 }
 
 } // namespace Cindervault::Composition

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
+#include "game/windows/AltarWindowTemplate.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
 #include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
@@ -25,6 +26,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::RewardedInfoWindow, &RewardedInfoWindowTemplate::Build},
         {WindowType::PrivacyPolicyWindow, &PrivacyPolicyWindowTemplate::Build},
         {WindowType::GoldPurchaseWindow, &GoldPurchaseWindowTemplate::Build},
+        {WindowType::AltarWindow, &AltarWindowTemplate::Build},
     };
     return rows;
 }
