@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/IOnboardingProgress.h"
+#include "game/battle/monsters/ITutorialProgress.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -31,6 +32,7 @@ TEST(TutorialEngineE2E, TheStartUpBringsTheEngineUpOnItsLayerAndTheTestTutorialR
     auto& manager = container.Resolve<Tut::TutorialManager>();
     EXPECT_EQ(&container.Resolve<Cindervault::GameLogic::Player::IOnboardingProgress>(),
               static_cast<Cindervault::GameLogic::Player::IOnboardingProgress*>(&manager));
+    const auto& progress = container.Resolve<Cindervault::GameLogic::ITutorialProgress>();
 
     // The four overlays, made once, inactive, on the layer above the windows and the overlay.
     const Engine::GameObject* layer = game.Find("UiRoot/Tutorial");
@@ -54,6 +56,7 @@ TEST(TutorialEngineE2E, TheStartUpBringsTheEngineUpOnItsLayerAndTheTestTutorialR
         manager.StartTutorial(Tut::TutorialType::Test);
         game.Step(2);
         EXPECT_TRUE(manager.IsAnyTutorialInProgress());
+        EXPECT_TRUE(progress.IsAnyTutorialInProgress()) << "the battle and the dungeon hear it too";
         const auto errors = capture.Messages(Engine::LogLevel::Error);
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.front(), "TEST TUTORIAL STARTED");
@@ -63,6 +66,7 @@ TEST(TutorialEngineE2E, TheStartUpBringsTheEngineUpOnItsLayerAndTheTestTutorialR
         manager.StopTutorials();
         game.Step(2);
         EXPECT_FALSE(manager.IsAnyTutorialInProgress());
+        EXPECT_FALSE(progress.IsAnyTutorialInProgress());
         EXPECT_FALSE(manager.IsTutorialComplete(Tut::TutorialType::Test))
             << "the test tutorial records nothing";
         EXPECT_EQ(saves.IsSaveEnabled(), saveSwitch);

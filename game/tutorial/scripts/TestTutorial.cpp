@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
+#include "game/battle/monsters/CardMonster.h"
 #include "game/battle/zones/DragAndDropManager.h"
+#include "game/battle/zones/DropZoneController.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/player/profile/PlayerProfile.h"
@@ -73,10 +75,18 @@ void TestTutorial::Configure()
 
 void TestTutorial::StrikeTableMonster() const
 {
-    // The hero's general attack, without the monster's defence, on the monster lying on the table. The
-    // table holds no monster card of the battle yet, so there is nothing to strike until it does.
+    // The hero's general attack, without the monster's defence, on the monster lying on the table.
     if (!_dragAndDropManager || !_playerProfile)
         return;
+    const auto* table = _dragAndDropManager->GetDropZoneController(GlobalEnums::DropZoneType::Table);
+    if (!table)
+        return;
+    for (auto* card : table->GetZoneCards())
+        if (auto* monster = dynamic_cast<GameLogic::CardMonster*>(card))
+        {
+            monster->ApplyFixedHpChange(_playerProfile->GetPlayerGeneralAtk());
+            return;
+        }
 }
 
 TutorialSteps TestTutorial::GetSteps()
