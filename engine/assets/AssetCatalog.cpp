@@ -325,6 +325,12 @@ std::vector<std::string> AssetCatalog::SpriteKeysIn(std::string_view folder) con
     return keys;
 }
 
+std::string AssetCatalog::GetSpriteFilePath(const std::string& key) const
+{
+    auto it = _sprites.find(key);
+    return it == _sprites.end() ? std::string() : FullPath(it->second.File);
+}
+
 std::string AssetCatalog::GetSoundPath(const std::string& key) const
 {
     auto it = _sounds.find(key);

@@ -47,6 +47,10 @@ public:
     // and dropped, so that checking every picture holds one at a time (a sheet is decoded once).
     bool CheckSprite(const std::string& key);
 
+    // The full path of the file the sprite's picture is in; empty for a missing key. For checks that
+    // read the pixels themselves (the content validator compares card pictures).
+    std::string GetSpriteFilePath(const std::string& key) const;
+
     // Full paths; empty (and logged) for a missing key.
     std::string GetSoundPath(const std::string& key) const;
     std::string GetMusicPath(const std::string& key) const;

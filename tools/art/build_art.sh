@@ -14,6 +14,7 @@ py=/usr/bin/python3
 need_apt=()
 command -v rsvg-convert >/dev/null || need_apt+=(librsvg2-bin)
 "$py" -c 'import PIL' 2>/dev/null || need_apt+=(python3-pil)
+command -v oggenc >/dev/null || need_apt+=(vorbis-tools)
 if ((${#need_apt[@]})); then
     echo "art: installing ${need_apt[*]}"
     apt-get update -qq

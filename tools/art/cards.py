@@ -41,17 +41,50 @@ def painted_back(size, color, seed, glow_at=0.42):
     return draw.vignette(img, strength=0.8)
 
 
+# A motif is lifted to at least this luminance, so dark creatures still read on the dark ground.
+MIN_MOTIF_LUMA = 120
+
+
+def luma(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def readable(color, floor=MIN_MOTIF_LUMA):
+    """The colour, lightened step by step until its luminance reaches `floor`; its hue is kept."""
+    c = tuple(color)
+    for _ in range(20):
+        if luma(c) >= floor:
+            break
+        c = draw.lighten(c, 0.12)
+    return c
+
+
 def motif(iset, icon, color, size, seed):
+    color = readable(color)
     glyph = iset.raster(icon, size, color)
     canvas = Image.new("RGBA", (size + size // 3, size + size // 3), (0, 0, 0, 0))
     m = size // 6
     canvas.alpha_composite(glyph, (m, m))
     canvas = draw.stroke(canvas, (12, 9, 8), max(3, size // 70))
-    canvas = draw.outer_glow(canvas, draw.lighten(color, 0.25), blur=size // 16, alpha=0.55, spread=1)
+    # A light rim behind every motif parts it from the ground at phone size, whatever its colour.
+    rim = readable(draw.lighten(color, 0.45), 175)
+    canvas = draw.outer_glow(canvas, rim, blur=size // 28, alpha=0.9, spread=max(2, size // 90))
+    canvas = draw.outer_glow(canvas, draw.lighten(color, 0.25), blur=size // 12, alpha=0.5, spread=1)
     return draw.drop_shadow(canvas, offset=(0, size // 40), blur=size // 30, alpha=0.8)
 
 
-def card_art(iset, icon, color, seed, size=(ART_W, ART_H), scale=0.8, center_y=0.44, back_color=None):
+def emblem_badge(iset, emblem, color, size):
+    """A set's sign: a small dark disc with a gold ring and the emblem in the set's colour."""
+    disc = draw.shape_fill(draw.ellipse_mask((size, size)),
+                           draw.vertical_gradient((size, size), draw.CHARCOAL_3, draw.CHARCOAL))
+    ImageDraw.Draw(disc).ellipse([size * 0.04, size * 0.04, size * 0.96, size * 0.96], outline=draw.GOLD + (255,),
+                                 width=max(2, size // 22))
+    glyph = iset.raster(emblem, int(size * 0.62), readable(color, 150))
+    disc.alpha_composite(glyph, ((size - glyph.width) // 2, (size - glyph.height) // 2))
+    return draw.drop_shadow(disc, offset=(0, size // 30), blur=size // 20, alpha=0.8)
+
+
+def card_art(iset, icon, color, seed, size=(ART_W, ART_H), scale=0.8, center_y=0.44, back_color=None, emblem=None):
     w, h = size[0] * 2, size[1] * 2
     img = painted_back((w, h), back_color or color, seed)
     # A floor shadow grounds the figure so it does not float in the frame.
@@ -62,6 +95,9 @@ def card_art(iset, icon, color, seed, size=(ART_W, ART_H), scale=0.8, center_y=0
     g = int(w * scale)
     fig = motif(iset, icon, color, g, seed)
     img.alpha_composite(fig, ((w - fig.width) // 2, int(h * center_y - fig.height / 2)))
+    if emblem:
+        badge_img = emblem_badge(iset, emblem, color, int(w * 0.26))
+        img.alpha_composite(badge_img, (int(w * 0.70), int(h * 0.045)))
     return draw.down(img)
 
 
@@ -204,6 +240,27 @@ BADGES = [
 ]
 
 
+def bust(iset, icon, color, seed, size=(PORTRAIT_W, PORTRAIT_H)):
+    """A speaker: dark shoulders under a head, rim-lit in the speaker's colour, on the painted ground."""
+    w, h = size[0] * 2, size[1] * 2
+    img = painted_back((w, h), color, seed, glow_at=0.36)
+    rim = readable(color, 150)
+    body = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(body)
+    # Shoulders: a wide cloak falling off the frame's bottom, and a neck joining the head.
+    d.ellipse([w * 0.02, h * 0.6, w * 0.98, h * 1.3], fill=255)
+    d.polygon([(w * 0.34, h * 0.66), (w * 0.66, h * 0.66), (w * 0.6, h * 0.5), (w * 0.4, h * 0.5)], fill=255)
+    body = body.filter(ImageFilter.GaussianBlur(w * 0.004))
+    cloak = draw.shape_fill(body, draw.vertical_gradient((w, h), draw.mix(draw.CHARCOAL_3, draw.darken(color, 0.2), 0.6),
+                                                          draw.darken(color, 0.8)))
+    cloak = draw.multiply_noise(cloak, seed + 1, amount=0.25, scale=1.6)
+    cloak = draw.outer_glow(cloak, rim, blur=w // 60, alpha=0.75, spread=1)
+    img.alpha_composite(cloak)
+    head = motif(iset, icon, color, int(w * 0.62), seed)
+    img.alpha_composite(head, ((w - head.width) // 2, int(h * 0.36 - head.height / 2)))
+    return draw.vignette(img, strength=0.5).resize(size, Image.LANCZOS)
+
+
 def portrait(iset, icon, color, seed, crop=False):
     if crop:
         # The cropped portrait zooms on the head: the icon is drawn larger and its upper part kept.
@@ -229,11 +286,12 @@ def generate(iset, assets, recipes, log):
         # Seeded by name, so adding one recipe leaves every other picture byte for byte as it was.
         seed = zlib.crc32(name.encode())
         if kind == "card":
-            job("card_art", (r["icon"], color, seed), f"images/cards/{key}.png", "card_" + key)
+            job("card_art", (r["icon"], color, seed, (ART_W, ART_H), 0.8, 0.44, None, r.get("emblem")),
+                f"images/cards/{key}.png", "card_" + key)
         elif kind == "card_back":
             job("card_back", (r["icon"], color, seed), f"images/cards/backs/{key}.png", "card_back_" + key)
         elif kind in ("speaker", "npc_full"):
-            job("portrait", (r["icon"], color, seed), f"images/portraits/speakers/{key}.png", "npc_full_" + key)
+            job("bust", (r["icon"], color, seed), f"images/portraits/speakers/{key}.png", "npc_full_" + key)
     n_recipe = len(sprites)
     job("card_back", ("dungeon-gate", draw.EMBER, 77), "images/cards/backs/default.png", "card_back_default")
     for i, (chest, color) in enumerate(CHESTS):

@@ -234,7 +234,9 @@ def down(img, factor=2):
 def save(img, path, colors=None):
     """Save optimised; `colors` quantises (with dithering) for big textured pictures."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    if colors:
+    if colors == "jpeg":
+        img.convert("RGB").save(path, quality=84, optimize=True, progressive=True, subsampling=2)
+    elif colors:
         q = img.convert("RGB").quantize(colors=colors, method=Image.MEDIANCUT, dither=Image.FLOYDSTEINBERG)
         q.save(path, optimize=True)
     else:

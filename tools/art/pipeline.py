@@ -71,6 +71,8 @@ def load_recipes(path):
             log(f"recipe {key!r} names no icon; skipped")
             continue
         good[key] = {"icon": r.get("icon", ""), "color": r.get("color", "#c8c8c8"), "kind": kind}
+        if isinstance(r.get("emblem"), str) and r["emblem"]:
+            good[key]["emblem"] = r["emblem"]
     log(f"{len(good)} recipes from {path}")
     return good
 
@@ -243,10 +245,10 @@ def main():
         (out / fname).write_text(json.dumps(body, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
     write_credits(assets, iset)
 
-    n_img = sum(1 for _ in (assets / "images").rglob("*.png"))
-    n_snd = sum(1 for _ in (assets / "sounds").rglob("*.wav"))
+    n_img = sum(1 for p in (assets / "images").rglob("*") if p.suffix in (".png", ".jpg"))
+    n_snd = sum(1 for p in (assets / "sounds").rglob("*") if p.suffix in (".wav", ".ogg"))
     size = sum(p.stat().st_size for sub in ("images", "sounds") for p in (assets / sub).rglob("*") if p.is_file())
-    img_size = sum(p.stat().st_size for p in (assets / "images").rglob("*.png"))
+    img_size = sum(p.stat().st_size for p in (assets / "images").rglob("*") if p.is_file())
     keys = sum(len(e) for c in catalogs.values() for e in c.values())
     log(f"done in {time.time() - t0:.0f} s: {n_img} images ({img_size / 1e6:.1f} MB), {n_snd} sounds, "
         f"{keys} catalog keys, {size / 1e6:.1f} MB in all")

@@ -9,7 +9,10 @@ import cards
 import draw
 import jobs
 
-BG_W, BG_H = 540, 960  # the canvas is 1080 x 1920; the game scales these up twice
+# The stone is laid out at half the phone's size; each room is finished at its native 1080 x 1920: the
+# level's own features, grain and the torch light are drawn there, so nothing is scaled up on screen.
+BG_W, BG_H = 540, 960
+NATIVE = 2
 VARIANTS = 3
 SMALL = 384
 
@@ -113,27 +116,27 @@ def _torch_bracket(img, x, y):
     return img
 
 
-def _torch_light(img, x, y, color):
+def _torch_light(img, x, y, color, s=1):
     """Drawn last, over the tint and the vignette: a light source must not be darkened by them."""
     w, h = img.size
-    img = draw.glow(img, (x, y - 10), 330, draw.darken(draw.mix(draw.EMBER, color, 0.2), 0.35), alpha=0.8, power=2.4)
-    img = draw.glow(img, (x, y - 22), 70, draw.EMBER, alpha=0.45, power=1.4)
+    img = draw.glow(img, (x, y - 10 * s), 330 * s, draw.darken(draw.mix(draw.EMBER, color, 0.2), 0.35), alpha=0.8, power=2.4)
+    img = draw.glow(img, (x, y - 22 * s), 70 * s, draw.EMBER, alpha=0.45, power=1.4)
     flame = Image.new("L", (w, h), 0)
     df = ImageDraw.Draw(flame)
     pts = []
     for i in range(41):
         t = i / 40
         # A teardrop: round at the base, a flickering point at the tip.
-        half = 13 * math.sin(math.pi * t) ** 0.8 * (1 - 0.55 * t)
-        pts.append((x + half, y + 2 - t * 62))
+        half = 13 * s * math.sin(math.pi * t) ** 0.8 * (1 - 0.55 * t)
+        pts.append((x + half, y + 2 * s - t * 62 * s))
     pts += [(2 * x - px, py) for px, py in reversed(pts)]
     df.polygon(pts, fill=255)
-    flame = flame.filter(ImageFilter.GaussianBlur(2.2))
+    flame = flame.filter(ImageFilter.GaussianBlur(2.2 * s))
     core = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(core).ellipse([x - 6, y - 26, x + 6, y - 2], fill=255)
-    core = core.filter(ImageFilter.GaussianBlur(3))
+    ImageDraw.Draw(core).ellipse([x - 6 * s, y - 26 * s, x + 6 * s, y - 2 * s], fill=255)
+    core = core.filter(ImageFilter.GaussianBlur(3 * s))
     img = Image.composite(Image.new("RGBA", (w, h), draw.EMBER + (255,)), img, flame)
-    inner = flame.filter(ImageFilter.MinFilter(7)).filter(ImageFilter.GaussianBlur(2))
+    inner = flame.filter(ImageFilter.MinFilter(7 * s - 1 if s > 1 else 7)).filter(ImageFilter.GaussianBlur(2 * s))
     img = Image.composite(Image.new("RGBA", (w, h), draw.EMBER_LIGHT + (255,)), img, inner)
     return Image.composite(Image.new("RGBA", (w, h), (255, 244, 210, 255)), img, core)
 
@@ -216,7 +219,215 @@ def _rune_circle(img, color, horizon):
     return Image.composite(Image.new("RGBA", (w, h), hot + (255,)), img, m)
 
 
-def background(iset, icon, color, seed, variant, mood=""):
+def _layer(size):
+    return Image.new("RGBA", size, (0, 0, 0, 0))
+
+
+def _water(img, rng, horizon, color):
+    """The Drowned Catacombs: black water over the floor, mirroring the wall, with ripples."""
+    w, h = img.size
+    surface = horizon + int((h - horizon) * 0.12)
+    wall = img.crop((0, max(0, 2 * surface - h), w, surface)).transpose(Image.FLIP_TOP_BOTTOM)
+    wall = wall.resize((w, h - surface)).filter(ImageFilter.GaussianBlur(6))
+    # Ripples: bands of rows shifted sideways a little, more towards the viewer.
+    rows = Image.new("RGBA", wall.size)
+    for y in range(0, wall.height, 4):
+        t = y / wall.height
+        shift = int(math.sin(y * 0.045) * (3 + 10 * t))
+        rows.paste(wall.crop((0, y, w, y + 4)), (shift, y))
+    deep = draw.vertical_gradient(rows.size, draw.darken(draw.mix(color, (40, 90, 80), 0.5), 0.6), (3, 9, 10))
+    water = Image.blend(rows.convert("RGBA"), deep, 0.7)
+    img.alpha_composite(water, (0, surface))
+    d = ImageDraw.Draw(img)
+    ripples = _layer(img.size)
+    dr = ImageDraw.Draw(ripples)
+    for _ in range(26):
+        y = rng.uniform(surface + 30, h)
+        t = (y - surface) / (h - surface)
+        x, rx = rng.uniform(0, w), rng.uniform(40, 120) * (0.5 + t)
+        dr.ellipse([x - rx, y - rx * 0.18, x + rx, y + rx * 0.18], outline=(140, 190, 180, int(30 + 50 * (1 - t))),
+                   width=max(2, int(2 + 2 * t)))
+    img.alpha_composite(ripples.filter(ImageFilter.GaussianBlur(1.5)))
+    d.line([(0, surface), (w, surface)], fill=(120, 170, 160, 120), width=3)
+    # Drips from the vault keep the water moving.
+    for _ in range(9):
+        x = rng.uniform(0.1, 0.9) * w
+        y = rng.uniform(0.02, 0.5) * horizon
+        d.line([(x, y), (x, y + rng.uniform(18, 40))], fill=(150, 200, 190, 90), width=3)
+    return img
+
+
+def _niches(iset, img, rng, horizon, base):
+    """The Weeping Ossuary: skulls stacked in wall niches, bones heaped on the floor."""
+    w, h = img.size
+    glyph_size = 92
+    skull = iset.raster("skull-crossed-bones", glyph_size, draw.lighten(base, 0.55))
+    for row_y in (int(horizon * 0.18), int(horizon * 0.52)):
+        for k in range(7):
+            x = int(w * (0.07 + k * 0.14)) + rng.randint(-8, 8)
+            niche = Image.new("L", img.size, 0)
+            ImageDraw.Draw(niche).rounded_rectangle([x - 62, row_y - 70, x + 62, row_y + 70], radius=50, fill=235)
+            img = Image.composite(Image.new("RGBA", img.size, (10, 8, 7, 255)), img, niche)
+            s = skull.copy()
+            s.putalpha(s.getchannel("A").point(lambda v: v * 190 // 255))
+            img.alpha_composite(s, (x - glyph_size // 2, row_y - glyph_size // 2 + 10))
+    bones = iset.raster("bone-gnawer", 220, draw.lighten(base, 0.35))
+    for x in (int(w * 0.02), int(w * 0.78)):
+        img.alpha_composite(draw.drop_shadow(bones, offset=(0, 8), blur=10, alpha=0.8), (x, horizon + 40))
+    return img
+
+
+def _stained_glass(img, rng, horizon, color):
+    """The Hollow Abbey: a tall pointed window of coloured panes, and candles on the floor."""
+    w, h = img.size
+    cx, top, bottom, half = w // 2, int(horizon * 0.1), int(horizon * 0.8), 150
+    win = Image.new("L", img.size, 0)
+    dw = ImageDraw.Draw(win)
+    # A lancet: two arcs of radius 2 * half meet in a point above the springing line.
+    spring = top + int(1.75 * half)
+    arc = [(cx + half + 2 * half * math.cos(math.radians(a)), spring - 2 * half * math.sin(math.radians(a)))
+           for a in range(180, 119, -3)]
+    outline = arc + [(2 * cx - x, y) for x, y in reversed(arc)]
+    dw.polygon(outline + [(cx + half, bottom), (cx - half, bottom)], fill=255)
+    panes = _layer(img.size)
+    dp = ImageDraw.Draw(panes)
+    colours = [(110, 36, 44), (36, 54, 110), (120, 96, 40), (44, 84, 62), (80, 48, 100)]
+    for y in range(top, bottom, 46):
+        for x in range(cx - half, cx + half, 50):
+            dp.rectangle([x, y, x + 50, y + 46], fill=rng.choice(colours) + (255,))
+    panes = panes.filter(ImageFilter.GaussianBlur(1))
+    lit = draw.shape_fill(win, panes)
+    leads = _layer(img.size)
+    dl = ImageDraw.Draw(leads)
+    for y in range(top, bottom, 46):
+        dl.line([(cx - half, y), (cx + half, y)], fill=(14, 12, 12, 255), width=5)
+    for x in range(cx - half, cx + half + 1, 50):
+        dl.line([(x, top), (x, bottom)], fill=(14, 12, 12, 255), width=5)
+    lit = Image.alpha_composite(lit, draw.shape_fill(win, leads))
+    lit = draw.multiply_noise(lit, rng.randint(0, 9999), amount=0.35, scale=2.0)
+    img = draw.glow(img, (cx, (top + bottom) / 2), 520, (90, 70, 120), alpha=0.55)
+    img.alpha_composite(draw.outer_glow(lit, (200, 170, 220), blur=24, alpha=0.6, spread=2))
+    # Light from the window falls on the floor below it.
+    img = draw.glow(img, (cx, horizon + (h - horizon) * 0.3), 420, (80, 60, 110), alpha=0.45)
+    return img
+
+
+def _candles(iset, img, horizon):
+    w, h = img.size
+    candles = iset.raster("candles", 160, (220, 200, 160))
+    for x in (int(w * 0.06), int(w * 0.79)):
+        img.alpha_composite(draw.drop_shadow(candles, offset=(0, 6), blur=8, alpha=0.8), (x, horizon + 30))
+        img = draw.glow(img, (x + 80, horizon + 40), 150, draw.EMBER, alpha=0.5)
+    return img
+
+
+def _furnace(iset, img, rng, horizon):
+    """The Sunken Forge: a furnace mouth roaring in the back wall, an anvil, sparks and a molten channel."""
+    w, h = img.size
+    cx, half, top, bottom = w // 2, 150, int(horizon * 0.5), horizon + 10
+    mouth = Image.new("L", img.size, 0)
+    dm = ImageDraw.Draw(mouth)
+    dm.rectangle([cx - half, top + half, cx + half, bottom], fill=255)
+    dm.ellipse([cx - half, top, cx + half, top + 2 * half], fill=255)
+    fire = Image.new("RGBA", img.size, (120, 30, 6, 255))
+    fire = draw.glow(fire, (cx, bottom - half * 0.5), half * 1.6, (255, 200, 90), alpha=1.0, power=1.3)
+    fire = draw.multiply_noise(fire, rng.randint(0, 9999), amount=0.45, scale=1.5, blur=4)
+    img = draw.glow(img, (cx, top + half * 1.4), 800, (170, 60, 15), alpha=0.6)
+    rim = mouth.filter(ImageFilter.MaxFilter(31))
+    img = Image.composite(Image.new("RGBA", img.size, (26, 20, 18, 255)), img, rim)
+    img = Image.composite(fire, img, mouth.filter(ImageFilter.GaussianBlur(3)))
+    # A channel of molten metal runs from the furnace across the floor.
+    chan = Image.new("L", img.size, 0)
+    dc = ImageDraw.Draw(chan)
+    dc.polygon([(cx - 22, bottom), (cx + 22, bottom), (cx + 90, h), (cx - 90, h)], fill=255)
+    molten = draw.vertical_gradient(img.size, (255, 170, 60), (150, 40, 8))
+    molten = draw.multiply_noise(molten, rng.randint(0, 9999), amount=0.5, scale=2.5)
+    img = Image.composite(molten, img, chan.filter(ImageFilter.GaussianBlur(4)))
+    img = draw.glow(img, (cx, h * 0.85), 380, (200, 70, 15), alpha=0.35)
+    anvil = iset.raster("anvil", 300, (40, 36, 34))
+    img.alpha_composite(draw.outer_glow(anvil, (255, 140, 40), blur=14, alpha=0.7, spread=1), (int(w * 0.03), horizon + 120))
+    d = ImageDraw.Draw(img)
+    for _ in range(80):
+        x, y = rng.gauss(cx, 160), rng.uniform(top, horizon + 200)
+        r = rng.uniform(1.5, 4.5)
+        d.ellipse([x - r, y - r, x + r, y + r], fill=(255, rng.randint(150, 230), 80, rng.randint(120, 255)))
+    return img
+
+
+def _plague_fog(iset, img, rng, horizon, seed):
+    """The Pesthouse Deeps: sickly fog in the air, hanging cages."""
+    w, h = img.size
+    cage = iset.raster("bird-cage", 200, (70, 76, 50))
+    d = ImageDraw.Draw(img)
+    for x in (int(w * 0.22), int(w * 0.68)):
+        y = int(horizon * rng.uniform(0.18, 0.32))
+        d.line([(x + 100, 0), (x + 100, y + 20)], fill=(24, 22, 18, 255), width=5)
+        img.alpha_composite(draw.drop_shadow(cage, offset=(6, 8), blur=8, alpha=0.8), (x, y))
+    fog = draw.noise(img.size, seed + 5, scale=0.6, blur=18)
+    fog = fog.point(lambda v: max(0, v - 90) * 2)
+    green = Image.new("RGBA", img.size, (120, 150, 50, 255))
+    band = draw.vertical_gradient(img.size, (0, 0, 0), (255, 255, 255), mode="RGB").convert("L")
+    mask = ImageChops.multiply(fog, band).point(lambda v: v * 150 // 255)
+    return Image.composite(green, img, mask)
+
+
+def _lava_veins(img, rng, horizon):
+    """The Cinder Heart: the floor split by glowing veins, embers drifting up."""
+    w, h = img.size
+    veins = Image.new("L", img.size, 0)
+    dv = ImageDraw.Draw(veins)
+    for _ in range(7):
+        x, y = rng.uniform(0, w), rng.uniform(horizon + 20, h)
+        a = rng.uniform(0, math.pi)
+        for _ in range(40):
+            nx, ny = x + math.cos(a) * 34, y + math.sin(a) * 12
+            dv.line([(x, y), (nx, ny)], fill=255, width=rng.randint(3, 7))
+            x, y, a = nx, ny, a + rng.uniform(-0.6, 0.6)
+    glow_m = veins.filter(ImageFilter.GaussianBlur(14)).point(lambda v: min(255, v * 3))
+    img = Image.composite(Image.new("RGBA", img.size, (200, 50, 10, 255)), img, glow_m.point(lambda v: v * 2 // 3))
+    img = Image.composite(Image.new("RGBA", img.size, (255, 190, 80, 255)), img, veins.filter(ImageFilter.GaussianBlur(1.5)))
+    d = ImageDraw.Draw(img)
+    for _ in range(110):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        r = rng.uniform(1.5, 5)
+        d.ellipse([x - r, y - r, x + r, y + r], fill=(255, rng.randint(120, 210), 60, rng.randint(90, 230)))
+    return img
+
+
+def _theme(key):
+    """The level a room key belongs to: room_back_<level>[_boss|_rest]."""
+    parts = (key or "").split("_")
+    for level in ("ossuary", "mire", "abbey", "forge", "pesthouse", "heart", "threshold"):
+        if level in parts:
+            return level
+    return ""
+
+
+def finish(img, iset, theme, color, base, horizon, seed, variant, torches, torch_y):
+    """The room at its native size: the level's features, fine grain, and the torch light last."""
+    s = NATIVE
+    img = img.resize((img.width * s, img.height * s), Image.BICUBIC)
+    horizon *= s
+    rng = random.Random(seed * 17 + variant)
+    if theme == "mire":
+        img = _water(img, rng, horizon, color)
+    elif theme == "ossuary":
+        img = _niches(iset, img, rng, horizon, base)
+    elif theme == "abbey":
+        img = _candles(iset, _stained_glass(img, rng, horizon, color), horizon)
+    elif theme == "forge":
+        img = _furnace(iset, img, rng, horizon)
+    elif theme == "pesthouse":
+        img = _plague_fog(iset, img, rng, horizon, seed)
+    elif theme == "heart":
+        img = _lava_veins(img, rng, horizon)
+    img = draw.multiply_noise(img, seed + 300 + variant, amount=0.18, scale=6.0)
+    for tx in torches:
+        img = _torch_light(img, tx * s, torch_y * s, color, s)
+    return img
+
+
+def background(iset, icon, color, seed, variant, mood="", key=""):
     rng = random.Random(seed * 31 + variant)
     w, h = BG_W, BG_H
     horizon = int(h * rng.uniform(0.6, 0.66))
@@ -275,9 +486,7 @@ def background(iset, icon, color, seed, variant, mood=""):
     img = draw.vignette(img, strength=0.85, power=1.6)
     # Everything is kept a shade dark so the cards on top keep the contrast.
     img = ImageChops.multiply(img, Image.new("RGBA", (w, h), (210, 205, 200, 255)))
-    for tx in torches:
-        img = _torch_light(img, tx, torch_y, color)
-    return img
+    return finish(img, iset, _theme(key), color, base, horizon, seed, variant, torches, torch_y)
 
 
 def small_picture(iset, icon, color, seed, back_color=None):
@@ -302,11 +511,12 @@ def generate(iset, assets, recipes, log):
         # Seeded by name, so a new room key leaves the others' pictures as they were.
         seed = zlib.crc32(key.encode()) % 100000
         for v in range(VARIANTS):
-            rel = f"images/rooms/{key}_{v + 1}.png"
-            # Quantised with dithering: stone noise costs several times the bytes in full colour.
+            # JPEG in full colour: a 256-colour palette bands the torch glows, and PNG would cost several
+            # times the bytes at this size.
+            rel = f"images/rooms/{key}_{v + 1}.jpg"
             # Boss and resting rooms are told apart by their keys' endings, as the content tables name them.
             mood = "boss" if key.endswith("boss") else "rest" if key.endswith("rest") else ""
-            work.append(("rooms", "background", (r.get("icon"), color, seed, v, mood), str(assets / rel), 256))
+            work.append(("rooms", "background", (r.get("icon"), color, seed, v, mood, key), str(assets / rel), "jpeg"))
             sprites[f"room_back_{key}_{v + 1}"] = rel
     for key, r in sorted(smalls.items()):
         rel = f"images/rooms/small/{key}.png"

@@ -1,7 +1,8 @@
-"""Sound effects and the ambient music loop, synthesised with the standard library alone."""
+"""Sound effects and the ambient music loop, synthesised with the standard library; oggenc packs the loop."""
 import math
 import random
 import struct
+import subprocess
 import wave
 
 RATE = 22050
@@ -169,9 +170,9 @@ def hit_mace(rng, pitch=1.0):
     return finish(out)
 
 
-def hit_hammer(rng):
-    out = thump(0.5, 95, 38)
-    mix_into(out, metal(620, 0.7, 0.25, rng), 0.0, 0.45)
+def hit_hammer(rng, pitch=1.0):
+    out = thump(0.5, 95 * pitch, 38)
+    mix_into(out, metal(620 * pitch, 0.7, 0.25, rng), 0.0, 0.45)
     crunch = lowpass(noise(0.25, rng), 1200)
     mix_into(out, shape(crunch, env(len(crunch), 0.001, 0.07)), 0.0, 0.8)
     return finish(out)
@@ -184,10 +185,10 @@ def hit_bow(rng, pitch=1.0):
     return finish(out)
 
 
-def hit_staff(rng):
+def hit_staff(rng, pitch=1.0):
     n = _n(0.5)
     mod = [3.0 * math.sin(TAU * 90 * i / RATE) * math.exp(-3 * i / n) for i in range(n)]
-    zap = shape(tone(300, 0.5, ((1, 1.0), (1.5, 0.4)), f_end=1200, phase_mod=mod), env(n, 0.01, 0.18))
+    zap = shape(tone(300 * pitch, 0.5, ((1, 1.0), (1.5, 0.4)), f_end=1200 * pitch, phase_mod=mod), env(n, 0.01, 0.18))
     for k in range(6):
         mix_into(zap, shape(tone(rng.uniform(2000, 4000), 0.08), env(_n(0.08), 0.001, 0.03)), 0.05 + k * 0.05, 0.25)
     return finish(zap)
@@ -265,13 +266,25 @@ def heal(rng):
 
 # ---------------------------------------------------------------- music
 
-def ambient(seconds=24.0, seed=11):
+# The loop is long and never plays the same bar twice, so a player does not hear it come round.
+MUSIC_SECONDS = 96.0
+# Loudness of the music, as RMS of full scale: it sits under the effects, whose peaks reach 0.5 to 0.85.
+MUSIC_RMS = 0.05
+
+
+def rms(x):
+    return math.sqrt(sum(v * v for v in x) / max(1, len(x)))
+
+
+def ambient(seconds=MUSIC_SECONDS, seed=11):
     """A calm, dark drone that loops seamlessly: every cycle divides the loop length."""
     rng = random.Random(seed)
     n = _n(seconds)
     out = [0.0] * n
-    # Pad chords, each held for a quarter of the loop with a raised-cosine swell.
-    chords = [(110.0, 130.8, 164.8), (87.3, 110.0, 130.8), (98.0, 116.5, 146.8), (82.4, 103.8, 123.5)]
+    # Pad chords, each held for a twelfth of the loop with a raised-cosine swell; no voicing comes twice.
+    chords = [(110.0, 130.8, 164.8), (87.3, 110.0, 130.8), (98.0, 116.5, 146.8), (82.4, 103.8, 123.5),
+              (110.0, 146.8, 174.6), (73.4, 110.0, 138.6), (98.0, 123.5, 155.6), (87.3, 103.8, 130.8),
+              (65.4, 98.0, 130.8), (82.4, 98.0, 123.5), (92.5, 116.5, 138.6), (82.4, 110.0, 130.8)]
     seg = n // len(chords)
     for c, chord in enumerate(chords):
         for f in chord:
@@ -298,30 +311,46 @@ def ambient(seconds=24.0, seed=11):
             w = wind[i] * k + wind[n + i] * (1 - k)
         gust = 0.6 + 0.4 * math.sin(TAU * 3 * i / n + 1.0)
         out[i] += 0.5 * w * gust
-    # Distant drips, placed so none rings across the loop point.
-    for k in range(5):
+    # Distant drips and a few bell notes of a dark scale, placed so none rings across the loop point.
+    for k in range(14):
         at = rng.uniform(1.0, seconds - 3.0)
         mix_into(out, bell(rng.choice((880.0, 1046.5, 1318.5)), 1.6, rng), at, 0.05)
+    scale = (220.0, 261.6, 293.7, 329.6, 392.0, 440.0)
+    at = 4.0
+    while at < seconds - 5.0:
+        for k in range(rng.randint(2, 4)):
+            mix_into(out, bell(rng.choice(scale), 2.5, rng), at + k * rng.uniform(0.6, 1.1), 0.035)
+        at += rng.uniform(9.0, 16.0)
+    # A slow heartbeat now and then, never at a steady interval.
+    at = 6.0
+    while at < seconds - 2.0:
+        mix_into(out, thump(0.4, 70, 40), at, 0.12)
+        mix_into(out, thump(0.4, 70, 40), at + 0.45, 0.08)
+        at += rng.uniform(14.0, 26.0)
     del out[n:]
-    m = max(abs(v) for v in out) or 1.0
-    return [v * 0.6 / m for v in out]
+    g = MUSIC_RMS / (rms(out) or 1.0)
+    peak = max(abs(v) for v in out) * g
+    if peak > 0.5:
+        g *= 0.5 / peak
+    return [v * g for v in out]
 
 
 SOUNDS = [
-    ("Card", lambda r: [card(r, 1.0), card(r, 0.85), card(r, 1.15)]),
-    ("HitSword", lambda r: [hit_sword(r, 1.0), hit_sword(r, 0.9), hit_sword(r, 1.12)]),
-    ("HitMace", lambda r: [hit_mace(r, 1.0), hit_mace(r, 0.88)]),
-    ("HitHammer", lambda r: [hit_hammer(r)]),
-    ("HitBow", lambda r: [hit_bow(r, 1.0), hit_bow(r, 1.12)]),
-    ("HitStaff", lambda r: [hit_staff(r)]),
+    # Sounds that come every turn (hits, cards moving) have variants, so a battle does not tick like a clock.
+    ("Card", lambda r: [card(r, 1.0), card(r, 0.85), card(r, 1.15), card(r, 0.93)]),
+    ("HitSword", lambda r: [hit_sword(r, 1.0), hit_sword(r, 0.9), hit_sword(r, 1.12), hit_sword(r, 0.95)]),
+    ("HitMace", lambda r: [hit_mace(r, 1.0), hit_mace(r, 0.88), hit_mace(r, 1.1)]),
+    ("HitHammer", lambda r: [hit_hammer(r), hit_hammer(r, 0.9), hit_hammer(r, 1.08)]),
+    ("HitBow", lambda r: [hit_bow(r, 1.0), hit_bow(r, 1.12), hit_bow(r, 0.92)]),
+    ("HitStaff", lambda r: [hit_staff(r), hit_staff(r, 0.9), hit_staff(r, 1.1)]),
     ("ChestOpen", lambda r: [chest_open(r)]),
     ("Equip", lambda r: [equip(r)]),
     ("Explosion", lambda r: [explosion(r)]),
     ("LevelUp", lambda r: [level_up(r)]),
     ("Sell", lambda r: [sell(r)]),
     ("Heal", lambda r: [heal(r)]),
-    ("CardsShuffle", lambda r: [cards_shuffle(r)]),
-    ("CardPick", lambda r: [card_pick(r), card_pick(r)]),
+    ("CardsShuffle", lambda r: [cards_shuffle(r), cards_shuffle(r)]),
+    ("CardPick", lambda r: [card_pick(r), card_pick(r), card_pick(r)]),
 ]
 
 
@@ -333,7 +362,12 @@ def generate(assets, log):
             rel = f"sounds/{name}{suffix}.wav"
             write(assets / rel, clip)
             sounds[f"sound_{name}{suffix}"] = rel
-    rel = "sounds/music/BackgroundAmbient.wav"
-    write(assets / rel, ambient())
+    # The long loop is stored as Ogg Vorbis (oggenc, from vorbis-tools): as WAV it would take 4 MB.
+    rel = "sounds/music/BackgroundAmbient.ogg"
+    wav = assets / "sounds/music/BackgroundAmbient.wav"
+    write(wav, ambient())
+    # A fixed stream serial number: oggenc picks a random one, and a re-run must give the same bytes.
+    subprocess.run(["oggenc", "-Q", "-q", "2", "--serial", "1", "-o", str(assets / rel), str(wav)], check=True)
+    wav.unlink()
     log(f"sounds: {len(sounds)} clips, 1 music loop")
     return {"sounds": sounds, "music": {"music_BackgroundAmbient": rel}}

@@ -180,6 +180,7 @@ void ValidationRun::CheckLibraries()
                            _cardBackgrounds->CardBackgrounds());
     RequireExplicitEntries(AudioLibraryLoader::Name, "_music", music);
     RequireExplicitEntries(AudioLibraryLoader::Name, "_sounds", sounds);
+    CheckSoundVariety(music, sounds);
     for (const auto* map : {&icons.ClassImages, &icons.StatsImages, &icons.PerksImages, &icons.DebuffsImages,
                             &icons.ResourceParticleIcons, &icons.ResourcePriceIcons, &icons.HandZoneSprites,
                             &icons.CountryFlagsIcons, &icons.UtilityIcons})

@@ -98,6 +98,7 @@ std::vector<ContentProblem> ValidationRun::Execute()
     CheckTextValues();
     CheckLibraries();
     CheckEffectTemplates();
+    CheckCardPictures();
     CheckTutorials();
     for (auto* storage : _loader->Storages())
         storage->Unload();

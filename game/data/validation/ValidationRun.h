@@ -23,6 +23,7 @@
 #include "game/data/validation/ContentValidator.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -52,6 +53,33 @@ inline std::string IdRow(int id)
 
 // True when a text already says which way its value goes ("{0}% less", "lowered by {0}").
 bool SaysWhichWay(const std::string& text);
+
+// What the picture checks see of a card picture: a coarse thumbnail, to find pictures that look the same,
+// and how far its motif stands from the ground around it (luminance, 0 to 255).
+struct PictureLook
+{
+    static constexpr int GridW = 12;
+    static constexpr int GridH = 16;
+    bool Valid = false;
+    float Contrast = 0;
+    std::array<float, GridW * GridH * 3> Thumbnail{};
+};
+
+PictureLook MeasurePicture(const Engine::TextureImage& image);
+// The largest difference between two cells of the thumbnails (mean of the channels), 0 to 255.
+float PictureDistance(const PictureLook& a, const PictureLook& b);
+
+// Below this a motif reads as ground on the dark card at phone size.
+inline constexpr float MinMotifContrast = 50;
+// Thumbnails closer than this are the same picture to the eye.
+inline constexpr float NearIdenticalDistance = 20;
+
+// The length of a WAV or Ogg Vorbis clip, read from its headers; nothing for other files.
+std::optional<float> ClipSeconds(const std::filesystem::path& file);
+
+// Sounds heard every turn need this many variants; the music loop at least this long.
+inline constexpr size_t MinTurnSoundVariants = 3;
+inline constexpr float MinMusicLoopSeconds = 90;
 
 // The exit that leads back.
 DirectionType Opposite(DirectionType direction);
@@ -243,6 +271,20 @@ private:
     // Costs, and the signs of the values perk, debuff and card texts show.
     void CheckTextValues();
 
+    struct CardPicture
+    {
+        std::string Table;
+        std::string Row;
+        std::string Title;
+        std::string File;
+    };
+
+    template <typename R> void CollectCardPictures(CardType type, const std::vector<R>& rows);
+
+    // One picture per card: no two cards of different names on one file or on pixels that look the same,
+    // and every motif readable against its ground.
+    void CheckCardPictures();
+
     template <GlobalEnums::ReflectedEnum E>
     void RequireEnumAssets(std::string_view library, std::string_view mapName, const AssetKeyMap& map,
                            bool includeFirstMember)
@@ -262,6 +304,8 @@ private:
 
     // Every effect type a battle card names needs a template in the effect library.
     void CheckEffectTemplates();
+    // Variants of the sounds heard every turn, and the music loop's length.
+    void CheckSoundVariety(const AssetKeyMap& music, const AssetKeyMap& sounds);
 
     const LevelRoomConfigData* FindRoom(int level, int roomId) const;
 
@@ -341,6 +385,8 @@ private:
     std::unique_ptr<RoomBackgroundsLibrary> _roomBackgrounds;
     std::unique_ptr<CardBackgroundsLibrary> _cardBackgrounds;
     std::map<std::string, bool> _spriteLoads;
+    std::vector<CardPicture> _cardPictures; // one per image key, in table order
+    std::set<std::string> _cardPictureKeys;
 };
 
 } // namespace Cindervault::Validation::Checks

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -331,6 +332,48 @@ bool Has(const std::vector<ContentProblem>& problems, const std::string& table, 
     return false;
 }
 
+// A picture of w x h on a plain ground, with a filled box of another colour.
+void SavePicture(const std::filesystem::path& file, std::array<uint8_t, 3> ground,
+                 std::array<uint8_t, 3> motif, float left, float top, float right, float bottom)
+{
+    const int w = 40, h = 56;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool inside = x >= left * w && x < right * w && y >= top * h && y < bottom * h;
+            for (int c = 0; c < 3; ++c)
+                pixels[(static_cast<size_t>(y) * w + x) * 4 + c] = inside ? motif[c] : ground[c];
+        }
+    Engine::PngFile::Save(file, w, h, pixels);
+}
+
+// A silent mono WAV of 8-bit samples at a low rate, so a long clip stays small.
+void SaveWav(const std::filesystem::path& file, float seconds)
+{
+    const uint32_t rate = 100;
+    const auto samples = static_cast<uint32_t>(seconds * rate);
+    std::ofstream out(file, std::ios::binary);
+    auto word = [&out](uint32_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    out << "RIFF";
+    word(36 + samples, 4);
+    out << "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);
+    word(1, 2);
+    word(rate, 4);
+    word(rate, 4);
+    word(1, 2);
+    word(8, 2);
+    out << "data";
+    word(samples, 4);
+    out << std::string(samples, static_cast<char>(128));
+}
+
 TEST(ContentValidatorTest, ConsistentContentHasNoProblems)
 {
     const auto problems = Validate(BaseContent());
@@ -605,7 +648,7 @@ TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoa
     TestSupport::TempDir root;
     std::filesystem::create_directories(root.Path() / "images");
     std::filesystem::create_directories(root.Path() / "sounds");
-    Engine::PngFile::Save(root.Path() / "images" / "a.png", 2, 2, std::vector<uint8_t>(16, 255));
+    SavePicture(root.Path() / "images" / "a.png", {20, 18, 16}, {210, 196, 170}, 0.2f, 0.2f, 0.8f, 0.7f);
     std::ofstream(root.Path() / "sounds" / "card.wav") << "RIFF";
 
     Engine::TextureRegistry textures;
@@ -614,7 +657,8 @@ TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoa
     catalog.LoadText(
         R"({"sprites": {"card_monster_rat": "images/a.png", "card_monster_bat": "images/gone.png",
                                       "back_stone": "images/a.png", "room_stone_1": "images/a.png"},
-                         "sounds": {"sound_Card": "sounds/card.wav", "sound_Heal": "sounds/heal.wav"}})",
+                         "sounds": {"sound_Card": "sounds/card.wav", "sound_Card_2": "sounds/card.wav",
+                                    "sound_Card_3": "sounds/card.wav", "sound_Heal": "sounds/heal.wav"}})",
         "test.json");
     Libraries::LibrariesData libraries;
     libraries.LoadText(R"({"libraries": {
@@ -622,7 +666,7 @@ TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoa
         "CardBackgroundsLibrary": {"_cardBackgrounds": {"patterns": ["back_{0}"]}},
         "RoomBackgroundsLibrary": {"_roomBackgounds": {"patterns": ["room_{0}_{n}"]}},
         "IconsLibrary": {"StatsImages": {"entries": {"Health": "icon_nowhere"}}},
-        "AudioLibrary": {"_sounds": {"patterns": ["sound_{0}"]}}}})",
+        "AudioLibrary": {"_sounds": {"patterns": ["sound_{0}", "sound_{0}_{n}"]}}}})",
                        "libraries.json");
 
     Content content = BaseContent();
@@ -674,6 +718,93 @@ TEST(ContentValidatorTest, ABattleCardsEffectTypeNeedsATemplateOnceTheCodesTempl
     problems = Validate(content, &catalog, &libraries, false);
     EXPECT_FALSE(Has(problems, "Cards_Memory", "id 11", "effect_type", ""))
         << "without the code's templates nothing can be told";
+}
+
+TEST(ContentValidatorTest, EveryCardHasAPictureOfItsOwnThatReads)
+{
+    TestSupport::TempDir root;
+    const auto images = root.Path() / "images";
+    std::filesystem::create_directories(images);
+    SavePicture(images / "bone.png", {20, 18, 16}, {210, 196, 170}, 0.2f, 0.2f, 0.8f, 0.7f);
+    SavePicture(images / "bone_copy.png", {20, 18, 16}, {210, 196, 170}, 0.2f, 0.2f, 0.8f, 0.7f);
+    SavePicture(images / "wing.png", {24, 20, 40}, {120, 170, 230}, 0.1f, 0.15f, 0.6f, 0.5f);
+    // A dark creature on the dark ground, as the bats and spiders were.
+    SavePicture(images / "shadow.png", {20, 18, 16}, {40, 36, 44}, 0.2f, 0.2f, 0.8f, 0.7f);
+
+    struct Case
+    {
+        const char* Name;
+        const char* BatFile;
+        const char* Message; // empty: the bat's picture is fine
+    } cases[] = {
+        {"two cards on one file", "images/bone.png", "shares its picture file with"},
+        {"two files with the same pixels", "images/bone_copy.png", "looks the same as"},
+        {"a motif below the contrast threshold", "images/shadow.png", "stands only"},
+        {"a picture of its own that reads", "images/wing.png", ""},
+    };
+    for (const auto& c : cases)
+    {
+        Engine::TextureRegistry textures;
+        Engine::AssetCatalog catalog(textures);
+        catalog.SetAssetsRoot(root.Path());
+        const json sprites = {{"card_monster_rat", "images/bone.png"}, {"card_monster_bat", c.BatFile}};
+        catalog.LoadText(json{{"sprites", sprites}}.dump(), "test.json");
+        Libraries::LibrariesData libraries;
+        libraries.LoadText(
+            R"({"libraries": {"MonsterImagesLibrary": {"_cardImages": {"patterns": ["card_{0}"]}}}})",
+            "libraries.json");
+        const auto problems = Validate(BaseContent(), &catalog, &libraries);
+        EXPECT_FALSE(Has(problems, "Cards_Monsters", "id 1", "image_key", "")) << c.Name << "\n"
+                                                                               << Describe(problems);
+        if (std::string(c.Message).empty())
+            EXPECT_FALSE(Has(problems, "Cards_Monsters", "id 2", "image_key", "")) << c.Name << "\n"
+                                                                                   << Describe(problems);
+        else
+            EXPECT_TRUE(Has(problems, "Cards_Monsters", "id 2", "image_key", c.Message))
+                << c.Name << "\n"
+                << Describe(problems);
+    }
+}
+
+TEST(ContentValidatorTest, SoundsHeardEveryTurnVaryAndTheMusicLoopsLong)
+{
+    TestSupport::TempDir root;
+    std::filesystem::create_directories(root.Path() / "sounds");
+    SaveWav(root.Path() / "sounds" / "hit.wav", 0.2f);
+    SaveWav(root.Path() / "sounds" / "short.wav", 10);
+    SaveWav(root.Path() / "sounds" / "long.wav", 95);
+    for (const char* musicFile : {"sounds/short.wav", "sounds/long.wav"})
+    {
+        Engine::TextureRegistry textures;
+        Engine::AssetCatalog catalog(textures);
+        catalog.SetAssetsRoot(root.Path());
+        const json sounds = {{"sound_HitSword", "sounds/hit.wav"},
+                             {"sound_Card", "sounds/hit.wav"},
+                             {"sound_Card_2", "sounds/hit.wav"},
+                             {"sound_Card_3", "sounds/hit.wav"}};
+        catalog.LoadText(json{{"sounds", sounds}, {"music", {{"music_BackgroundAmbient", musicFile}}}}.dump(),
+                         "test.json");
+        Libraries::LibrariesData libraries;
+        libraries.LoadText(R"({"libraries": {"AudioLibrary": {"_music": {"patterns": ["music_{0}"]},
+                               "_sounds": {"patterns": ["sound_{0}", "sound_{0}_{n}"]}}}})",
+                           "libraries.json");
+        const auto problems = Validate(BaseContent(), &catalog, &libraries);
+        EXPECT_TRUE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "HitSword",
+                        "is heard every turn and has 1 variant"))
+            << Describe(problems);
+        EXPECT_FALSE(Has(problems, "scene/libraries.json", "AudioLibrary._sounds", "Card", ""))
+            << Describe(problems);
+        const bool shortLoop = std::string(musicFile) == "sounds/short.wav";
+        EXPECT_EQ(Has(problems, "scene/libraries.json", "AudioLibrary._music", "BackgroundAmbient",
+                      "the loop lasts 10 s"),
+                  shortLoop)
+            << musicFile << "\n"
+            << Describe(problems);
+        EXPECT_EQ(Has(problems, "scene/libraries.json", "AudioLibrary._music", "BackgroundAmbient", ""),
+                  shortLoop)
+            << musicFile << "\n"
+            << Describe(problems);
+    }
 }
 
 TEST(ContentValidatorTest, ShippedContentHasNoProblems)

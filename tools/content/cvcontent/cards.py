@@ -225,7 +225,7 @@ LIGHT_BODY_ICONS = {"Head": "hood", "Cloak": "cape", "Chest": "leather-armor", "
 SET_LOOKS = {"scavenger": ("#a08060", "rat", False), "gravewarden": ("#c8c0b0", "tombstone", True),
              "cinderforged": ("#f07830", "anvil", True), "bastion": ("#7a9ad8", "checked-shield", True),
              "nightstalker": ("#62b48a", "crescent-blade", False), "ashweave": ("#b592e0", "spiral-bloom", False),
-             "wanderer": ("#d8b888", "compass", False), "oathbound": ("#b4c0d0", "laurel-crown", True),
+             "wanderer": ("#d8b888", "compass", False), "oathbound": ("#d0605a", "laurel-crown", True),
              "last_oath": ("#f0c040", "crown", True)}
 
 
@@ -320,8 +320,9 @@ def build_armor(ctx):
         ctx.text(key + "_title", title, "Localization_CardsArmor")
         ctx.text(key + "_desc", armor_desc(VETERAN_SET_LINES[set_slug], part), "Localization_CardsArmor")
         icon, color, emblem = armor_icon(set_slug, part)
-        ctx.icon(key, "crowned-heart" if key.endswith("_head") and set_slug == "last_oath" else icon, color,
-                 emblem=emblem)
+        # The last oath's two pieces are its own: a crown and a winged mantle.
+        own = {"head": "crowned-heart", "cloak": "wing-cloak"} if set_slug == "last_oath" else {}
+        ctx.icon(key, own.get(part.lower(), icon), color, emblem=emblem)
         rar = getattr(E.CardRarityType, rarity)
         df, hp, price = armor_stats(level, rar)
         row = _card(row_id, level, chain_id, key)

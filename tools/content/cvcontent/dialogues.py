@@ -7,12 +7,12 @@ from .speech import (BOSS_REPLIES, BOSS_TRADE_RESULTS, BOSS_WORDS, MERCHANT_REPL
 ROOTS = ("defiant", "humble", "bargain")
 
 # Full-size speaker pictures: a head-and-shoulders figure each, never the speaker's card motif.
-PORTRAITS = {"portrait_mother_ash": ("woman-elf-face", "#c9a27a"), "portrait_veteran": ("black-knight-helm", "#9aa4b0"),
+PORTRAITS = {"portrait_mother_ash": ("egyptian-profile", "#c9a27a"), "portrait_veteran": ("black-knight-helm", "#9aa4b0"),
              "portrait_ember_warden": ("overlord-helm", "#ff6a1a")}
 PORTRAIT_HEADS = {"portrait_gravelord": "mummy-head", "portrait_mire_queen": "medusa-head",
-                  "portrait_hollow_abbot": "hood", "portrait_forgemaster": "brutal-helm",
+                  "portrait_hollow_abbot": "skull-mask", "portrait_forgemaster": "brutal-helm",
                   "portrait_plague_choir": "executioner-hood", "portrait_pedlar": "cowled",
-                  "portrait_sister_wax": "nun-face", "portrait_coalbeard": "dwarf-face",
+                  "portrait_sister_wax": "hood", "portrait_coalbeard": "dwarf-face",
                   "portrait_ember_warden": "overlord-helm"}
 
 

@@ -56,7 +56,7 @@ MONSTERS = {
     "grave_knight": dict(title="Grave Knight", span=(11, 29), hp=1.3, atk=1.0, df=1.5, escape=15, icon="cracked-helm",
                          color="#4a4f5c", abilities=[("GutPunch", 1.3, 2, 1, 25)],
                          desc="Still sworn to a king who rotted centuries ago."),
-    "blight_swarm": dict(title="Blight Swarm", span=(12, 22), hp=0.8, atk=1.25, df=0.5, escape=45, icon="bat",
+    "blight_swarm": dict(title="Blight Swarm", span=(12, 22), hp=0.8, atk=1.25, df=0.5, escape=45, icon="moon-bats",
                          color="#3e4a2a", abilities=[("DeceptiveIllusion", 20, 2, 1, 30)],
                          desc="Bats with ash in their wings. They blot out the torchlight."),
     "hollow_monk": dict(title="Hollow Monk", span=(13, 22), hp=1.1, atk=1.05, df=1.0, escape=25, icon="robe",
