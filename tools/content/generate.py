@@ -83,14 +83,28 @@ def localisation_rows(texts_by_key, translations):
     return rows
 
 
-def write_json(path, data):
-    path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+def json_text(data):
+    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+
+
+def outputs(ctx):
+    """Every file the generator writes, with its text."""
+    files = {CONFIGS / f"{name}.json": json_text(ctx.rows(name)) for name in TABLES}
+    translations = load_translations()
+    for name in TEXT_TABLES:
+        files[CONFIGS / f"{name}.json"] = json_text(localisation_rows(ctx.texts[name], translations))
+    files[CONFIGS / "DialogueLocalization.json"] = json_text(localisation_rows(ctx.dialogue_texts, translations))
+    files[ICONS] = json_text(dict(sorted(ctx.icons.items())))
+    files[HERE / "KEYS.md"] = report.keys_listing(ctx)
+    return files
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check-icons", help="icons.json of the game-icons set, to check every icon name")
     parser.add_argument("--report", action="store_true", help="print the content and balance report")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a shipped file differs from what the sources build")
     args = parser.parse_args()
 
     ctx = build()
@@ -105,15 +119,18 @@ def main():
         print(f"content: {len(problems)} problems; nothing written", file=sys.stderr)
         return 1
 
+    files = outputs(ctx)
+    if args.check:
+        # The shipped tables are generated: an edit by hand, or a source changed without a re-run, shows here.
+        stale = [path for path, text in files.items()
+                 if not path.exists() or path.read_text(encoding="utf-8") != text]
+        for path in stale:
+            print(f"content: {path.relative_to(ROOT)} is not what the sources build; run tools/content/generate.py",
+                  file=sys.stderr)
+        return 1 if stale else 0
     CONFIGS.mkdir(parents=True, exist_ok=True)
-    for name in TABLES:
-        write_json(CONFIGS / f"{name}.json", ctx.rows(name))
-    translations = load_translations()
-    for name in TEXT_TABLES:
-        write_json(CONFIGS / f"{name}.json", localisation_rows(ctx.texts[name], translations))
-    write_json(CONFIGS / "DialogueLocalization.json", localisation_rows(ctx.dialogue_texts, translations))
-    write_json(ICONS, dict(sorted(ctx.icons.items())))
-    (HERE / "KEYS.md").write_text(report.keys_listing(ctx), encoding="utf-8")
+    for path, text in files.items():
+        path.write_text(text, encoding="utf-8")
     if args.report:
         print(report.render(ctx))
     return 0
