@@ -7,6 +7,7 @@
 #include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
+#include "game/windows/PlayerPerksWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
 #include "game/windows/PrivacyPolicyWindowTemplate.h"
 #include "game/windows/RewardedInfoWindowTemplate.h"
@@ -27,6 +28,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::PrivacyPolicyWindow, &PrivacyPolicyWindowTemplate::Build},
         {WindowType::GoldPurchaseWindow, &GoldPurchaseWindowTemplate::Build},
         {WindowType::AltarWindow, &AltarWindowTemplate::Build},
+        {WindowType::PlayerPerksWindow, &PlayerPerksWindowTemplate::Build},
     };
     return rows;
 }

@@ -45,6 +45,8 @@ UI = {
                           "Thank you for playing!",
     "label_ultimate_ready": "READY",
     "label_gold_purchase_title": "Not enough gold",
+    "label_perks_window_title": "Perks",
+    "label_perks_window_hint": "A slot opens at the level on its card. Tap + to choose a perk for it.",
     # Rooms, piles and containers
     "label_boss_room_title": "A terrible presence",
     "label_boss_room_desc": "The lord of this level waits beyond. Rooms remain unexplored. Tap again to enter anyway.",
