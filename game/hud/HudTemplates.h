@@ -24,10 +24,13 @@ public:
     static constexpr const char* EnergyIcon = "icon_ui_energy";
     static constexpr const char* UltimateIcon = "icon_ui_ultimate";
 
-    static Utils::ObjectTemplate NextMovePanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
+    static Utils::ObjectTemplate NextMovePanel(Engine::AssetCatalog* catalog,
+                                               const HudSettings& settings = {});
     static Utils::ObjectTemplate DebuffPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
-    static Utils::ObjectTemplate UltimatePanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
-    static Utils::ObjectTemplate TopPlayerPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
+    static Utils::ObjectTemplate UltimatePanel(Engine::AssetCatalog* catalog,
+                                               const HudSettings& settings = {});
+    static Utils::ObjectTemplate TopPlayerPanel(Engine::AssetCatalog* catalog,
+                                                const HudSettings& settings = {});
     static Utils::ObjectTemplate TopResourcesPanel(Engine::AssetCatalog* catalog,
                                                    const HudSettings& settings);
     static Utils::ObjectTemplate ComboPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
