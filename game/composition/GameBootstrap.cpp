@@ -14,14 +14,19 @@
 #include "engine/services/ServiceSettings.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/battle/effects/EffectTemplates.h"
 #include "game/battle/effects/EffectsSceneObjects.h"
 #include "game/battle/monsters/MonsterCardTemplate.h"
+#include "game/battle/roomcards/RoomCardTemplates.h"
 #include "game/battle/zones/CardsSceneObjects.h"
+#include "game/battle/zones/DropZoneTableController.h"
+#include "game/battle/zones/DropZoneTemplate.h"
 #include "game/composition/InterfaceBindings.h"
 #include "game/composition/MonsterSceneSettings.h"
 #include "game/composition/PlatformActions.h"
+#include "game/composition/RoomCardsSceneSettings.h"
 #include "game/composition/installers/CheatsInstaller.h"
 #include "game/composition/installers/GameInstaller.h"
 #include "game/composition/installers/LibrariesInstaller.h"
@@ -165,6 +170,9 @@ void GameBootstrap::Assemble()
         _app.Options().AssetsDir / Composition::MonsterSceneSettings::File);
     GameLogic::MonsterCardTemplate::Register(catalog, monsterValues);
     container.BindInstance(std::make_shared<GameLogic::MonsterSceneValues>(monsterValues));
+    const Composition::RoomCardsSceneSettings roomCards = Composition::RoomCardsSceneSettings::Load(
+        _app.Options().AssetsDir / Composition::RoomCardsSceneSettings::File);
+    GameLogic::Cards::RoomCardTemplates::Register(catalog, roomCards.Cards);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
     Libraries::LibrariesData librariesData;
@@ -199,8 +207,9 @@ void GameBootstrap::Assemble()
                                         LibrariesInstaller::SceneReferences::Load(catalog, librariesData));
     TutorialInstaller::InstallBindings(container, TutorialInstaller::SceneReferences::Load(catalog));
     CheatsInstaller::InstallBindings(container);
-    Composition::InterfaceBindings::InstallBindings(container);
     BuildRoomBackground();
+    BuildTable(roomCards);
+    Composition::InterfaceBindings::InstallBindings(container);
     BuildLoadingScreen(uiSettings);
 
     SceneInjector::InjectScene(container, _app.GetScene());
@@ -429,6 +438,30 @@ void GameBootstrap::BuildRoomBackground()
     background.Transform().Stretch();
     _roomBackground = &background.AddComponent<Engine::Image>();
     _roomBackground->SetColor({0.09f, 0.07f, 0.10f, 1});
+}
+
+void GameBootstrap::BuildTable(const Composition::RoomCardsSceneSettings& settings)
+{
+    // Over the room's background: the room card, with the shop chest's backdrop behind it.
+    Engine::GameObject& holder = _ui.TableLayer->CreateChild("RoomTable");
+    holder.Transform().Stretch();
+    auto& group = holder.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& backdrop = holder.CreateChild("ShopChestBackground");
+    backdrop.Transform().Stretch();
+    backdrop.AddComponent<Engine::Image>().SetColor({0.02f, 0.01f, 0.03f, 0.75f});
+    backdrop.SetActive(false);
+
+    GameLogic::DropZoneController::Settings zone;
+    zone.DropZoneType = GlobalEnums::DropZoneType::Table;
+    zone.MaxCardsAmount = 2;
+    zone.CardScale = {settings.TableCardScale, settings.TableCardScale};
+    zone.IsNeedToAddPlaceholder = false;
+    GameLogic::DropZoneLayout layout{"TableZone", settings.TableRect, -1, false};
+    layout.AreaColor = {0, 0, 0, 0};
+    auto& table = GameLogic::DropZoneTemplate::Build<GameLogic::DropZoneTableController>(
+        holder, layout, zone, GameLogic::DropZoneTableController::Parts{&group, &backdrop});
+    _app.GetContainer().BindInstance(table);
+    table.UpdateCanvasGroup();
 }
 
 void GameBootstrap::BuildLoadingScreen(const UI::UiSceneSettings& uiSettings)

@@ -25,6 +25,11 @@ class IUrlOpener;
 class IClipboard;
 } // namespace Engine
 
+namespace Cindervault::Composition
+{
+struct RoomCardsSceneSettings;
+}
+
 namespace Cindervault::UI
 {
 class UIWindow;
@@ -108,6 +113,7 @@ private:
     void SavePlayerCards() override;
 
     void BuildRoomBackground();
+    void BuildTable(const Composition::RoomCardsSceneSettings& settings);
     void BuildLoadingScreen(const UI::UiSceneSettings& uiSettings);
     UI::UIWindow* CreateNoticeWindow(const UI::UiSceneSettings& uiSettings, GlobalEnums::WindowType type,
                                      Engine::GameObject& parent);

@@ -12,11 +12,14 @@
 #include "game/composition/adapters/QuestCardReaderAdapter.h"
 #include "game/composition/adapters/TutorialProgressAdapter.h"
 #include "game/composition/adapters/UltimateStarterAdapter.h"
+#include "game/composition/adapters/UltimateTableAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
 #include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
 #include "game/composition/placeholders/BossDialogueReplyHandlerPlaceholder.h"
+#include "game/composition/placeholders/ChestLootDropPlaceholder.h"
 #include "game/composition/placeholders/MonsterLootDropPlaceholder.h"
 #include "game/composition/placeholders/MonsterRoomsPlaceholder.h"
+#include "game/composition/placeholders/NpcDialogueReplyHandlerPlaceholder.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/composition/placeholders/TutorialProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
@@ -62,7 +65,16 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
 
     // The battle reaches the dungeon and its own cards, which do not exist yet. The tutorial manager answers
     // the battle's onboarding question itself (TutorialInstaller).
-    container.Bind<IUltimateTable, UltimateTablePlaceholder>();
+    // The ultimate reads the room's table; without a table in the scene nothing lies on it.
+    if (container.HasBinding<DropZoneTableController>())
+        container.BindFactory<IUltimateTable, UltimateTableAdapter>(
+            [](Engine::Container& c)
+            { return std::make_shared<UltimateTableAdapter>(c.Resolve<DropZoneTableController>()); });
+    else
+        container.Bind<IUltimateTable, UltimateTablePlaceholder>();
+    // What the chest and the characters need of the dungeon, which does not exist yet.
+    container.Bind<Cards::IChestLootDrop, ChestLootDropPlaceholder>();
+    container.Bind<Cards::INpcDialogueReplyHandler, NpcDialogueReplyHandlerPlaceholder>();
     container.Bind<IAttackCardInspector, AttackCardInspectorPlaceholder>();
 
     // The monster cards reach the windows, the hero's services and the effects; the dungeon brings the

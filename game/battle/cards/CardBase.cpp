@@ -82,6 +82,12 @@ void CardBase::WriteTexts()
         _widgets.CardDesc->SetText(Localization->GetText(key + "_desc"));
 }
 
+void CardBase::WriteTitleWithoutLevel()
+{
+    if (_cardConfigData && Localization && _widgets.CardTitle)
+        _widgets.CardTitle->SetText(Localization->GetText(_cardConfigData->image_key + "_title"));
+}
+
 Engine::Task<void> CardBase::PlayAnimationIn(CardAnimationType animationType)
 {
     if (!_animationController)

@@ -102,6 +102,8 @@ public:
 protected:
     void Start() override;
     void WriteTexts();
+    // The kinds without levels (chests, junk) show the bare title.
+    void WriteTitleWithoutLevel();
 
     std::function<void()> CardClickAction;
     const Storages::CardsConfigStorage* CardsConfig = nullptr;

@@ -19,6 +19,10 @@ void CardsPoolManager::ReturnCard(CardBase* cardToReturn)
 {
     if (!cardToReturn)
         return;
+    // A card handed back twice would sit in the pool twice and be handed out to two callers at once.
+    for (const Engine::Ref<CardBase>& idle : _cardsPool)
+        if (idle.Get() == cardToReturn)
+            return;
     KillTweens(*cardToReturn);
     cardToReturn->ResetToDefault(true);
     cardToReturn->ShowCardFront();
