@@ -77,7 +77,11 @@ void DropZoneTableController::MakeRoomCard(Cards::CardBase& card)
     card.SetClickable(true);
 }
 
-void DropZoneTableController::SetRoomCardDropId(Cards::CardBase& /*card*/, int /*dropId*/) {}
+void DropZoneTableController::SetRoomCardDropId(Cards::CardBase& card, int dropId)
+{
+    if (auto* monster = dynamic_cast<CardMonster*>(&card))
+        monster->SetDropId(dropId);
+}
 
 Engine::Task<bool> DropZoneTableController::PrepareCardToSpawn(RoomCardType cardType, int randomChainId,
                                                                int randomLevel, std::string backKey,
