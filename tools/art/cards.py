@@ -84,9 +84,36 @@ def emblem_badge(iset, emblem, color, size):
     return draw.drop_shadow(disc, offset=(0, size // 30), blur=size // 20, alpha=0.8)
 
 
-def card_art(iset, icon, color, seed, size=(ART_W, ART_H), scale=0.8, center_y=0.44, back_color=None, emblem=None):
+# A monster chain's higher level tiers keep its silhouette: the motif grows, its colour runs hotter (tier 2)
+# or paler and gilded (tier 3), an aura rises behind it and rank chevrons mark the corner.
+TIER_LOOK = {2: (draw.EMBER, 0.35, 0.06, (255, 120, 40)), 3: ((236, 220, 255), 0.45, 0.1, (255, 214, 120))}
+
+
+def rank_marks(tier, size):
+    """`tier` gold chevrons stacked in a small dark plate: a creature's rank at a glance."""
+    w, h = int(size * 0.7), int(size * (0.3 + 0.26 * tier))
+    plate = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(plate)
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 5, fill=draw.CHARCOAL + (220,), outline=draw.GOLD + (255,),
+                        width=max(2, size // 24))
+    for k in range(tier):
+        y = h * 0.16 + k * size * 0.26
+        d.line([(w * 0.2, y), (w * 0.5, y + size * 0.16), (w * 0.8, y)], fill=draw.GOLD_LIGHT + (255,),
+               width=max(3, size // 9), joint="curve")
+    return draw.drop_shadow(plate, offset=(0, size // 30), blur=size // 20, alpha=0.8)
+
+
+def card_art(iset, icon, color, seed, size=(ART_W, ART_H), scale=0.8, center_y=0.44, back_color=None, emblem=None,
+             tier=1):
     w, h = size[0] * 2, size[1] * 2
+    aura = None
+    if tier in TIER_LOOK:
+        toward, amount, grow, aura = TIER_LOOK[tier]
+        color = draw.mix(color, toward, amount)
+        scale += grow
     img = painted_back((w, h), back_color or color, seed)
+    if aura:
+        img = draw.glow(img, (w / 2, h * center_y), w * (0.3 + 0.06 * tier), aura, alpha=0.5 + 0.1 * tier)
     # A floor shadow grounds the figure so it does not float in the frame.
     shadow = Image.new("L", (w, h), 0)
     ImageDraw.Draw(shadow).ellipse([w * 0.2, h * 0.7, w * 0.8, h * 0.8], fill=150)
@@ -98,6 +125,8 @@ def card_art(iset, icon, color, seed, size=(ART_W, ART_H), scale=0.8, center_y=0
     if emblem:
         badge_img = emblem_badge(iset, emblem, color, int(w * 0.26))
         img.alpha_composite(badge_img, (int(w * 0.70), int(h * 0.045)))
+    if tier > 1:
+        img.alpha_composite(rank_marks(tier, int(w * 0.16)), (int(w * 0.05), int(h * 0.045)))
     return draw.down(img)
 
 
@@ -286,7 +315,8 @@ def generate(iset, assets, recipes, log):
         # Seeded by name, so adding one recipe leaves every other picture byte for byte as it was.
         seed = zlib.crc32(name.encode())
         if kind == "card":
-            job("card_art", (r["icon"], color, seed, (ART_W, ART_H), 0.8, 0.44, None, r.get("emblem")),
+            args = (r["icon"], color, seed, (ART_W, ART_H), 0.8, 0.44, None, r.get("emblem"))
+            job("card_art", args + ((r["tier"],) if r.get("tier", 1) > 1 else ()),
                 f"images/cards/{key}.png", "card_" + key)
         elif kind == "card_back":
             job("card_back", (r["icon"], color, seed), f"images/cards/backs/{key}.png", "card_back_" + key)

@@ -22,6 +22,7 @@ import effects  # noqa: E402
 import icons  # noqa: E402
 import iconset  # noqa: E402
 import rooms  # noqa: E402
+import mix_check  # noqa: E402
 import sounds  # noqa: E402
 import tutorial  # noqa: E402
 import ui  # noqa: E402
@@ -73,6 +74,8 @@ def load_recipes(path):
         good[key] = {"icon": r.get("icon", ""), "color": r.get("color", "#c8c8c8"), "kind": kind}
         if isinstance(r.get("emblem"), str) and r["emblem"]:
             good[key]["emblem"] = r["emblem"]
+        if isinstance(r.get("tier"), int) and r["tier"] in (2, 3):
+            good[key]["tier"] = r["tier"]
     log(f"{len(good)} recipes from {path}")
     return good
 
@@ -244,6 +247,10 @@ def main():
         body = {s: dict(sorted(e.items())) for s, e in cat.items()}
         (out / fname).write_text(json.dumps(body, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
     write_credits(assets, iset)
+    # A loop louder than the effects drowns the battle: the build stops before anyone commits it.
+    problems = mix_check.mix_problems(*mix_check.measure(assets))
+    if problems:
+        sys.exit("art: " + "; ".join(problems))
 
     n_img = sum(1 for p in (assets / "images").rglob("*") if p.suffix in (".png", ".jpg"))
     n_snd = sum(1 for p in (assets / "sounds").rglob("*") if p.suffix in (".wav", ".ogg"))

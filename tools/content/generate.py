@@ -72,13 +72,14 @@ def load_translations():
     return result
 
 
-def localisation_rows(texts_by_key, translations):
+def localisation_rows(texts_by_key, translations, translated_as=None):
     # A key a language has no translation for yet carries the English text.
     rows = []
     for key, text in texts_by_key.items():
         row = {"key": key, "en_US": text}
+        source = (translated_as or {}).get(key, key)
         for lang in LANGUAGES[1:]:
-            row[lang] = translations[lang].get(key) or text
+            row[lang] = translations[lang].get(source) or text
         rows.append(row)
     return rows
 
@@ -92,7 +93,7 @@ def outputs(ctx):
     files = {CONFIGS / f"{name}.json": json_text(ctx.rows(name)) for name in TABLES}
     translations = load_translations()
     for name in TEXT_TABLES:
-        files[CONFIGS / f"{name}.json"] = json_text(localisation_rows(ctx.texts[name], translations))
+        files[CONFIGS / f"{name}.json"] = json_text(localisation_rows(ctx.texts[name], translations, ctx.translated_as))
     files[CONFIGS / "DialogueLocalization.json"] = json_text(localisation_rows(ctx.dialogue_texts, translations))
     files[ICONS] = json_text(dict(sorted(ctx.icons.items())))
     files[HERE / "KEYS.md"] = report.keys_listing(ctx)

@@ -58,6 +58,28 @@ def monster_stats(level, hp=1.0, atk=1.0, df=1.0):
             "def": big(B.MONSTER_DEF * df * u)}
 
 
+MONSTER_TIERS = 3
+
+
+def monster_tier(span, level):
+    """A chain's levels fall into three tiers of (nearly) equal length: 1 for its weakest, 3 for its strongest."""
+    lo, hi = span
+    return 1 + (level - lo) * MONSTER_TIERS // (hi - lo + 1)
+
+
+def monster_tier_key(ctx, key, m, level):
+    """The chain's picture key at the level's tier: the chain's silhouette, drawn stronger at each tier. Every
+    tier's key names the creature as the chain does."""
+    tier = monster_tier(m["span"], level)
+    if tier == 1:
+        return key
+    tier_key = f"{key}_{tier}"
+    ctx.same_text(tier_key + "_title", key + "_title", "Localization_CardsMonsters")
+    ctx.same_text(tier_key + "_desc", key + "_desc", "Localization_CardsMonsters")
+    ctx.icon(tier_key, m["icon"], m["color"], tier=tier)
+    return tier_key
+
+
 def build_monsters(ctx):
     ids = IdCounter(1)
     chains = {}
@@ -69,7 +91,7 @@ def build_monsters(ctx):
         ctx.icon(key, m["icon"], m["color"])
         lo, hi = m["span"]
         for level in range(lo, hi + 1):
-            row = _card(ids.take(), level, chain, key)
+            row = _card(ids.take(), level, chain, monster_tier_key(ctx, key, m, level))
             row.update(monster_stats(level, m["hp"], m["atk"], m["df"]))
             row["escape_chance"] = m["escape"]
             row["abilities"] = [_ability(*a, level) for a in m["abilities"]]

@@ -18,6 +18,7 @@ class Content:
         self.dialogue_texts = {}
         self.icons = {}
         self.notes = {}          # facts for the report, filled by the builders
+        self.translated_as = {}  # a key that repeats another's text also takes that key's translations
 
     def rows(self, table):
         return self.tables.setdefault(table, [])
@@ -36,6 +37,11 @@ class Content:
         self.texts[table][key] = en
         return key
 
+    def same_text(self, key, original, table="Localization"):
+        """`key` says what `original` says, in every language."""
+        self.translated_as[key] = original
+        return self.text(key, self.texts[self._text_home[original]][original], table)
+
     def has_text(self, key):
         return key in self._text_home
 
@@ -46,13 +52,16 @@ class Content:
         self.dialogue_texts[key] = en
         return key
 
-    def icon(self, key, icon, color, kind="card", emblem=None):
-        """`emblem`: a second, small motif in the picture's corner (an armour set's sign)."""
+    def icon(self, key, icon, color, kind="card", emblem=None, tier=1):
+        """`emblem`: a second, small motif in the picture's corner (an armour set's sign); `tier`: a monster
+        chain's level tier (2, 3), drawn on the chain's silhouette."""
         if kind not in ICON_KINDS:
             raise ValueError(f"unknown art kind {kind}")
         recipe = {"icon": icon, "color": color, "kind": kind}
         if emblem:
             recipe["emblem"] = emblem
+        if tier > 1:
+            recipe["tier"] = tier
         old = self.icons.get(key)
         if old is not None and old != recipe:
             raise ValueError(f"art key {key!r} given two recipes")
