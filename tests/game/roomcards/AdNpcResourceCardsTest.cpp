@@ -1,0 +1,261 @@
+// The ad card's two buttons, the character's meeting dialogue and the resource card's amount and title.
+#include "RoomCardsRig.h"
+
+#include "engine/services/FakeAdService.h"
+#include "engine/storage/Prefs.h"
+#include "game/battle/roomcards/CardAd.h"
+#include "game/battle/roomcards/CardNpc.h"
+#include "game/battle/roomcards/CardResource.h"
+#include "game/foundation/PlayerPrefsExtensions.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/foundation/modules/AdsModule.h"
+#include "game/foundation/modules/IFloatingMessageService.h"
+#include "game/foundation/modules/InternetConnectionChecker.h"
+#include "game/foundation/signals/ServiceSignals.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+namespace CardsTests
+{
+
+namespace
+{
+
+namespace Modules = Cindervault::Utils::Modules;
+using Cindervault::GlobalEnums::ResourceType;
+
+struct FakeFloatingMessages : Modules::IFloatingMessageService
+{
+    std::vector<std::string> Shown;
+    void ShowFloatingMessage(const std::string& message) override { Shown.push_back(message); }
+};
+
+class AdCardTest : public RoomCardsFixture
+{
+protected:
+    AdCardTest()
+    {
+        Bus.DeclareSignal<Cindervault::GameEvents::InternetConnectionChangedSignal>().OptionalSubscriber();
+        Container.BindInstance<Engine::IAdService>(Service);
+        Container.Bind<Cindervault::Utils::InternetConnectionChecker>(std::string());
+        Ads = Container.Instantiate<Modules::AdsModule>(Modules::AdsModuleParameters{});
+        Ads->Initialize();
+        Service.CompleteInitialization(true);
+        Rewarded = Service.Unit(Engine::AdFormat::Rewarded);
+        Container.BindInstance(*Ads);
+        Container.BindInstance<Modules::IFloatingMessageService>(Messages);
+        Loot = &MakeZone(DropZoneType::Drop, 3, {CardType::Junk, CardType::Ad});
+    }
+
+    // An ad card in the loot zone hiding a junk card, with one other card beside it.
+    RoomCards::CardAd* DealAd()
+    {
+        Spawn(*Loot, CardType::Junk, FirstRow(CardType::Junk).id);
+        auto* ad = Run(Pool->GetCard<RoomCards::CardAd>(CardType::Ad, Loot->DropZoneRoot()));
+        if (!ad)
+            return nullptr;
+        Loot->AddCard(ad->Transform());
+        Hidden = Run(Pool->GetCard<Cards::CardBase>(CardType::Junk, ad->Object()));
+        Run(ad->Initialize(Loot, FirstRow(CardType::Junk).id, Hidden, nullptr));
+        ad->Object().SetActive(true);
+        Frame();
+        return ad;
+    }
+    static bool Enabled(const RoomCards::CardAd& ad)
+    {
+        const bool collect = ad.GetAdWidgets().CollectButton->Interactable();
+        EXPECT_EQ(collect, ad.GetAdWidgets().CancelButton->Interactable()) << "the two buttons go together";
+        return collect;
+    }
+    static bool Pooled(const Cards::CardBase& card) { return !card.Object().ActiveSelf(); }
+
+    Engine::FakeAdService Service;
+    std::unique_ptr<Modules::AdsModule> Ads;
+    Engine::FakeAdUnit* Rewarded = nullptr;
+    FakeFloatingMessages Messages;
+    Zones::DropZoneController* Loot = nullptr;
+    Cards::CardBase* Hidden = nullptr;
+};
+
+TEST_F(AdCardTest, TheButtonsActOnceAndComeBackAfterAFailedAd)
+{
+    ASSERT_NE(Rewarded, nullptr);
+    struct Case
+    {
+        const char* Name;
+        bool Collect; // the pressed button
+        bool AdReady;
+    };
+    for (const Case& c : {Case{"collect, ad shows", true, true}, Case{"cancel", false, true}})
+    {
+        SCOPED_TRACE(c.Name);
+        if (c.AdReady)
+            Rewarded->RaiseLoaded();
+        RoomCards::CardAd* ad = DealAd();
+        ASSERT_NE(ad, nullptr);
+        ASSERT_TRUE(Enabled(*ad));
+        const int shows = Rewarded->ShowCalls;
+        (c.Collect ? ad->GetAdWidgets().CollectButton : ad->GetAdWidgets().CancelButton)->OnClick.Invoke();
+        EXPECT_FALSE(Enabled(*ad)) << "both off from the press on";
+        ad->GetAdWidgets().CollectButton->OnClick.Invoke();
+        ad->GetAdWidgets().CancelButton->OnClick.Invoke();
+        ad->OnCollectBtnClick();
+        ad->OnCancelBtnClick();
+        EXPECT_EQ(Rewarded->ShowCalls, shows + (c.Collect ? 1 : 0)) << "no second ad";
+        if (c.Collect)
+        {
+            EXPECT_FALSE(Pooled(*ad)) << "the card waits for the ad";
+            Rewarded->RaiseDisplayFailed();
+            RunFor(0.1);
+            EXPECT_TRUE(Enabled(*ad)) << "a failed ad gives the buttons back";
+        }
+        RunFor(1);
+        Loot->ClearAllCards();
+        RunFor(0.1);
+    }
+}
+
+TEST_F(AdCardTest, AFailedAdShowsTheMessageAndTheCardStays)
+{
+    RoomCards::CardAd* ad = DealAd(); // no ad loaded
+    ASSERT_NE(ad, nullptr);
+    const int count = Loot->CardsCount;
+    ad->OnCollectBtnClick();
+    RunFor(1);
+    EXPECT_EQ(Messages.Shown,
+              std::vector<std::string>{Texts.GetText("floating_message_something_went_wrong")});
+    EXPECT_FALSE(Pooled(*ad));
+    EXPECT_EQ(ad->ResultCard(), Hidden);
+    EXPECT_EQ(Loot->CardsCount, count);
+    EXPECT_TRUE(Enabled(*ad));
+}
+
+TEST_F(AdCardTest, SuccessPutsTheResultInTheZoneAndCancelPoolsBoth)
+{
+    Rewarded->RaiseLoaded();
+    RoomCards::CardAd* ad = DealAd();
+    ASSERT_NE(ad, nullptr);
+    const int count = Loot->CardsCount;
+    Cards::CardBase* result = Hidden;
+    ad->OnCollectBtnClick();
+    Rewarded->RaiseRewarded();
+    Rewarded->RaiseClosed();
+    RunFor(1);
+    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_TRUE(Pooled(*ad));
+    EXPECT_FALSE(Pooled(*result));
+    EXPECT_EQ(result->Object().Parent(), &Loot->DropZoneRoot()) << "the result takes the ad card's place";
+    EXPECT_EQ(Loot->CardsCount, count);
+    EXPECT_NEAR(result->Transform().LocalScale().X, 1, 1e-4);
+
+    RoomCards::CardAd* cancelled = DealAd();
+    ASSERT_NE(cancelled, nullptr);
+    Cards::CardBase* thrown = Hidden;
+    const int before = Loot->CardsCount;
+    cancelled->OnCancelBtnClick();
+    RunFor(1);
+    EXPECT_TRUE(Pooled(*cancelled));
+    EXPECT_TRUE(Pooled(*thrown));
+    EXPECT_EQ(cancelled->ResultCard(), nullptr);
+    EXPECT_EQ(Loot->CardsCount, before - 1);
+}
+
+class NpcCardTest : public RoomCardsFixture
+{
+protected:
+    NpcCardTest()
+        : File(std::filesystem::temp_directory_path() /
+               ("cv_npc_prefs_" + std::to_string(std::random_device()()))),
+          Prefs(File)
+    {
+        Container.BindInstance(Prefs);
+    }
+    ~NpcCardTest() override { std::filesystem::remove(File); }
+
+    RoomCards::CardNpc* Meet(int chainId, int level)
+    {
+        TableZone->RemoveCard();
+        if (!Prepare(RoomCardType::RandomNpc, chainId, level))
+            return nullptr;
+        return dynamic_cast<RoomCards::CardNpc*>(TableZone->CurrentCard());
+    }
+    std::vector<int> Visited() const
+    {
+        return Cindervault::Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(
+            Prefs, Cindervault::Utils::PrefsNames::VisitedNPCsList);
+    }
+
+    std::filesystem::path File;
+    Engine::Prefs Prefs;
+};
+
+TEST_F(NpcCardTest, TheFirstMeetingIsRememberedByChainAndLaterOnesGreet)
+{
+    struct Case
+    {
+        const char* Name;
+        int ChainId;
+        int Level;
+        std::vector<int> Expected; // the allowed dialogue groups
+        std::vector<int> VisitedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"first meeting", 1, 0, {410}, {1}},
+        {"the level-2 row of the same chain", 1, 2, {411, 412}, {1}},
+        {"another chain, first meeting", 90, 1, {900}, {1, 90}},
+        {"a one-element greeting list", 90, 1, {901}, {1, 90}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        RoomCards::CardNpc* npc = Meet(c.ChainId, c.Level);
+        ASSERT_NE(npc, nullptr);
+        const int group = npc->ChooseMeetingDialogue();
+        EXPECT_NE(std::find(c.Expected.begin(), c.Expected.end(), group), c.Expected.end()) << group;
+        EXPECT_EQ(Visited(), c.VisitedAfter);
+    }
+}
+
+class ResourceCardTest : public RoomCardsFixture
+{
+protected:
+    RoomCards::CardResource* Deal(ResourceType type, std::string amount)
+    {
+        auto* card = Run(Pool->GetCard<RoomCards::CardResource>(CardType::Resource, *Table));
+        if (!card)
+            return nullptr;
+        card->SetResourceInfo(type, std::move(amount));
+        Run(card->Initialize(-1, TableZone));
+        return card;
+    }
+};
+
+TEST_F(ResourceCardTest, TheTitleTintsTheAmountInTheResourcesColour)
+{
+    struct Case
+    {
+        ResourceType Type;
+        const char* Amount;
+        const char* Key;
+        const char* Tag;
+    };
+    for (const Case& c :
+         {Case{ResourceType::Gold, "7", "gold_card_title", "<color=#FFCC40>x7</color>"},
+          Case{ResourceType::Crystals, "3", "crystals_card_title", "<color=#8CCCFF>x3</color>"},
+          Case{ResourceType::Exp, "10", "exp_card_title", "<color=#99FF8C>x10</color>"}})
+    {
+        SCOPED_TRACE(c.Key);
+        RoomCards::CardResource* card = Deal(c.Type, c.Amount);
+        ASSERT_NE(card, nullptr);
+        std::string expected = Texts.GetText(c.Key);
+        expected.replace(expected.find("{0}"), 3, c.Tag);
+        EXPECT_EQ(card->GetWidgets().CardTitle->GetText(), expected);
+        EXPECT_EQ(card->Amount(), c.Amount) << "no perk, no change";
+    }
+}
+
+} // namespace
+
+} // namespace CardsTests
