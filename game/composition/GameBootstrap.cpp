@@ -284,8 +284,14 @@ void GameBootstrap::AddSaveOnQuit()
 
 void GameBootstrap::StartUp()
 {
-    _gameManager = std::make_unique<Dungeon::GameManager>(Dungeon::GameManager::References{
-        {}, *_loadingScreen, *this, _tutorialManager, _mapManager, _roomsManager, _app.Preferences()});
+    _gameManager = std::make_unique<Dungeon::GameManager>(
+        Dungeon::GameManager::References{{},
+                                         *_loadingScreen,
+                                         *this,
+                                         _tutorialManager,
+                                         _app.GetContainer().Resolve<Dungeon::MapManager>(),
+                                         _roomsManager,
+                                         _app.Preferences()});
     Engine::Forget(RunStartUp());
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/async/Task.h"
-#include "game/composition/PendingMapManager.h"
 #include "game/composition/PendingRoomsManager.h"
 #include "game/composition/adapters/TutorialStartUpAdapter.h"
 #include "game/dungeon/GameManager.h"
@@ -124,7 +123,6 @@ private:
     // Until the rooms join, the stored room shows as its background on the table.
     Engine::Image* _roomBackground = nullptr;
     Composition::TutorialStartUpAdapter _tutorialManager{_app.GetContainer(), _ui};
-    PendingMapManager _mapManager;
     PendingRoomsManager _roomsManager;
     Dungeon::LoadingScreenController* _loadingScreen = nullptr;
     std::unique_ptr<Dungeon::GameManager> _gameManager;

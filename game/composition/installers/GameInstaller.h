@@ -11,6 +11,7 @@
 #include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/effects/EffectsManager.h"
 #include "game/battle/zones/DragAndDropManager.h"
+#include "game/dungeon/MapManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
@@ -106,7 +107,8 @@ public:
         if (references._playerDebuffManager)
             container.BindInstance(references._playerDebuffManager).As<IPlayerDebuffManager>();
         // 11 RoomsManager: instance _roomsManager
-        // 12 MapManager: new
+        // 12: the start-up initialises it at its own step, so it is bound without its interfaces.
+        container.Bind<Dungeon::MapManager>();
         // 13: bound before any zone exists, so it hears the drag signals before every zone.
         if (references._dragAndDropManager)
             container.BindInstance(*references._dragAndDropManager).As<IDragAndDropManager>();
