@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/windows/AltarWindowTemplate.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/DialogueWindowTemplate.h"
 #include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
@@ -29,6 +30,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::GoldPurchaseWindow, &GoldPurchaseWindowTemplate::Build},
         {WindowType::AltarWindow, &AltarWindowTemplate::Build},
         {WindowType::PlayerPerksWindow, &PlayerPerksWindowTemplate::Build},
+        {WindowType::DialogueWindow, &DialogueWindowTemplate::Build},
     };
     return rows;
 }
