@@ -15,7 +15,7 @@ using GlobalEnums::WindowType;
 constexpr Engine::Vec2 PanelSize{1020, 600};
 constexpr float PanelBottom = -60;
 constexpr Engine::Vec2 SpeakerSize{620, 820};
-constexpr Engine::Vec2 NamePlateSize{520, 104};
+constexpr Engine::Vec2 NamePlateSize{620, 104};
 constexpr float ReplyHeight = 112;
 constexpr float ReplySpacing = 14;
 constexpr float FadeTime = 0.2f;
@@ -70,8 +70,8 @@ Utils::ObjectTemplate DialogueWindowTemplate::Build(Engine::AssetCatalog* catalo
         kit.AddImage(plate, style.Ribbon);
         Engine::GameObject& nameLabel = plate.CreateChild("Text");
         nameLabel.Transform().Stretch();
-        nameLabel.Transform().SetOffsetMin({40, 10});
-        nameLabel.Transform().SetOffsetMax({-40, -18});
+        nameLabel.Transform().SetOffsetMin({70, 10});
+        nameLabel.Transform().SetOffsetMax({-70, -18});
         parts.SpeakerName =
             &WindowKit::AddFittingText(nameLabel, 48, Engine::FontStyle::Bold, style.TitleColor);
         parts.SpeakerNameParent = &plate;
@@ -95,6 +95,8 @@ Utils::ObjectTemplate DialogueWindowTemplate::Build(Engine::AssetCatalog* catalo
         phraseText.SetAutoSize(true, 30, 46);
         Engine::GameObject& hint = WindowKit::Place(simple, "NextMark", {1, 1}, {1, 1}, {60, 60}, {-40, -30});
         kit.AddImage(hint, "ui_arrow_normal", style.GoldColor);
+        // The arrow art points up; the mark says "more below".
+        hint.Transform().SetLocalScale({1, -1});
         auto& simpleContainer = simple.AddComponent<DialogueContainerSimple>();
         simpleContainer.SetParts(
             {&phrase.AddComponent<CharByCharTextController>(phraseText, 0.03f), &nextButton});

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
 #include "game/windows/AltarWindowTemplate.h"
+#include "game/windows/CardChooseWindowTemplate.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
 #include "game/windows/DialogueWindowTemplate.h"
 #include "game/windows/GoldPurchaseWindowTemplate.h"
@@ -31,6 +32,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::AltarWindow, &AltarWindowTemplate::Build},
         {WindowType::PlayerPerksWindow, &PlayerPerksWindowTemplate::Build},
         {WindowType::DialogueWindow, &DialogueWindowTemplate::Build},
+        {WindowType::CardChooseWindow, &CardChooseWindowTemplate::Build},
     };
     return rows;
 }

@@ -47,6 +47,9 @@ UI = {
     "label_gold_purchase_title": "Not enough gold",
     "label_perks_window_title": "Perks",
     "label_perks_window_hint": "A slot opens at the level on its card. Tap + to choose a perk for it.",
+    "label_card_choose_title": "Choose a card",
+    "label_card_choose_replaces": "Replaces {0} (level {1}) in your deck",
+    "btn_card_info": "Info",
     # Rooms, piles and containers
     "label_boss_room_title": "A terrible presence",
     "label_boss_room_desc": "The lord of this level waits beyond. Rooms remain unexplored. Tap again to enter anyway.",
