@@ -93,7 +93,8 @@ Utils::ObjectTemplate DialogueWindowTemplate::Build(Engine::AssetCatalog* catalo
                                                       Engine::TextAlignment::Left);
         phraseText.SetWrap(true);
         phraseText.SetAutoSize(true, 30, 46);
-        Engine::GameObject& hint = WindowKit::Place(simple, "NextMark", {1, 1}, {1, 1}, {60, 60}, {-40, -30});
+        Engine::GameObject& hint =
+            WindowKit::Place(simple, "NextMark", {1, 1}, {1, 0.5f}, {60, 60}, {-44, -64});
         kit.AddImage(hint, "ui_arrow_normal", style.GoldColor);
         // The arrow art points up; the mark says "more below".
         hint.Transform().SetLocalScale({1, -1});

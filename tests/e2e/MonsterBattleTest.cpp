@@ -22,6 +22,7 @@
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/CardChooseWindow.h"
 #include "game/windows/InfoPopup.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,14 @@ TEST(MonsterBattleTest, AShippedMonsterAnnouncesAttacksDiesAndLetsTheNextOneBeFl
     EXPECT_EQ(deaths, 1);
     auto& effects = container.Resolve<Effects::EffectsManager>();
     EXPECT_FALSE(effects.SpawnedEffects(EffectType::MonsterDeath).empty());
-    EXPECT_TRUE(log.Contains("CardChooseWindow"));
+    // The card choice holds the loot back until the player skips it.
+    auto* choice = ui.GetWindow<UI::CardChooseWindow>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(game.WaitUntil([&] { return choice->IsShown(); }, 5));
+    EXPECT_FALSE(log.Contains("Loot table 7 for a monster of level " + std::to_string(row.level)));
+    game.Tap(choice->GetParts().SkipButton->Object());
+    game.AdvanceSeconds(1);
+    EXPECT_FALSE(choice->IsShown());
     EXPECT_TRUE(log.Contains("Loot table 7 for a monster of level " + std::to_string(row.level)));
 
     // The next monster, with saving off as a player turn leaves it: a failed roll, then the ad.
