@@ -9,6 +9,7 @@
 #include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
+#include "game/windows/PileCardsWindowTemplate.h"
 #include "game/windows/PlayerPerksWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
 #include "game/windows/PrivacyPolicyWindowTemplate.h"
@@ -33,6 +34,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::PlayerPerksWindow, &PlayerPerksWindowTemplate::Build},
         {WindowType::DialogueWindow, &DialogueWindowTemplate::Build},
         {WindowType::CardChooseWindow, &CardChooseWindowTemplate::Build},
+        {WindowType::PileCardsWindow, &PileCardsWindowTemplate::Build},
     };
     return rows;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
+#include "game/data/DialogueConfigStorage.h"
+#include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/hud/HudCatalogue.h"
@@ -55,6 +57,14 @@ std::map<std::string, std::string> Labels(const char* language)
     rig.Ioc().Bind<Cindervault::Utils::InternetConnectionChecker>(std::string());
     Modules::AdsModule ads{Modules::AdsModuleParameters{}};
     rig.Ioc().BindInstance(ads);
+    // The card views of the card choice, and the dialogue table.
+    Cindervault::Libraries::LibrariesData libraries;
+    libraries.LoadFile(TestSupport::SourceDir() / "assets" /
+                       std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
+    Cindervault::Libraries::CardBackgroundsLibrary backgrounds(rig.App->Catalog(), libraries);
+    rig.Ioc().BindInstance(backgrounds);
+    Cindervault::Storages::DialogueConfigStorage dialogues;
+    rig.Ioc().BindInstance(dialogues);
     UI::MenuWindowsTemplates::Register(rig.App->Catalog(), UI::UiSceneSettings::Defaults(), {});
     std::vector<std::pair<std::string, std::string>> keys;
     for (const auto& row : UI::WindowsCatalogue::Rows())

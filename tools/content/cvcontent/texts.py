@@ -50,6 +50,7 @@ UI = {
     "label_card_choose_title": "Choose a card",
     "label_card_choose_replaces": "Replaces {0} (level {1}) in your deck",
     "btn_card_info": "Info",
+    "label_pile_empty": "No cards here yet",
     # Rooms, piles and containers
     "label_boss_room_title": "A terrible presence",
     "label_boss_room_desc": "The lord of this level waits beyond. Rooms remain unexplored. Tap again to enter anyway.",
