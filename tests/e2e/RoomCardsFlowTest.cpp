@@ -35,6 +35,8 @@
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/ui/UIManager.h"
+#include "game/windows/DialogueWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +264,10 @@ TEST_F(RoomCardsFlowTest, ACharacterAppearsAsksForItsDialogueAndIsRememberedAsMe
     const auto met = Utils::PlayerPrefsExtensions::LoadIntListPlayerPrefs(
         Container().Resolve<Engine::Prefs>(), Utils::PrefsNames::VisitedNPCsList);
     EXPECT_NE(std::find(met.begin(), met.end(), 1), met.end()) << "its chain is stored as met";
-    EXPECT_TRUE(log.Contains("DialogueWindow")) << "the dialogue was asked for";
+    Game.AdvanceSeconds(1);
+    auto* dialogue = Container().Resolve<UI::UIManager>().GetWindow<UI::DialogueWindow>();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->IsShown()) << "the meeting's dialogue shows";
 }
 
 class RoomCardsLookTest : public RoomCardsFlowTest
