@@ -16,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/battle/cards/BattleCardTemplates.h"
 #include "game/battle/effects/EffectTemplates.h"
 #include "game/battle/effects/EffectsSceneObjects.h"
 #include "game/battle/monsters/MonsterCardTemplate.h"
@@ -173,6 +174,7 @@ void GameBootstrap::Assemble()
     const Composition::RoomCardsSceneSettings roomCards = Composition::RoomCardsSceneSettings::Load(
         _app.Options().AssetsDir / Composition::RoomCardsSceneSettings::File);
     GameLogic::Cards::RoomCardTemplates::Register(catalog, roomCards.Cards);
+    GameLogic::Cards::BattleCardTemplates::Register(catalog);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
     Libraries::LibrariesData librariesData;
