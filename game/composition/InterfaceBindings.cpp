@@ -1,6 +1,7 @@
 #include "game/composition/InterfaceBindings.h"
 
 #include "engine/di/Container.h"
+#include "game/battle/AttackCardInspector.h"
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/monsters/MonsterBattleContext.h"
 #include "game/battle/monsters/MonsterUi.h"
@@ -14,7 +15,6 @@
 #include "game/composition/adapters/UltimateStarterAdapter.h"
 #include "game/composition/adapters/UltimateTableAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
-#include "game/composition/placeholders/AttackCardInspectorPlaceholder.h"
 #include "game/composition/placeholders/BossDialogueReplyHandlerPlaceholder.h"
 #include "game/composition/placeholders/ChestLootDropPlaceholder.h"
 #include "game/composition/placeholders/MonsterLootDropPlaceholder.h"
@@ -63,8 +63,8 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         [](Engine::Container& c)
         { return std::make_shared<UltimateStarterAdapter>(c.Resolve<PlayerUltimateManager>()); });
 
-    // The battle reaches the dungeon and its own cards, which do not exist yet. The tutorial manager answers
-    // the battle's onboarding question itself (TutorialInstaller).
+    // The battle reaches the dungeon, which does not exist yet, and its own battle cards. The tutorial
+    // manager answers the battle's onboarding question itself (TutorialInstaller).
     // The ultimate reads the room's table; without a table in the scene nothing lies on it.
     if (container.HasBinding<DropZoneTableController>())
         container.BindFactory<IUltimateTable, UltimateTableAdapter>(
@@ -75,7 +75,7 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
     // What the chest and the characters need of the dungeon, which does not exist yet.
     container.Bind<Cards::IChestLootDrop, ChestLootDropPlaceholder>();
     container.Bind<Cards::INpcDialogueReplyHandler, NpcDialogueReplyHandlerPlaceholder>();
-    container.Bind<IAttackCardInspector, AttackCardInspectorPlaceholder>();
+    container.Bind<IAttackCardInspector, GameLogic::AttackCardInspector>();
 
     // The monster cards reach the windows, the hero's services and the effects; the dungeon brings the
     // loot drop, the rooms and the boss's replies, the tutorial engine whether a tutorial runs.

@@ -10,7 +10,8 @@ namespace Cindervault::GameLogic::Cards
 {
 
 // The looks of the battle cards on top of the shared card view: the battle card's costs, chance, kind badge
-// and consumable mark.
+// and consumable mark; the potion's and the spell's value badge, turns and costs; the bonuses, hand, rarity
+// and class of weapons and armour. Each of them is draggable.
 class BattleCardTemplates
 {
 public:
@@ -18,6 +19,10 @@ public:
     static void Register(Engine::AssetCatalog& catalog);
 
     static Engine::GameObject& BuildMemory(Engine::GameObject& parent, Engine::AssetCatalog* catalog);
+    static Engine::GameObject& BuildPotion(Engine::GameObject& parent, Engine::AssetCatalog* catalog);
+    static Engine::GameObject& BuildSpell(Engine::GameObject& parent, Engine::AssetCatalog* catalog);
+    static Engine::GameObject& BuildWeapon(Engine::GameObject& parent, Engine::AssetCatalog* catalog);
+    static Engine::GameObject& BuildArmor(Engine::GameObject& parent, Engine::AssetCatalog* catalog);
 };
 
 } // namespace Cindervault::GameLogic::Cards

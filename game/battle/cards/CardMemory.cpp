@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/IMonsterTarget.h"
+#include "game/battle/cards/AttributeCosts.h"
+#include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/CardPriceContainer.h"
 #include "game/battle/cards/IDraggableCard.h"
 #include "game/battle/effects/AnimationTargetType.h"
@@ -116,15 +118,8 @@ Engine::Task<void> CardMemory::Initialize(int cardId, ICardDropZone* initialDrop
     const auto* config = MemoryConfig();
     if (!config)
         co_return;
-    if (_memoryImagesLibrary)
-    {
-        const auto alive = LifetimeToken();
-        auto sprite = co_await _memoryImagesLibrary->GetCardImageById(config->image_key);
-        if (alive.expired())
-            co_return;
-        if (sprite && GetWidgets().CardImage)
-            GetWidgets().CardImage->SetSprite(*sprite);
-    }
+    if (!co_await CardImage::Load(*this, _memoryImagesLibrary))
+        co_return;
     SetupValues();
     if (auto* price = GetCardPriceContainer())
         price->ChangeVisibility(false, false);
@@ -480,25 +475,7 @@ bool CardMemory::TryApplyRestorativeMemory()
 
 bool CardMemory::TryTakeAttributeCost(const std::vector<CardAttributeCostInfo>& costs)
 {
-    if (!_attributeManager)
-        return false;
-    for (const CardAttributeCostInfo& entry : costs)
-    {
-        if (_attributeManager->IsEnoughAttribute(entry.attribute_type, entry.attribute_value))
-            continue;
-        if (Localization)
-            ShowMessage(UI::LocalizedFormat::Format(Localization->GetText("floating_message_not_enough"),
-                                                    Localization->GetTextByEnum(entry.attribute_type)));
-        return false;
-    }
-    for (const CardAttributeCostInfo& entry : costs)
-    {
-        const std::string amount = BalanceConverterExtensions::IsNegative(entry.attribute_value)
-                                       ? entry.attribute_value
-                                       : "-" + entry.attribute_value;
-        _attributeManager->ChangeAttribute(entry.attribute_type, amount);
-    }
-    return true;
+    return AttributeCosts::TryTake(costs, _attributeManager, Localization, _floatingMessages);
 }
 
 bool CardMemory::TryTakePlayerEquipment(GlobalEnums::CardType equipmentType, int amount)

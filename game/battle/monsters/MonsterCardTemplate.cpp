@@ -17,6 +17,7 @@
 #include "game/battle/monsters/MonsterCardDebuffItem.h"
 #include "game/battle/monsters/MonsterDebuffController.h"
 #include "game/battle/monsters/MonsterNextTurnController.h"
+#include "game/battle/zones/DropZoneMonster.h"
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/UiArt.h"
 
@@ -186,6 +187,7 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
     animation.SetValues(values);
     card.SetValues(values);
     card.SetMonsterWidgets(widgets);
+    DropZoneMonster::Build(root, card, &debuffs);
     return root;
 }
 

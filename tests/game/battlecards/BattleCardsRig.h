@@ -10,6 +10,8 @@
 #include "game/battle/IMonsterTarget.h"
 #include "game/battle/cards/BattleCardTemplates.h"
 #include "game/battle/cards/CardMemory.h"
+#include "game/battle/cards/CardPotion.h"
+#include "game/battle/cards/CardSpell.h"
 #include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/BalanceConverterExtensions.h"
@@ -142,13 +144,19 @@ public:
         Engine::Text::SetDefaultFontProvider(nullptr);
     }
 
-    Cards::CardMemory& Memory(int cardId)
+    // A card of the kind from the game's template, injected and set up with the row.
+    template <typename T>
+    T& Card(Engine::GameObject& (*build)(Engine::GameObject&, Engine::AssetCatalog*), int cardId)
     {
-        Engine::GameObject& root = Cards::BattleCardTemplates::BuildMemory(*Table, &Catalog);
-        auto& card = *root.GetComponent<Cards::CardMemory>();
+        Engine::GameObject& root = build(*Table, &Catalog);
+        auto& card = *root.GetComponent<T>();
         card.Inject(Player.Ioc);
         Player.Run(card.Initialize(cardId, nullptr));
         return card;
+    }
+    Cards::CardMemory& Memory(int cardId)
+    {
+        return Card<Cards::CardMemory>(&Cards::BattleCardTemplates::BuildMemory, cardId);
     }
 
     std::string Current(PlayerAttributeType type) { return Player.Vitals().GetAttributeCurMax(type).first; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/async/Task.h"
+
+namespace Cindervault::Libraries
+{
+class CardImagesLibrary;
+}
+
+namespace Cindervault::GameLogic::Cards
+{
+
+class CardBase;
+
+// A card kind's picture from its images library, by the row's image key.
+class CardImage
+{
+public:
+    // False when the card went away while its picture loaded; without a library or a picture the card keeps
+    // what it shows.
+    static Engine::Task<bool> Load(CardBase& card, Libraries::CardImagesLibrary* library);
+};
+
+} // namespace Cindervault::GameLogic::Cards

@@ -1,0 +1,128 @@
+#include "BattleCardsRig.h"
+
+#include "game/foundation/signals/PlayerSignals.h"
+
+#include <gtest/gtest.h>
+
+namespace BattleCardsTesting
+{
+namespace
+{
+
+const char* PotionRows = R"([
+ {"id": 1, "level": 0, "chain_id": 1, "image_key": "t_heal", "potion_type": 1,
+  "potion_info": "{\"attribute_type\":1,\"potion_value\":\"10\"}", "price": "8"},
+ {"id": 2, "level": 0, "chain_id": 2, "image_key": "t_poison", "potion_type": 4,
+  "potion_info": "{\"debuff_data\":{\"debuff_type\":10005,\"debuff_value\":\"0\",\"debuff_duration\":3,\"debuff_frequency\":2,\"debuff_chance\":100,\"damage_modifier\":0.5}}",
+  "price": "12"},
+ {"id": 3, "level": 0, "chain_id": 3, "image_key": "t_murky", "potion_type": 0, "price": "1"}
+])";
+
+const char* SpellRows = R"([
+ {"id": 1, "level": 1, "chain_id": 1, "image_key": "t_mend", "spell_type": 2, "spell_value": "20",
+  "spell_cost_info": [{"attribute_type": 2, "attribute_value": "3"}], "price": "12"},
+ {"id": 2, "level": 1, "chain_id": 2, "image_key": "t_bolt", "spell_type": 1, "spell_value": "99",
+  "spell_cost_info": [{"attribute_type": 1, "attribute_value": "5"}, {"attribute_type": 3, "attribute_value": "2"}],
+  "price": "12"}
+])";
+
+std::string Texts()
+{
+    return R"([{"key": "t_poison_desc", "en_US": "Poisons for {0} every {1} turns."}])";
+}
+
+class PotionAndSpellTest : public ::testing::Test
+{
+protected:
+    Cards::CardPotion& Potion(int id)
+    {
+        return Rig.Card<Cards::CardPotion>(&Cards::BattleCardTemplates::BuildPotion, id);
+    }
+    Cards::CardSpell& Spell(int id)
+    {
+        return Rig.Card<Cards::CardSpell>(&Cards::BattleCardTemplates::BuildSpell, id);
+    }
+    void SetHealth(int value)
+    {
+        const int now = std::stoi(Rig.Current(PlayerAttributeType::Health));
+        Rig.Player.Vitals().ChangeAttribute(PlayerAttributeType::Health, std::to_string(value - now));
+    }
+
+    BattleCardsRig Rig{{{"Configs/Cards_Potions", PotionRows}, {"Configs/Cards_Spells", SpellRows}}, Texts()};
+};
+
+TEST_F(PotionAndSpellTest, TheJunkiePerkRaisesWhatAPotionRestoresButNotItsBadge)
+{
+    for (const bool junkie : {false, true})
+    {
+        SCOPED_TRACE(junkie);
+        Rig.SetPerk(junkie ? PlayerPerkType::Junkie : PlayerPerkType::None);
+        SetHealth(50);
+        auto& potion = Potion(1);
+        EXPECT_EQ(BattleCardsRig::Text(potion.GetPotionWidgets().Value.ValueText), "HP +10");
+        EXPECT_FALSE(BattleCardsRig::Shown(potion.GetPotionWidgets().TurnsContainer));
+        potion.ApplyCard();
+        EXPECT_EQ(Rig.Current(PlayerAttributeType::Health), junkie ? "65" : "60");
+    }
+}
+
+TEST_F(PotionAndSpellTest, APoisonShowsItsDamageFromTheHerosAttackAndFollowsIt)
+{
+    auto& potion = Potion(2);
+    const auto& widgets = potion.GetPotionWidgets();
+    EXPECT_EQ(BattleCardsRig::Text(widgets.Value.ValueText), "DMG 5");
+    EXPECT_EQ(BattleCardsRig::Text(widgets.TurnsCountText), "3 turns");
+    EXPECT_EQ(BattleCardsRig::Text(potion.GetWidgets().CardDesc), "Poisons for 5 every 2 turns.");
+
+    Rig.Player.Save().PlayerLevel = 5; // attack 14
+    Rig.Player.Profile->RefreshPlayerConfig();
+    Rig.Player.Bus.Fire(GameEvents::PlayerEquipmentChangedSignal(CardType::Weapon));
+    EXPECT_EQ(BattleCardsRig::Text(widgets.Value.ValueText), "DMG 7");
+
+    SetHealth(50);
+    potion.ApplyCard();
+    Potion(3).ApplyCard();
+    EXPECT_EQ(Rig.Current(PlayerAttributeType::Health), "50") << "only attribute potions act on the hero";
+}
+
+TEST_F(PotionAndSpellTest, APotionListensOnceHoweverOftenItIsSetUp)
+{
+    auto& potion = Potion(2);
+    Rig.Player.Run(potion.Initialize(2, nullptr));
+    EXPECT_EQ(Rig.Player.Bus.SubscriberCount<GameEvents::PlayerEquipmentChangedSignal>(), 1u);
+    potion.ResetToDefault(false);
+    EXPECT_EQ(Rig.Player.Bus.SubscriberCount<GameEvents::PlayerEquipmentChangedSignal>(), 0u);
+}
+
+TEST_F(PotionAndSpellTest, AHealingSpellTheHeroCannotPayIsRefusedAndHealsNothing)
+{
+    Rig.Player.Vitals().ChangeAttribute(PlayerAttributeType::Mana, "-8"); // 10 -> 2
+    SetHealth(50);
+    auto& spell = Spell(1);
+    EXPECT_EQ(BattleCardsRig::Text(spell.GetSpellWidgets().Value.ValueText), "HP +20");
+    EXPECT_EQ(BattleCardsRig::Text(spell.GetSpellWidgets().ManaCostText), "MP -3");
+    EXPECT_FALSE(spell.TryApplyCard());
+    EXPECT_EQ(Rig.Messages.Shown, std::vector<std::string>{"Not enough Mana"});
+    EXPECT_EQ(Rig.Current(PlayerAttributeType::Health), "50");
+    EXPECT_EQ(Rig.Current(PlayerAttributeType::Mana), "2");
+
+    Rig.Player.Vitals().ChangeAttribute(PlayerAttributeType::Mana, "1");
+    EXPECT_TRUE(spell.TryApplyCard());
+    EXPECT_EQ(Rig.Current(PlayerAttributeType::Health), "70");
+    EXPECT_EQ(Rig.Current(PlayerAttributeType::Mana), "0");
+}
+
+TEST_F(PotionAndSpellTest, ADamageSpellTakesAHealthCostNoMarkerShows)
+{
+    SetHealth(50);
+    auto& spell = Spell(2);
+    const auto& widgets = spell.GetSpellWidgets();
+    EXPECT_EQ(BattleCardsRig::Text(widgets.Value.ValueText), "DMG 99");
+    EXPECT_FALSE(BattleCardsRig::Shown(widgets.ManaCostContainer));
+    EXPECT_TRUE(BattleCardsRig::Shown(widgets.EnergyCostContainer));
+    EXPECT_TRUE(spell.TryApplyCard());
+    EXPECT_EQ(Rig.Current(PlayerAttributeType::Health), "45");
+}
+
+} // namespace
+} // namespace BattleCardsTesting
