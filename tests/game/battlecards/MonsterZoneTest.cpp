@@ -1,0 +1,111 @@
+#include "game/monsters/MonstersTestSupport.h"
+
+#include "engine/ui/Image.h"
+#include "game/battle/cards/BattleCardTemplates.h"
+#include "game/battle/cards/CardMemory.h"
+#include "game/battle/cards/CardPotion.h"
+#include "game/battle/zones/DragAndDropManager.h"
+#include "game/battle/zones/DraggableCardController.h"
+#include "game/battle/zones/DropZoneMonster.h"
+#include "game/foundation/signals/CardSignals.h"
+
+#include <gtest/gtest.h>
+
+namespace MonstersTests
+{
+namespace
+{
+
+using GlobalEnums::DropZoneType;
+
+// The monster card from the game's template, with the drag-and-drop manager its zone registers with.
+class MonsterZoneTest : public MonstersFixture
+{
+protected:
+    MonsterZoneTest()
+    {
+        Bus.DeclareSignal<GameEvents::CardBeginDragSignal>().OptionalSubscriber();
+        Bus.DeclareSignal<GameEvents::CardEndDragSignal>().OptionalSubscriber();
+        Bus.DeclareSignal<GameEvents::CardChangedZoneSignal>().OptionalSubscriber();
+        Manager = &Scene.CreateObject("DragAndDrop").AddComponent<DragAndDropManager>();
+        Manager->SetServices(Bus, nullptr);
+        Container.BindInstance(*Manager);
+    }
+
+    DropZoneMonster& ZoneOf(CardMonster& monster)
+    {
+        return *monster.Object().GetComponentInChildren<DropZoneMonster>();
+    }
+
+    // A card of the kind, set up from the shipped tables, to be dragged.
+    template <typename T>
+    T& Dragged(Engine::GameObject& (*build)(Engine::GameObject&, Engine::AssetCatalog*), int cardId)
+    {
+        Engine::GameObject& root = build(*Table, &Catalog);
+        Installers::SceneInjector::InjectTree(Container, root);
+        auto& card = *root.GetComponent<T>();
+        Loop.Run(card.Initialize(cardId, &Zone));
+        return card;
+    }
+    void BeginDrag(Cards::CardBase& card)
+    {
+        Bus.Fire(GameEvents::CardBeginDragSignal(card.Object().GetComponent<DraggableCardController>()));
+    }
+
+    DragAndDropManager* Manager = nullptr;
+};
+
+TEST_F(MonsterZoneTest, TheZoneIsRegisteredExactlyWhileItsMonsterIsShown)
+{
+    auto& monster = MakeMonster();
+    auto& zone = ZoneOf(monster);
+    EXPECT_EQ(Manager->GetDropZoneController(DropZoneType::Monster), &zone);
+    zone.ChangeForceLock(true);
+    monster.Object().SetActive(false);
+    EXPECT_EQ(Manager->GetDropZoneController(DropZoneType::Monster), nullptr);
+    EXPECT_FALSE(zone.IsForceLocked()) << "a hidden zone forgets its lock";
+    monster.Object().SetActive(true);
+    EXPECT_EQ(Manager->GetDropZoneController(DropZoneType::Monster), &zone);
+}
+
+TEST_F(MonsterZoneTest, OnlyUsableCardsOnALiveUnlockedMonsterTurnTheHitAreaOn)
+{
+    auto& monster = MakeMonster();
+    auto& zone = ZoneOf(monster);
+    auto& memory = Dragged<Cards::CardMemory>(&Cards::BattleCardTemplates::BuildMemory, 1);
+    auto& heal = Dragged<Cards::CardPotion>(&Cards::BattleCardTemplates::BuildPotion, 1000);
+    auto& poison = Dragged<Cards::CardPotion>(&Cards::BattleCardTemplates::BuildPotion, 1305);
+    EXPECT_FALSE(zone.IsHitAreaOn());
+
+    struct Case
+    {
+        const char* Name;
+        Cards::CardBase* Card;
+        bool Locked;
+        bool On;
+    };
+    for (const Case& c : {Case{"battle card", &memory, false, true}, Case{"poison", &poison, false, true},
+                          Case{"healing potion", &heal, false, false}, Case{"locked", &memory, true, false}})
+    {
+        SCOPED_TRACE(c.Name);
+        zone.ChangeForceLock(c.Locked);
+        BeginDrag(*c.Card);
+        EXPECT_EQ(zone.IsHitAreaOn(), c.On);
+        Bus.Fire(GameEvents::CardEndDragSignal(false));
+        EXPECT_FALSE(zone.IsHitAreaOn());
+    }
+}
+
+TEST_F(MonsterZoneTest, ADeadMonsterTakesNoCard)
+{
+    auto& monster = MakeMonster();
+    auto& zone = ZoneOf(monster);
+    auto& memory = Dragged<Cards::CardMemory>(&Cards::BattleCardTemplates::BuildMemory, 1);
+    monster.ApplyFixedHpChange("100000");
+    ASSERT_FALSE(monster.IsAlive());
+    BeginDrag(memory);
+    EXPECT_FALSE(zone.IsHitAreaOn());
+}
+
+} // namespace
+} // namespace MonstersTests
