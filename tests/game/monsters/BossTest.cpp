@@ -84,6 +84,21 @@ TEST_F(BossTest, TheFinalDialogueComesBeforeTheDeathFlowAndCongratulationsAfterT
     EXPECT_TRUE(Logged("window CongratulationsWindow"));
 }
 
+TEST_F(BossTest, TheFinalDialogueWaitsForTheWindowUpAtTheDeath)
+{
+    CardBoss& boss = MakeBoss(1);
+    Ui.WindowActive = true; // the hero's death window, say
+    boss.ApplyFixedHpChange("100");
+    RunFor(4);
+    EXPECT_TRUE(Ui.Windows.empty()) << "asked for while another window is up, it would be dropped";
+    EXPECT_TRUE(Ui.Blocker);
+    Ui.WindowActive = false;
+    Frame();
+    Frame();
+    ASSERT_EQ(Ui.Windows.size(), 1u);
+    EXPECT_EQ(DialogueOf(Ui.Windows[0]), 9);
+}
+
 TEST_F(BossTest, ADroppedFinalDialogueNeverLeavesTheScreenBlocked)
 {
     CardBoss& boss = MakeBoss(1);
