@@ -1,14 +1,5 @@
 #pragma once
 
-#include "engine/assets/AssetCatalog.h"
-#include "engine/async/Scheduler.h"
-#include "engine/core/GameClock.h"
-#include "engine/di/Container.h"
-#include "engine/scene/Scene.h"
-#include "engine/signals/SignalBus.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/FakeFontProvider.h"
-#include "engine/ui/Text.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/cards/CardViewTemplate.h"
 #include "game/battle/cards/CardsPoolManager.h"
@@ -22,14 +13,12 @@
 #include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
-#include "support/FrameLoop.h"
 #include "support/TestSupport.h"
+#include "support/VirtualWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace CardsTests
 {
@@ -86,23 +75,12 @@ public:
 };
 
 // The shipped card and text tables, real card templates and a pool, on virtual time.
-class CardsFixture : public ::testing::Test
+class CardsFixture : public TestSupport::VirtualWorld
 {
 protected:
-    static constexpr double Step = 1.0 / 64;
-
     CardsFixture()
     {
-        Clock.SetVirtual(true, Step);
-        Engine::Text::SetDefaultFontProvider(&Fonts);
-        Cindervault::Storages::ConfigStorage::SetTextSource(
-            [](const std::string& path)
-            {
-                std::ifstream file(TestSupport::SourceDir() / "assets" / (path + ".json"));
-                std::stringstream text;
-                text << file.rdbuf();
-                return text.str();
-            });
+        Cindervault::Storages::ConfigStorage::SetTextSource(&TestSupport::ShippedAsset);
         Configs.Configure();
         Texts.Configure();
         Texts.SetLanguageId("en_US");
@@ -113,8 +91,6 @@ protected:
         Library.emplace(Catalog, Libraries);
         Backgrounds.emplace(Catalog, Libraries);
         Icons.emplace(Catalog, Libraries);
-        Container.BindInstance(Bus);
-        Container.BindInstance(Catalog);
         Container.BindInstance(Configs);
         Container.BindInstance(Texts);
         Container.BindInstance(*Library);
@@ -136,7 +112,6 @@ protected:
         Configs.Unload();
         Texts.Unload();
         Cindervault::Storages::ConfigStorage::SetTextSource({});
-        Engine::Text::SetDefaultFontProvider(nullptr);
     }
 
     template <typename T> void RegisterTestTemplate(CardType type)
@@ -152,15 +127,6 @@ protected:
             });
     }
 
-    void Frame() { Loop.Frame(); }
-    void RunFor(double seconds) { Loop.RunFor(seconds); }
-    template <typename T> std::shared_ptr<bool> Start(Engine::Task<T> task)
-    {
-        return Loop.Start(std::move(task));
-    }
-    // Runs a flow to its end and gives its result.
-    template <typename T> T Run(Engine::Task<T> task) { return Loop.Run(std::move(task)); }
-
     TestCard* TakeCard(CardType type = CardType::Weapon)
     {
         return Run(Pool->GetCard<TestCard>(type, *Table));
@@ -168,27 +134,15 @@ protected:
 
     static FakeDraggable* Drag(TestCard* card) { return card->Object().GetComponent<FakeDraggable>(); }
 
-    TestSupport::FakeFontProvider Fonts;
-    Engine::GameClock Clock;
-    Engine::GameClock::Scope ClockScope{Clock};
-    Engine::Scheduler Sched{Clock};
-    Engine::Scheduler::Scope SchedulerScope{Sched};
-    Engine::TweenManager Tweens{Clock};
-    Engine::TweenManager::Scope TweenScope{Tweens};
-    Engine::SignalBus Bus;
-    Engine::AssetCatalog Catalog;
-    Engine::Container Container;
     Cindervault::Storages::CardsConfigStorage Configs;
     Cindervault::Storages::LocalizationConfigStorage Texts;
     Cindervault::Libraries::LibrariesData Libraries;
     std::optional<Cindervault::Libraries::CardsLibrary> Library;
     std::optional<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
     std::optional<Cindervault::Libraries::IconsLibrary> Icons;
-    Engine::Scene Scene;
     Cards::CardsPoolManager* Pool = nullptr;
     Engine::GameObject* Table = nullptr;
     FakeZone Zone;
-    TestSupport::FrameLoop Loop = TestSupport::FrameLoop::Of(Clock, Sched, &Tweens, &Scene);
 };
 
 } // namespace CardsTests

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace TestSupport
 {
@@ -13,6 +15,19 @@ namespace TestSupport
 std::filesystem::path SourceDir()
 {
     return std::filesystem::path(CV_SOURCE_DIR);
+}
+
+std::string ShippedAsset(const std::string& path)
+{
+    std::ifstream file(SourceDir() / "assets" / (path + ".json"), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ShippedTable(const std::string& name)
+{
+    return ShippedAsset("Configs/" + name);
 }
 
 TempDir::TempDir()

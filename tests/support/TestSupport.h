@@ -10,6 +10,12 @@ namespace TestSupport
 // The repository's root (where assets/ lives).
 std::filesystem::path SourceDir();
 
+// The shipped text of assets/<path>.json (the form a config storage asks for), or an empty text when the
+// game ships no such file.
+std::string ShippedAsset(const std::string& path);
+// The shipped config table of that name (assets/Configs/<name>.json), or an empty text.
+std::string ShippedTable(const std::string& name);
+
 // A fresh folder under the system temp folder, removed when the object goes.
 class TempDir
 {

@@ -78,12 +78,10 @@ inline std::string TextTable(std::initializer_list<std::string> rows)
 }
 
 // The shipped table of that name, or an empty table.
-inline std::string ShippedTable(const std::string& name)
+inline std::string ShippedTableOrEmpty(const std::string& name)
 {
-    std::ifstream file(TestSupport::SourceDir() / "assets" / "Configs" / (name + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return file ? text.str() : "[]";
+    std::string text = TestSupport::ShippedTable(name);
+    return text.empty() ? "[]" : text;
 }
 
 struct RecordingMessages final : Utils::Modules::IFloatingMessageService
@@ -143,7 +141,7 @@ public:
                 const std::string name = path.substr(path.find_last_of('/') + 1);
                 if (const auto found = _options.Tables.find(name); found != _options.Tables.end())
                     return found->second;
-                return _options.ShippedTables ? ShippedTable(name) : "[]";
+                return _options.ShippedTables ? ShippedTableOrEmpty(name) : "[]";
             });
         for (Storages::ConfigStorage* storage : AllStorages())
             storage->Configure();

@@ -32,14 +32,6 @@ using namespace PlayerBTesting;
 namespace Cards = Cindervault::GameLogic::Cards;
 using Cindervault::GameLogic::IMonsterTarget;
 
-inline std::string ShippedTable(const std::string& name)
-{
-    std::ifstream file(TestSupport::SourceDir() / "assets" / "Configs" / (name + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 struct RecordedMessages final : Utils::Modules::IFloatingMessageService
 {
     std::vector<std::string> Shown;
@@ -191,7 +183,7 @@ private:
         tables.try_emplace("Configs/PlayerStats", StatRows());
         for (const char* name : {"Localization", "Localization_CardsMonsters", "Localization_CardsArmor",
                                  "Localization_CardsWeapons"})
-            tables.try_emplace(std::string("Configs/") + name, ShippedTable(name));
+            tables.try_emplace(std::string("Configs/") + name, TestSupport::ShippedTable(name));
         tables.try_emplace("Configs/Localization_CardsOther", std::move(cardTexts));
         return tables;
     }

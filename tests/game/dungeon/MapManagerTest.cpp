@@ -111,14 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"NoRooms", {}, {{0, 0, 0}}, 1, 1}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.Name); });
 
-std::string ShippedTable(const char* name)
-{
-    std::ifstream file(std::string(CV_SOURCE_DIR) + "/assets/Configs/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class MapManagerFixture : public testing::Test
 {
 protected:
@@ -145,7 +137,7 @@ protected:
 
 TEST_F(MapManagerFixture, ShippedFirstLevelFitsAThreeBySixGridWithTheExitAtOneFour)
 {
-    Load(ShippedTable("LevelRooms"));
+    Load(TestSupport::ShippedTable("LevelRooms"));
     Preferences.SetInt(Utils::PrefsNames::CurrentDungeonLevel, 1);
     Map.Initialize();
     const auto& map = Map.GetMapData();

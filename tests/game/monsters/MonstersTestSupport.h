@@ -1,15 +1,7 @@
 #pragma once
 
-#include "engine/assets/AssetCatalog.h"
-#include "engine/async/Scheduler.h"
-#include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/di/Container.h"
-#include "engine/scene/Scene.h"
-#include "engine/signals/SignalBus.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/FakeFontProvider.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/ICardDropZone.h"
@@ -39,14 +31,12 @@
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/foundation/signals/UISignals.h"
-#include "support/FrameLoop.h"
 #include "support/TestSupport.h"
+#include "support/VirtualWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -280,16 +270,12 @@ inline const char* BossRows = R"([
 ])";
 
 // Real monster and boss cards from their templates, over fakes of everything a card reaches, on virtual time.
-class MonstersFixture : public ::testing::Test
+class MonstersFixture : public TestSupport::VirtualWorld
 {
 protected:
-    static constexpr double Step = 1.0 / 64;
-
     MonstersFixture()
     {
-        Clock.SetVirtual(true, Step);
         Engine::Random::Seed(7);
-        Engine::Text::SetDefaultFontProvider(&Fonts);
         Storages::ConfigStorage::SetTextSource(
             [](const std::string& path)
             {
@@ -297,10 +283,7 @@ protected:
                     return std::string(MonsterRows);
                 if (path.ends_with("Cards_Boss"))
                     return std::string(BossRows);
-                std::ifstream file(TestSupport::SourceDir() / "assets" / (path + ".json"));
-                std::stringstream text;
-                text << file.rdbuf();
-                return text.str();
+                return TestSupport::ShippedAsset(path);
             });
         Configs.Configure();
         Texts.Configure();
@@ -316,8 +299,6 @@ protected:
         Container.BindInstance(*Backgrounds);
         Icons.emplace(Catalog, Libraries);
         Container.BindInstance(*Icons);
-        Container.BindInstance(Bus);
-        Container.BindInstance(Catalog);
         Container.BindInstance(Configs);
         Container.BindInstance(Texts);
         Container.BindInstance<IMonsterUi>(Ui);
@@ -348,7 +329,6 @@ protected:
         Configs.Unload();
         Texts.Unload();
         Storages::ConfigStorage::SetTextSource({});
-        Engine::Text::SetDefaultFontProvider(nullptr);
     }
 
     CardMonster& MakeMonster(int id = 1)
@@ -398,24 +378,12 @@ protected:
 
     void EndPlayerTurn() { Bus.Fire(GameEvents::PlayerTurnEndedSignal{}); }
     void EndMonsterTurn() { Bus.Fire(GameEvents::MonsterTurnEndedSignal{}); }
-    void Frame() { Loop.Frame(); }
-    void RunFor(double seconds) { Loop.RunFor(seconds); }
     bool Logged(const std::string& entry) const
     {
         return std::find(Log.begin(), Log.end(), entry) != Log.end();
     }
     long Count(const std::string& entry) const { return std::count(Log.begin(), Log.end(), entry); }
 
-    TestSupport::FakeFontProvider Fonts;
-    Engine::GameClock Clock;
-    Engine::GameClock::Scope ClockScope{Clock};
-    Engine::Scheduler Sched{Clock};
-    Engine::Scheduler::Scope SchedulerScope{Sched};
-    Engine::TweenManager Tweens{Clock};
-    Engine::TweenManager::Scope TweenScope{Tweens};
-    Engine::SignalBus Bus;
-    Engine::AssetCatalog Catalog;
-    Engine::Container Container;
     Storages::CardsConfigStorage Configs;
     Storages::LocalizationConfigStorage Texts;
     Libraries::LibrariesData Libraries;
@@ -435,9 +403,7 @@ protected:
     int Deaths = 0;
     int TurnEnds = 0;
     CardMonster* LastDeathMonster = nullptr;
-    Engine::Scene Scene;
     Engine::GameObject* Table = nullptr;
-    TestSupport::FrameLoop Loop = TestSupport::FrameLoop::Of(Clock, Sched, &Tweens, &Scene);
 };
 
 } // namespace MonstersTests

@@ -70,10 +70,7 @@ protected:
         Cindervault::Storages::ConfigStorage::SetTextSource(
             [](const std::string& path)
             {
-                std::ifstream file(TestSupport::SourceDir() / "assets" / (path + ".json"));
-                std::stringstream text;
-                text << file.rdbuf();
-                std::string json = text.str();
+                std::string json = TestSupport::ShippedAsset(path);
                 const auto extra = ExtraRows(path);
                 if (!extra.empty())
                     json.insert(json.find('[') + 1, extra + ",");

@@ -374,6 +374,32 @@ void SaveWav(const std::filesystem::path& file, float seconds)
     out << std::string(samples, static_cast<char>(128));
 }
 
+// A fault planted in otherwise consistent content, and where the validator must name it.
+struct PlantedFault
+{
+    const char* Name;
+    std::function<void(Content&)> Break;
+    const char* Table;
+    const char* Row;
+    const char* Key;
+    const char* Message; // empty: the content must have no problem at that place
+};
+
+template <size_t N> void ExpectFound(const PlantedFault (&cases)[N])
+{
+    for (const auto& c : cases)
+    {
+        Content content = BaseContent();
+        c.Break(content);
+        const auto problems = Validate(content);
+        if (std::string(c.Message).empty())
+            EXPECT_FALSE(Has(problems, c.Table, c.Row, c.Key, "")) << c.Name << "\n" << Describe(problems);
+        else
+            EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n"
+                                                                         << Describe(problems);
+    }
+}
+
 TEST(ContentValidatorTest, ConsistentContentHasNoProblems)
 {
     const auto problems = Validate(BaseContent());
@@ -382,15 +408,7 @@ TEST(ContentValidatorTest, ConsistentContentHasNoProblems)
 
 TEST(ContentValidatorTest, EachBrokenReferenceIsNamedByTableRowAndKey)
 {
-    struct Case
-    {
-        const char* Name;
-        std::function<void(Content&)> Break;
-        const char* Table;
-        const char* Row;
-        const char* Key;
-        const char* Message;
-    } cases[] = {
+    const PlantedFault cases[] = {
         {"duplicate card id", [](Content& c) { c.Tables["Cards_Junk"][1]["id"] = 1; }, "Cards_Junk", "id 1",
          "id", "more than one row"},
         {"drop names a missing chain level", [](Content& c) { c.Drop(12, CardDrop(4, 1, 7)); }, "Drop",
@@ -488,26 +506,12 @@ TEST(ContentValidatorTest, EachBrokenReferenceIsNamedByTableRowAndKey)
         {"broken table", [](Content& c) { c.Tables["Quests"][0]["details"] = "{"; }, "Quests", "", "",
          "Quests"},
     };
-    for (const auto& c : cases)
-    {
-        Content content = BaseContent();
-        c.Break(content);
-        const auto problems = Validate(content);
-        EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n" << Describe(problems);
-    }
+    ExpectFound(cases);
 }
 
 TEST(ContentValidatorTest, TheTutorialsPromisesAreChecked)
 {
-    struct Case
-    {
-        const char* Name;
-        std::function<void(Content&)> Break;
-        const char* Table;
-        const char* Row;
-        const char* Key;
-        const char* Message;
-    } cases[] = {
+    const PlantedFault cases[] = {
         {"first monster drops two sure cards", [](Content& c) { c.Tables["Drop"][2]["drop_chance"] = 50; },
          "LevelRooms", "level 0 room 1", "room_type_info.drop_id",
          "surely drops 2 cards; the tutorial needs at least 3"},
@@ -539,13 +543,7 @@ TEST(ContentValidatorTest, TheTutorialsPromisesAreChecked)
          },
          "Dialogues", "group 8", "details.replies.action_key", "\"tutorial_long\""},
     };
-    for (const auto& c : cases)
-    {
-        Content content = BaseContent();
-        c.Break(content);
-        const auto problems = Validate(content);
-        EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n" << Describe(problems);
-    }
+    ExpectFound(cases);
 }
 
 // A text that already says "less" or "lowered by" shows a negative value with both signs ("-15% less").
@@ -573,15 +571,7 @@ TEST(ContentValidatorTest, ShownCostsAndSignedValuesAreChecked)
                                                                       {"debuff_chance", 20}}});
         setText(c, "debuff_type_dizziness_desc", text);
     };
-    struct Case
-    {
-        const char* Name;
-        std::function<void(Content&)> Break;
-        const char* Table;
-        const char* Row;
-        const char* Key;
-        const char* Message; // empty: the content must have no problem at that place
-    } cases[] = {
+    const PlantedFault cases[] = {
         {"battle card whose costs are all zero",
          [](Content& c)
          {
@@ -630,17 +620,7 @@ TEST(ContentValidatorTest, ShownCostsAndSignedValuesAreChecked)
          [&dizzyRat](Content& c) { dizzyRat(c, "20", "Your attack is lowered by {0} for {1} turns."); },
          "Cards_Monsters", "id 1", "abilities", ""},
     };
-    for (const auto& c : cases)
-    {
-        Content content = BaseContent();
-        c.Break(content);
-        const auto problems = Validate(content);
-        if (std::string(c.Message).empty())
-            EXPECT_FALSE(Has(problems, c.Table, c.Row, c.Key, "")) << c.Name << "\n" << Describe(problems);
-        else
-            EXPECT_TRUE(Has(problems, c.Table, c.Row, c.Key, c.Message)) << c.Name << "\n"
-                                                                         << Describe(problems);
-    }
+    ExpectFound(cases);
 }
 
 TEST(ContentValidatorTest, AssetKeysMustResolveThroughTheLibrariesToFilesThatLoad)
