@@ -39,11 +39,71 @@ Prefs::Prefs(const DataFolder& folder) : Prefs(folder.Root() / FileName) {}
 Prefs::Prefs(fs::path file) : _file(std::move(file))
 {
     Open();
+    if (_db)
+        _writer = std::thread([this] { RunWriter(); });
 }
 
 Prefs::~Prefs()
 {
+    if (_writer.joinable())
+    {
+        {
+            std::lock_guard lock(_queueMutex);
+            _stopping = true;
+        }
+        _queueChanged.notify_all();
+        // The writer empties the queue before it ends: nothing set is lost.
+        _writer.join();
+    }
     CloseDatabase();
+}
+
+void Prefs::Queue(PendingWrite write)
+{
+    if (!_db)
+        return;
+    {
+        std::lock_guard lock(_queueMutex);
+        _queue.push_back(std::move(write));
+    }
+    _queueChanged.notify_all();
+}
+
+void Prefs::RunWriter()
+{
+    std::unique_lock lock(_queueMutex);
+    for (;;)
+    {
+        _queueChanged.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_queue.empty())
+            return;
+        std::deque<PendingWrite> batch;
+        batch.swap(_queue);
+        _writing = true;
+        lock.unlock();
+
+        // One transaction for all that waited together: one journal write instead of one per change.
+        const bool inTransaction = sqlite3_exec(_db.get(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const PendingWrite& write : batch)
+            Apply(write);
+        if (inTransaction)
+            if (int rc = sqlite3_exec(_db.get(), "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            {
+                Log::Error("Could not save {} preference changes in {}: {}", batch.size(), _file.string(),
+                           sqlite3_errstr(rc));
+                sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+
+        lock.lock();
+        _writing = false;
+        _queueChanged.notify_all();
+    }
+}
+
+void Prefs::Flush()
+{
+    std::unique_lock lock(_queueMutex);
+    _queueChanged.wait(lock, [this] { return _queue.empty() && !_writing; });
 }
 
 void Prefs::Open()
@@ -84,8 +144,8 @@ Prefs::OpenResult Prefs::TryOpen(std::string& error)
         return IsDamage(failure) ? OpenResult::Damaged : OpenResult::Unavailable;
     };
 
-    // WAL with NORMAL sync: a set costs no disk flush on the main thread, and a crash of the game still
-    // loses nothing that was set (only a power cut can lose the last few sets, never the whole file).
+    // WAL with NORMAL sync: a crash of the game loses nothing the writer has written (only a power cut can
+    // lose the last few sets, never the whole file).
     for (const char* pragma :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
           "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"})
@@ -209,19 +269,30 @@ bool Prefs::Step(sqlite3_stmt* statement, std::string_view action, std::string_v
     return false;
 }
 
-void Prefs::Write(std::string_view key, const Value& value)
+void Prefs::Apply(const PendingWrite& write)
 {
-    if (!_db)
-        return;
-    sqlite3_bind_text(_upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const auto* number = std::get_if<std::int64_t>(&value))
-        sqlite3_bind_int64(_upsert.get(), 2, *number);
-    else
+    const std::string& key = write.Key;
+    switch (write.What)
     {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_text(_upsert.get(), 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    case PendingWrite::Kind::Set:
+        sqlite3_bind_text(_upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const auto* number = std::get_if<std::int64_t>(&write.Stored))
+            sqlite3_bind_int64(_upsert.get(), 2, *number);
+        else
+        {
+            const auto& text = std::get<std::string>(write.Stored);
+            sqlite3_bind_text(_upsert.get(), 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        Step(_upsert.get(), "save", key);
+        break;
+    case PendingWrite::Kind::Delete:
+        sqlite3_bind_text(_delete.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        Step(_delete.get(), "delete", key);
+        break;
+    case PendingWrite::Kind::DeleteAll:
+        Step(_deleteAll.get(), "delete", "*");
+        break;
     }
-    Step(_upsert.get(), "save", key);
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const
@@ -255,7 +326,7 @@ void Prefs::SetInt(std::string_view key, int value)
 {
     std::lock_guard lock(_mutex);
     Value stored = std::int64_t{value};
-    Write(key, stored);
+    Queue({PendingWrite::Kind::Set, std::string(key), stored});
     _values.insert_or_assign(std::string(key), std::move(stored));
 }
 
@@ -263,7 +334,7 @@ void Prefs::SetString(std::string_view key, std::string_view value)
 {
     std::lock_guard lock(_mutex);
     Value stored = std::string(value);
-    Write(key, stored);
+    Queue({PendingWrite::Kind::Set, std::string(key), stored});
     _values.insert_or_assign(std::string(key), std::move(stored));
 }
 
@@ -280,19 +351,14 @@ void Prefs::DeleteKey(std::string_view key)
     if (it == _values.end())
         return;
     _values.erase(it);
-    if (_db)
-    {
-        sqlite3_bind_text(_delete.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        Step(_delete.get(), "delete", key);
-    }
+    Queue({PendingWrite::Kind::Delete, std::string(key), {}});
 }
 
 void Prefs::DeleteAll()
 {
     std::lock_guard lock(_mutex);
     _values.clear();
-    if (_db)
-        Step(_deleteAll.get(), "delete", "*");
+    Queue({PendingWrite::Kind::DeleteAll, {}, {}});
 }
 
 bool Prefs::IsPersistent() const

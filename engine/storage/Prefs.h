@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -18,8 +21,11 @@ namespace Engine
 
 class DataFolder;
 
-// The key-value preference store: int and string values by key, kept in an SQLite file and written through
-// on every change. Reads come from memory. A value read with the other type's getter gives the default.
+// The key-value preference store: int and string values by key, kept in an SQLite file. Reads come from
+// memory; every change is queued at once for the store's own writer thread, which writes the changes in the
+// order they were made (those waiting together in one transaction), so no change costs the calling thread a
+// disk write. Flush waits until every change so far is in the file; the store writes all that is queued
+// before it goes. A value read with the other type's getter gives the default.
 //
 // The file is outside input. One that is not a readable preference database is logged, moved aside (kept
 // beside it as "<name>.damaged-N") and replaced by an empty one. When no file can be used at all (folder not
@@ -49,6 +55,9 @@ public:
     // False while the store lives in memory only.
     bool IsPersistent() const;
 
+    // Waits until every change made so far is written to the file.
+    void Flush();
+
 private:
     using Value = std::variant<std::int64_t, std::string>;
 
@@ -62,6 +71,18 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+    struct PendingWrite
+    {
+        enum class Kind
+        {
+            Set,
+            Delete,
+            DeleteAll
+        } What;
+        std::string Key;
+        Value Stored;
+    };
+
     enum class OpenResult
     {
         Opened,
@@ -73,7 +94,9 @@ private:
     OpenResult TryOpen(std::string& error);
     void CloseDatabase();
     void MoveDamagedFileAside(const std::string& reason);
-    void Write(std::string_view key, const Value& value);
+    void Queue(PendingWrite write);
+    void RunWriter();
+    void Apply(const PendingWrite& write);
     bool Step(sqlite3_stmt* statement, std::string_view action, std::string_view key);
 
     std::filesystem::path _file;
@@ -83,6 +106,14 @@ private:
     Statement _upsert;
     Statement _delete;
     Statement _deleteAll;
+
+    // The writer's queue. Lock order: _mutex before _queueMutex.
+    std::mutex _queueMutex;
+    std::condition_variable _queueChanged;
+    std::deque<PendingWrite> _queue;
+    bool _writing = false;
+    bool _stopping = false;
+    std::thread _writer;
 };
 
 } // namespace Engine

@@ -72,6 +72,7 @@ TEST_F(PrefsTest, ValuesSurviveAReopen)
     EXPECT_FALSE(prefs.HasKey("First Open"));
 
     prefs.DeleteAll();
+    prefs.Flush();
     Prefs afterDeleteAll(_folder.Root() / Prefs::FileName);
     EXPECT_FALSE(afterDeleteAll.HasKey("Current Room Id"));
 }
@@ -189,4 +190,25 @@ TEST_F(PrefsTest, WritesFromSeveralThreadsAllLand)
         for (int i = 0; i < 50; ++i)
             ASSERT_EQ(reopened.GetInt("thread " + std::to_string(t) + " key " + std::to_string(i), -1),
                       t * 1000 + i);
+}
+
+TEST_F(PrefsTest, ASetDoesNotWaitForTheFile)
+{
+    Prefs prefs(_folder);
+    prefs.SetInt("warm", 1);
+    prefs.Flush();
+
+    // Another connection holds the file: a write that went through at once would wait for it and then fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    prefs.SetInt("Current Room Id", 7);
+    EXPECT_EQ(prefs.GetInt("Current Room Id"), 7) << "reads see a set at once";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    prefs.Flush();
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Could not"));
+    EXPECT_EQ(Prefs(_file).GetInt("Current Room Id", -1), 7) << "the set reached the file once it was free";
 }
