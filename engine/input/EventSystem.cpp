@@ -150,6 +150,7 @@ void EventSystem::Update()
                 existing->Phase = TouchPhase::Canceled;
             _touches.push_back({input.PointerId, input.Position, input.Position, {0, 0}, TouchPhase::Began});
             ++_beganThisFrame;
+            _lastPointerPosition = input.Position;
             PointerState& p = _pointers[input.PointerId];
             p.Data.PointerId = input.PointerId;
             p.MovedThisFrame = true;
@@ -170,6 +171,7 @@ void EventSystem::Update()
                 if (t->Phase != TouchPhase::Began)
                     t->Phase = TouchPhase::Moved;
             }
+            _lastPointerPosition = input.Position;
             PointerState& p = _pointers[input.PointerId];
             p.Data.PointerId = input.PointerId;
             p.MovedThisFrame = true;
@@ -183,6 +185,8 @@ void EventSystem::Update()
         case InputKind::Cancel:
         {
             bool canceled = input.Kind == InputKind::Cancel;
+            if (!canceled)
+                _lastPointerPosition = input.Position;
             Touch* t = FindTouch(input.PointerId);
             if (t && t->Phase != TouchPhase::Ended && t->Phase != TouchPhase::Canceled)
             {

@@ -68,6 +68,9 @@ public:
     bool IsPointerOverUi(int pointerId) const;
     // Live state of a pointer that is down (or of the hovering mouse); null when unknown.
     const PointerEventData* Pointer(int pointerId) const;
+    // Where the last pointer went down, moved or was lifted (a cancel leaves it), in screen pixels; the
+    // origin before any pointer.
+    Vec2 LastPointerPosition() const { return _lastPointerPosition; }
 
 private:
     enum class InputKind : uint8_t
@@ -109,6 +112,7 @@ private:
     std::vector<QueuedInput> _queue;
     std::map<int, PointerState> _pointers;
     std::vector<Touch> _touches;
+    Vec2 _lastPointerPosition;
     int _beganThisFrame = 0;
 };
 

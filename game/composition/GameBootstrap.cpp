@@ -4,6 +4,7 @@
 #include "engine/app/SdlUrlOpener.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/LocalAdService.h"
@@ -286,14 +287,12 @@ void GameBootstrap::AddSaveOnQuit()
 
 void GameBootstrap::StartUp()
 {
-    _gameManager = std::make_unique<Dungeon::GameManager>(
-        Dungeon::GameManager::References{{},
-                                         *_loadingScreen,
-                                         *this,
-                                         _tutorialManager,
-                                         _app.GetContainer().Resolve<Dungeon::MapManager>(),
-                                         _roomsManager,
-                                         _app.Preferences()});
+    // The scene's camera: the UI's world space is the screen's pixels, so the pointer needs no mapping.
+    Utils::CameraHelper::Camera camera{[&events = _app.Events()] { return events.LastPointerPosition(); },
+                                       {}};
+    _gameManager = std::make_unique<Dungeon::GameManager>(Dungeon::GameManager::References{
+        std::move(camera), *_loadingScreen, *this, _tutorialManager,
+        _app.GetContainer().Resolve<Dungeon::MapManager>(), _roomsManager, _app.Preferences()});
     Engine::Forget(RunStartUp());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Text.h"
+#include "game/battle/IHitTextEffects.h"
 #include "game/battle/effects/AnimationTarget.h"
 #include "game/battle/effects/EffectMovingText.h"
 #include "game/battle/effects/EffectsManager.h"
@@ -101,3 +102,24 @@ TEST(EffectsInPlayTest, WithoutAPlayerIconTheNumberIsLeftOutAndTheHeroStillBleed
 }
 
 } // namespace
+
+// A critical hit's text rises where the player's finger last touched the screen.
+TEST(EffectsInPlayTest, AHitTextRisesWhereTheFingerLastTouched)
+{
+    Harness game(Game());
+    WaitForStart(game);
+    Engine::Container& container = game.App().GetContainer();
+    Engine::LogCapture log;
+    const Engine::Vec2 finger{430, 910};
+    game.Tap(finger);
+    game.Step();
+
+    container.Resolve<CV::GameLogic::IHitTextEffects>().ShowMovingText(
+        "CRIT!", CV::GameLogic::HitTextStyle::Crit, 0, CV::GameLogic::HitTextAnchor::Pointer);
+    game.Step();
+    const auto shown = container.Resolve<EffectsManager>().SpawnedEffects(EffectType::MovingText);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown.front()->Transform().WorldPosition().X, finger.X, 0.5f);
+    EXPECT_NEAR(shown.front()->Transform().WorldPosition().Y, finger.Y, 0.5f);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "no camera"));
+}
