@@ -36,7 +36,7 @@ fi
 
 # Tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan_targets=()
-for t in test_engine_async test_engine_tween test_engine_signals test_engine_serialization test_game_player test_game_saveload test_game_effects test_game_tutorial; do
+for t in test_engine_async test_engine_storage test_engine_tween test_engine_signals test_engine_serialization test_game_player test_game_saveload test_game_effects test_game_tutorial; do
   dir="tests/$(echo "${t#test_}" | sed 's#_#/#')"
   if compgen -G "$dir/*.cpp" >/dev/null; then
     asan_targets+=("$t")
