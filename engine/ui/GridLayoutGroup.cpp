@@ -92,6 +92,13 @@ void GridLayoutGroup::SetLayout(int axis)
             row = i % rows;
             column = i / rows;
         }
+        // A start corner on the right or at the bottom counts that axis's cells from the far side.
+        const bool fromRight = _startCorner == Corner::UpperRight || _startCorner == Corner::LowerRight;
+        const bool fromBottom = _startCorner == Corner::LowerLeft || _startCorner == Corner::LowerRight;
+        if (fromRight)
+            column = columns - 1 - column;
+        if (fromBottom)
+            row = rows - 1 - row;
         int index = axis == 0 ? column : row;
         SetChildAlongAxis(*children[i], axis, start + index * (cell + gap), cell);
     }

@@ -5,8 +5,8 @@
 namespace Engine
 {
 
-// Places children in cells of one size, filling rows first (or columns first), from the top-left.
-// The block of cells is aligned in the group by the child alignment.
+// Places children in cells of one size, filling rows first (or columns first), from the start corner
+// (the top-left unless set). The block of cells is aligned in the group by the child alignment.
 class GridLayoutGroup : public LayoutGroup
 {
 public:
@@ -14,6 +14,13 @@ public:
     {
         Horizontal, // fill a row, then the next
         Vertical
+    };
+    enum class Corner : uint8_t
+    {
+        UpperLeft,
+        UpperRight,
+        LowerLeft,
+        LowerRight
     };
     enum class ConstraintKind : uint8_t
     {
@@ -26,6 +33,8 @@ public:
     void SetCellSize(Vec2 v) { _cellSize = v; }
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 v) { _spacing = v; }
+    Corner StartCorner() const { return _startCorner; }
+    void SetStartCorner(Corner v) { _startCorner = v; }
     Axis StartAxis() const { return _startAxis; }
     void SetStartAxis(Axis v) { _startAxis = v; }
     ConstraintKind Constraint() const { return _constraint; }
@@ -46,6 +55,7 @@ private:
 
     Vec2 _cellSize{100, 100};
     Vec2 _spacing{0, 0};
+    Corner _startCorner = Corner::UpperLeft;
     Axis _startAxis = Axis::Horizontal;
     ConstraintKind _constraint = ConstraintKind::Flexible;
     int _constraintCount = 2;

@@ -40,6 +40,14 @@ void MapManager::SetupMapData()
     if (rooms.empty())
         Engine::Log::Error("Level {} has no rooms: its map holds room 0 only", level);
     _mapData = BuildMapData(rooms);
+    _level = level;
+}
+
+const MapData& MapManager::GetCurrentMapData()
+{
+    if (_prefs && _levelRooms && _prefs->GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0) != _level)
+        SetupMapData();
+    return _mapData;
 }
 
 MapData MapManager::BuildMapData(const std::vector<LevelRoomConfigData>& rooms)

@@ -36,6 +36,11 @@ public:
     void SetupMapData();
 
     const Dungeon::MapData& GetMapData() const { return _mapData; }
+    // The dungeon level the model was built for; -1 before the first build.
+    int Level() const { return _level; }
+    // Rebuilds the model when it was built for another level than the stored one: a view that heard of a
+    // level change before this manager did still draws the new level.
+    const Dungeon::MapData& GetCurrentMapData();
 
     // The placement itself, over the level's rows in table order.
     static Dungeon::MapData BuildMapData(const std::vector<Storages::Datas::LevelRoomConfigData>& rooms);
@@ -55,6 +60,7 @@ private:
     Engine::Prefs* _prefs = nullptr;
     const Storages::LevelRoomsConfigStorage* _levelRooms = nullptr;
     Dungeon::MapData _mapData;
+    int _level = -1;
     Engine::SubscriptionSet _subscriptions;
 };
 

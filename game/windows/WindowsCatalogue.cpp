@@ -9,6 +9,7 @@
 #include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
+#include "game/windows/MapWindowTemplate.h"
 #include "game/windows/PileCardsWindowTemplate.h"
 #include "game/windows/PlayerPerksWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
@@ -35,6 +36,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::DialogueWindow, &DialogueWindowTemplate::Build},
         {WindowType::CardChooseWindow, &CardChooseWindowTemplate::Build},
         {WindowType::PileCardsWindow, &PileCardsWindowTemplate::Build},
+        {WindowType::MapWindow, &MapWindowTemplate::Build},
     };
     return rows;
 }

@@ -142,4 +142,17 @@ TEST_F(LayoutFixture, GridFillsRowsOrColumnsWithConstraint)
     EXPECT_EQ(rects[1], (RectF{5, 75, 100, 50})) << "columns first: the second child is below the first";
     EXPECT_EQ(rects[2], (RectF{115, 5, 100, 50}));
     EXPECT_FLOAT_EQ(grid.PreferredHeight(), 10 + 2 * 50 + 20);
+
+    // From the lower left, rows first: the first row lies at the bottom, the last child's row on top.
+    grid.SetStartAxis(GridLayoutGroup::Axis::Horizontal);
+    grid.SetStartCorner(GridLayoutGroup::Corner::LowerLeft);
+    group.Transform().SetSizeDelta({220, 130});
+    Rebuild();
+    rects = ChildRects(group);
+    EXPECT_EQ(rects[0], (RectF{5, 75, 100, 50}));
+    EXPECT_EQ(rects[1], (RectF{115, 75, 100, 50}));
+    EXPECT_EQ(rects[2], (RectF{5, 5, 100, 50}));
+    grid.SetStartCorner(GridLayoutGroup::Corner::UpperRight);
+    Rebuild();
+    EXPECT_EQ(ChildRects(group)[0], (RectF{115, 5, 100, 50}));
 }

@@ -19,6 +19,8 @@ UI = {
     "label_level_up_title": "LEVEL UP",
     "label_level_short": "Lv", "label_damage_short": "DMG", "label_loading": "Loading...",
     "label_tap_anywhere": "Tap anywhere to continue", "label_coming_soon": "Coming soon",
+    # The level map
+    "label_map_title": "Map", "btn_back": "Back",
     "label_trigger_chance": "{0}%", "label_turns_count": "{0} turns", "label_attribute_full": "Full",
     "crit_label": "Critical!", "miss_label": "Miss", "dodge_label": "Dodged",
     # Words over a weapon's hit and the ratings of an ultimate's score
