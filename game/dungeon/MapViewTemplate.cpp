@@ -66,18 +66,18 @@ void MapViewTemplate::Attach(MapController& controller, Engine::GameObject& view
 }
 
 MapViewTemplate::MiniMap MapViewTemplate::BuildMiniMap(Engine::GameObject& parent,
-                                                       Engine::AssetCatalog* catalog)
+                                                       Engine::AssetCatalog* catalog, Engine::Vec2 size)
 {
     const UI::WindowKit kit(catalog);
     Engine::GameObject& root =
-        UI::WindowKit::Place(parent, "MiniMap", {0.5f, 0.5f}, {0.5f, 0.5f}, MiniMapSize, {0, 0});
+        UI::WindowKit::Place(parent, "MiniMap", {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
     Engine::Image& back = kit.AddImage(root, kit.Style().Frame, true);
     Engine::GameObject& well = root.CreateChild("Back");
     well.Transform().Stretch();
     well.Transform().SetOffsetMin({MiniMapBorder, MiniMapBorder});
     well.Transform().SetOffsetMax({-MiniMapBorder, -MiniMapBorder});
     kit.AddImage(well, "ui_white", Engine::Color::White()).SetColor(MiniMapBackColor);
-    const Engine::Vec2 inner{MiniMapSize.X - 2 * MiniMapBorder, MiniMapSize.Y - 2 * MiniMapBorder};
+    const Engine::Vec2 inner{size.X - 2 * MiniMapBorder, size.Y - 2 * MiniMapBorder};
     auto& controller = BuildGrid<MiniMapController>(root, catalog, inner, MiniMapCells, false);
 
     Engine::GameObject& badge =

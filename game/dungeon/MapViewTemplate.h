@@ -36,9 +36,10 @@ public:
     static C& BuildGrid(Engine::GameObject& parent, Engine::AssetCatalog* catalog, Engine::Vec2 viewport,
                         MapRoomItemTemplate::Style cells, bool draggable);
 
-    // The mini-map centred in `parent`: a framed square with the map's badge; a tap anywhere on it opens
-    // the map window.
-    static MiniMap BuildMiniMap(Engine::GameObject& parent, Engine::AssetCatalog* catalog);
+    // The mini-map centred in `parent` at that size: a framed square with the map's badge; a tap anywhere on
+    // it opens the map window.
+    static MiniMap BuildMiniMap(Engine::GameObject& parent, Engine::AssetCatalog* catalog,
+                                Engine::Vec2 size = MiniMapSize);
 
 private:
     static Engine::GameObject& BuildViewport(Engine::GameObject& parent, Engine::Vec2 viewport);
