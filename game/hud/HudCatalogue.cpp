@@ -18,6 +18,7 @@ std::span<const HudCatalogue::Row> HudCatalogue::Rows()
         {PanelType::TopPlayerPanel, &HudTemplates::TopPlayerPanel},
         {PanelType::TopResourcesPanel, &HudTemplates::TopResourcesPanel},
         {PanelType::ComboPanel, &HudTemplates::ComboPanel},
+        {PanelType::BattleCardsPanel, &HudTemplates::BattleCardsPanel},
     };
     return rows;
 }

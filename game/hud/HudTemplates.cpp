@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/battle/zones/DropZoneTemplate.h"
+#include "game/hud/BattleCardsPanel.h"
 #include "game/hud/ComboPanel.h"
 #include "game/hud/DebuffPanel.h"
 #include "game/hud/DebuffPanelItem.h"
@@ -17,6 +20,7 @@
 #include "game/hud/UltimatePanel.h"
 #include "game/ui/FadeAnimation.h"
 #include "game/ui/LocalizedTextLabel.h"
+#include "game/ui/LockedButton.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/kit/WindowKit.h"
 #include "game/ui/tutorial/TutorialTargetRectTransform.h"
@@ -477,6 +481,99 @@ Utils::ObjectTemplate HudTemplates::QuestPanel(Engine::AssetCatalog* catalog, co
         auto& panel = root.AddComponent<UI::QuestPanel>();
         panel.SetParts({&started, &inProgress, &complete},
                        {settings.QuestInPosition, settings.QuestSlideTime, settings.QuestShowTime});
+        return root;
+    };
+}
+
+Utils::ObjectTemplate HudTemplates::BattleCardsPanel(Engine::AssetCatalog* catalog,
+                                                     const HudSettings& settings)
+{
+    return [catalog, settings](Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        // The lower part of the screen: the hand's three slots over the piles and the turn's buttons.
+        constexpr float CardScale = 0.78f;
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::BattleCardsPanel).c_str(),
+                                         {0.5f, 1}, {1080, 620}, {0, 0});
+        auto mark = [&root](const char* name, Engine::Vec2 position) -> Engine::RectTransform& {
+            return Place(root, name, {0, 0}, {0, 0}, position).Transform();
+        };
+        const float slotY = 40 + 0.5f * 400 * CardScale;
+        GameLogic::DropZoneBattleCards::Positions positions;
+        positions.LeftCardPosition = &mark("LeftSlot", {540 - 330, slotY});
+        positions.CenterCardPosition = &mark("CenterSlot", {540, slotY});
+        positions.RightCardPosition = &mark("RightSlot", {540 + 330, slotY});
+        Engine::RectTransform& drawMark = mark("DrawPileMark", {110, 520});
+        Engine::RectTransform& discardMark = mark("DiscardPileMark", {970, 520});
+        positions.DrawPilePosition = &drawMark;
+        positions.DiscardPilePosition = &discardMark;
+
+        GameLogic::DropZoneController::Settings zoneSettings;
+        zoneSettings.DropZoneType = GlobalEnums::DropZoneType::BattleCards;
+        zoneSettings.MaxCardsAmount = 3;
+        zoneSettings.SupportedCardTypes = {GlobalEnums::CardType::Memory};
+        zoneSettings.CardScale = {CardScale, CardScale};
+        GameLogic::DropZoneLayout layout;
+        layout.Name = "BattleCards";
+        layout.Rect = {30, 20, 1020, 400 * CardScale + 40};
+        layout.RowSpacing = -1;
+        auto& zone = GameLogic::DropZoneTemplate::Build<GameLogic::DropZoneBattleCards>(
+            root, layout, zoneSettings, positions);
+
+        // A pile: a card back with its count, a button over it.
+        auto pile = [&](const char* name, Engine::Vec2 position, Engine::Button*& button) -> Engine::Text&
+        {
+            Engine::GameObject& object = Place(root, name, {0, 0}, {150, 200}, position);
+            auto& back = AddImage(object, catalog, "card_back_default", {0.20f, 0.12f, 0.10f, 1}, true);
+            button = &object.AddComponent<Engine::Button>();
+            button->SetTargetGraphic(&back);
+            Engine::GameObject& badge = Place(object, "Count", {0.5f, 1}, {90, 64}, {0, 18});
+            AddImage(badge, catalog, "ui_badge_count", {0.1f, 0.07f, 0.06f, 0.95f});
+            auto& count = AddText(Place(badge, "Text", {0.5f, 0.5f}, {86, 60}, {0, 0}), 40,
+                                  Engine::FontStyle::Bold, TextColor);
+            count.SetWrap(false);
+            return count;
+        };
+        Engine::Button* drawButton = nullptr;
+        Engine::Button* discardButton = nullptr;
+        Engine::Text& drawText = pile("DrawPile", {35, 400}, drawButton);
+        Engine::Text& discardText = pile("DiscardPile", {895, 400}, discardButton);
+
+        auto locked = [&](Engine::GameObject& object) -> Engine::GameObject&
+        {
+            Engine::GameObject& shade = object.CreateChild("Locked");
+            shade.Transform().Stretch();
+            AddImage(shade, catalog, "ui_white", {0.05f, 0.04f, 0.04f, 0.55f});
+            shade.SetActive(false);
+            return shade;
+        };
+        WindowKit kit(catalog);
+        const auto endTurn = kit.BuildWideButton(root, "EndTurn", kit.Style().ConfirmButton, 440, 420, 130);
+        endTurn.Label->Object().AddComponent<LocalizedTextLabel>("btn_end_turn");
+        Engine::GameObject& endTurnObject = endTurn.Button->Object();
+        auto& endTurnButton =
+            endTurnObject.AddComponent<LockedButton>(endTurn.Button, &locked(endTurnObject));
+        Engine::Button& pouch =
+            RoundButton(root, catalog, "Pouch", "icon_zone_Pouch", {0, 0}, {215, 430}, 120);
+        auto& pouchButton = pouch.Object().AddComponent<LockedButton>(&pouch, &locked(pouch.Object()));
+
+        Engine::GameObject& enemy = Place(root, "EnemyTurn", {0.5f, 0}, {700, 110}, {0, 140});
+        AddImage(enemy, catalog, "ui_ribbon", {0.35f, 0.08f, 0.07f, 0.95f});
+        auto& enemyText = AddText(Place(enemy, "Text", {0.5f, 0.5f}, {640, 90}, {0, 0}), 54,
+                                  Engine::FontStyle::Bold, TextColor);
+        enemyText.SetWrap(false);
+        enemyText.SetAutoSize(true, 28, 54);
+        enemyText.Object().AddComponent<LocalizedTextLabel>("label_enemy_turn");
+        enemy.SetActive(false);
+
+        Engine::GameObject& flying = Place(root, "PileCardAnimation", {0, 0}, {110, 150}, {0, 0});
+        AddImage(flying, catalog, "card_back_default", {0.20f, 0.12f, 0.10f, 1});
+        flying.Transform().SetPivot({0.5f, 0.5f});
+        flying.SetActive(false);
+
+        auto& panel = MakeRoot<UI::BattleCardsPanel>(root, PanelType::BattleCardsPanel);
+        panel.SetParts({&zone, &drawText, &discardText, drawButton, discardButton, &endTurnButton,
+                        &pouchButton, &enemy, &flying, &drawMark, &discardMark},
+                       settings.CardShuffleTime);
         return root;
     };
 }

@@ -34,6 +34,8 @@ public:
     static Utils::ObjectTemplate TopResourcesPanel(Engine::AssetCatalog* catalog,
                                                    const HudSettings& settings);
     static Utils::ObjectTemplate ComboPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
+    static Utils::ObjectTemplate BattleCardsPanel(Engine::AssetCatalog* catalog,
+                                                  const HudSettings& settings = {});
     static Utils::ObjectTemplate QuestPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
 };
 

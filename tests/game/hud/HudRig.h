@@ -42,11 +42,11 @@ inline const char* LevelTable = R"([
 class HudRig
 {
 public:
-    explicit HudRig(WindowRig::Options options = {})
+    explicit HudRig(WindowRig::Options options = {}, std::function<void(Engine::Application&)> extra = {})
     {
         if (!options.Tables.count("PlayerProfileLevel"))
             options.Tables["PlayerProfileLevel"] = LevelTable;
-        options.Setup = [this](Engine::Application& application)
+        options.Setup = [this, extra](Engine::Application& application)
         {
             Engine::Container& ioc = application.GetContainer();
             Perks.Configure();
@@ -73,6 +73,8 @@ public:
             auto settings = UI::UiSceneSettings::Load();
             UI::HudCatalogue::Register(application.Catalog(), settings);
             Settings = settings;
+            if (extra)
+                extra(application);
         };
         Rig = std::make_unique<WindowRig>(std::move(options));
         Rig->Profile.RefreshPlayerConfig();

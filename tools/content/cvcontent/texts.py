@@ -60,6 +60,9 @@ UI = {
     "label_draw_pile_title": "Draw Pile", "label_draw_pile_tip": "Cards still to come this battle.",
     "label_discard_pile_title": "Discard Pile", "label_discard_pile_tip": "Cards played or discarded this battle.",
     "label_backpack": "Backpack", "label_pouch": "Pouch", "label_memory": "Memories",
+    # Tab titles of the inventory strip: the container's name, then its "(cards/capacity)"
+    "label_backpack_tab": "Backpack {0}", "label_pouch_tab": "Pouch {0}", "label_memory_tab": "Memories {0}",
+    "label_enemy_turn": "Enemy's turn",
     "label_reward_container_cards": "+{0} slots",
     "label_cant_unequip": "Cannot take this off.",
     "label_drop_zone_full": "No room left here.", "label_drop_zone_not_supported": "This card does not go here.",

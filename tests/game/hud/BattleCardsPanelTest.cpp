@@ -1,0 +1,195 @@
+#include "HudRig.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/battle/cards/CardViewTemplate.h"
+#include "game/data/libraries/CardBackgroundsLibrary.h"
+#include "game/data/libraries/CardsLibrary.h"
+#include "game/data/libraries/LibrariesData.h"
+#include "game/battle/cards/CardsPoolManager.h"
+#include "game/battle/zones/DragAndDropManager.h"
+#include "game/battle/zones/DraggableCardController.h"
+#include "game/battle/zones/DraggableCardPlaceholder.h"
+#include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/foundation/signals/BattleSignals.h"
+#include "game/hud/BattleCardsPanel.h"
+#include "game/hud/TopPlayerPanel.h"
+#include "game/ui/UIPanel.h"
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using namespace HudTesting;
+using Cindervault::GlobalEnums::CardType;
+using Cindervault::GlobalEnums::PanelType;
+namespace Events = Cindervault::GameEvents;
+namespace Cards = Cindervault::GameLogic::Cards;
+namespace Zones = Cindervault::GameLogic;
+
+class StandInCard : public Cards::CardBase
+{
+public:
+    using CardBase::CardBase;
+};
+
+// The battle cards panel from its shipped template in the window rig, with the drag and drop, a card pool
+// whose battle cards are plain card views, and a stand-in for the inventory strip.
+class BattleCardsPanelTest : public ::testing::Test
+{
+protected:
+    explicit BattleCardsPanelTest(bool picture = false)
+    {
+        WindowRig::Options options;
+        options.ShippedTables = true;
+        options.Picture = picture;
+        options.Tables["PlayerProfileLevel"] = LevelTable;
+        Hud = std::make_unique<HudRig>(std::move(options), [this](Engine::Application& app) { Extra(app); });
+        Rig().Cards.DeckCardsId() = {1, 2, 3, 4, 5};
+        Panel = &Hud->ShowPanel<UI::BattleCardsPanel>(PanelType::BattleCardsPanel);
+        Rig().RunFor(2);
+    }
+
+    void Extra(Engine::Application& app)
+    {
+        Engine::Container& ioc = app.GetContainer();
+        Cindervault::Libraries::LibrariesData libraries;
+        libraries.LoadFile(TestSupport::SourceDir() / "assets" /
+                           std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
+        CardsLibrary = std::make_unique<Cindervault::Libraries::CardsLibrary>(app.Catalog(), libraries);
+        Backgrounds = std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
+        ioc.BindInstance(*CardsLibrary);
+        ioc.BindInstance(*Backgrounds);
+        Engine::GameObject& managerObject = app.GetScene().CreateObject("DragAndDrop");
+        Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
+        auto& placeholder =
+            idle.CreateChild("Placeholder").AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
+        auto& dnd = managerObject.AddComponent<Zones::DragAndDropManager>(&placeholder);
+        Engine::GameObject& poolObject = app.GetScene().CreateObject("CardsPool");
+        auto& pool = poolObject.AddComponent<Cards::CardsPoolManager>();
+        ioc.BindInstance(pool);
+        ioc.BindInstance(dnd);
+        pool.Inject(ioc);
+        pool.SetUnusedCardsContainer(&poolObject.CreateChild("Unused"));
+        dnd.Inject(ioc);
+        Engine::AssetCatalog* catalog = &app.Catalog();
+        catalog->RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+            Cards::CardViewTemplate::TemplateKey(CardType::Memory),
+            [catalog](Engine::GameObject& parent) -> Engine::GameObject&
+            {
+                Engine::GameObject& root =
+                    Cards::CardViewTemplate::Build<StandInCard>(parent, CardType::Memory, catalog);
+                root.Transform().SetSizeDelta(
+                    {Cards::CardViewTemplate::Width, Cards::CardViewTemplate::Height});
+                auto& group = root.AddComponent<Engine::CanvasGroup>();
+                root.AddComponent<Zones::DraggableCardController>(&group);
+                return root;
+            });
+        // The inventory strip is not in the game yet: a plain panel stands in under its key.
+        catalog->RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+            UI::UiSceneSettings::DefaultPanelTemplateKey(PanelType::BottomCardsPanel),
+            [](Engine::GameObject& parent) -> Engine::GameObject&
+            {
+                Engine::GameObject& root = parent.CreateChild("BottomCardsPanel");
+                root.Transform().Stretch();
+                auto& panel = root.AddComponent<UI::UIPanel>();
+                panel.PanelType = PanelType::BottomCardsPanel;
+                panel.SetCanvasGroup(&root.AddComponent<Engine::CanvasGroup>());
+                return root;
+            });
+    }
+
+    WindowRig& Rig() { return *Hud->Rig; }
+    UI::BattleCardsTurn& Turn() { return *Panel->Turn(); }
+    std::size_t SlotCards()
+    {
+        std::size_t count = 0;
+        for (auto* card : Panel->GetParts().DropZoneBattleCards->SlotCards())
+            count += card != nullptr;
+        return count;
+    }
+    void TapPouch()
+    {
+        auto* pouch = Panel->GetParts().PouchButton.Get();
+        ASSERT_NE(pouch, nullptr);
+        ASSERT_FALSE(pouch->IsLocked());
+        pouch->Object().GetComponent<Engine::Button>()->Press();
+        Rig().RunFor(1);
+    }
+
+    std::unique_ptr<Cindervault::Libraries::CardsLibrary> CardsLibrary;
+    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
+    std::unique_ptr<HudRig> Hud;
+    UI::BattleCardsPanel* Panel = nullptr;
+};
+
+TEST_F(BattleCardsPanelTest, TheFirstShowDrawsThreeAndWritesThePileCounts)
+{
+    EXPECT_EQ(Turn().Hand().size(), 3u);
+    EXPECT_EQ(SlotCards(), 3u);
+    EXPECT_EQ(Panel->GetParts().DrawPileText->GetText(), "2");
+    EXPECT_EQ(Panel->GetParts().DiscardPileText->GetText(), "0");
+    EXPECT_FALSE(Rig().Saves.IsSaveEnabled()) << "saving is off for the battle";
+    EXPECT_FALSE(Panel->GetParts().EnemyTurnLabel->ActiveSelf());
+
+    Panel->GetParts().EndTurnButton->Object().GetComponent<Engine::Button>()->Press();
+    Rig().RunFor(1);
+    EXPECT_TRUE(Panel->GetParts().EnemyTurnLabel->ActiveSelf());
+    EXPECT_EQ(Panel->GetParts().DiscardPileText->GetText(), "3");
+    EXPECT_TRUE(Panel->GetParts().EndTurnButton->IsLocked());
+    Rig().Bus.Fire(Events::MonsterTurnEndedSignal());
+    Rig().RunFor(3);
+    EXPECT_EQ(SlotCards(), 3u);
+    EXPECT_FALSE(Panel->GetParts().EnemyTurnLabel->ActiveSelf());
+}
+
+TEST_F(BattleCardsPanelTest, ThePouchHidesThePanelAndItsReturnKeepsTheTurn)
+{
+    const auto hand = Turn().Hand();
+    const float mana =
+        Hud->Vitals().GetAttributeProgress(Cindervault::GlobalEnums::PlayerAttributeType::Mana);
+    TapPouch();
+    EXPECT_FALSE(Panel->IsShown());
+    EXPECT_TRUE(Rig().Manager().IsPanelActive(PanelType::BottomCardsPanel));
+    Rig().Run(Rig().Manager().HidePanel(PanelType::BottomCardsPanel));
+    Rig().RunFor(1);
+    EXPECT_TRUE(Panel->IsShown());
+    EXPECT_EQ(Turn().Hand(), hand) << "same hand, no refill";
+    EXPECT_EQ(SlotCards(), 3u);
+    EXPECT_FLOAT_EQ(Hud->Vitals().GetAttributeProgress(Cindervault::GlobalEnums::PlayerAttributeType::Mana),
+                    mana);
+    EXPECT_FALSE(Panel->IsPouchPanelShown());
+}
+
+TEST_F(BattleCardsPanelTest, AMonsterDyingBehindThePouchClosesItAndThePanelStaysAway)
+{
+    TapPouch();
+    Rig().Bus.Fire(Events::MonsterDeathSignal(nullptr));
+    Rig().RunFor(2);
+    EXPECT_FALSE(Rig().Manager().IsPanelActive(PanelType::BottomCardsPanel));
+    EXPECT_FALSE(Panel->IsShown()) << "no new turn for a monster that is gone";
+    EXPECT_FALSE(Turn().IsPlayerTurnStarted());
+    EXPECT_EQ(Turn().DrawPile().size(), 5u);
+    EXPECT_EQ(SlotCards(), 0u);
+}
+
+class BattleCardsPanelLook : public BattleCardsPanelTest
+{
+protected:
+    BattleCardsPanelLook() : BattleCardsPanelTest(true) {}
+};
+
+// Writes a turn with the hero's strip over the battle cards when CV_WINDOW_PNG_DIR names a folder.
+TEST_F(BattleCardsPanelLook, RendersATurnForALook)
+{
+    if (!std::getenv("CV_WINDOW_PNG_DIR"))
+        GTEST_SKIP() << "set CV_WINDOW_PNG_DIR to look at the panels";
+    auto& top = Hud->ShowPanel<UI::TopPlayerPanel>(PanelType::TopPlayerPanel);
+    Rig().Run(top.Initialize());
+    Rig().RunFor(1);
+    EXPECT_TRUE(Rig().Picture("hud_battle_turn"));
+}
+
+} // namespace
