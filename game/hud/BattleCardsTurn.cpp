@@ -136,7 +136,12 @@ Engine::Task<void> BattleCardsTurn::SpawnNextCardToContainer(Engine::Cancellatio
     // The turn ended while the card was on its way: its id has gone to the discard pile with the hand, so the
     // card must not stand in a slot through the monster's turn.
     if (token.IsCancellationRequested() && card && _zone)
-        _zone->DestroyCard(card);
+    {
+        // Only a card still standing in a slot: one the discard has already taken is the discard's.
+        const auto slots = _zone->SlotCards();
+        if (std::find(slots.begin(), slots.end(), card) != slots.end())
+            _zone->DestroyCard(card);
+    }
 }
 
 Engine::Task<void> BattleCardsTurn::PlayPileCardShuffleAnimation(Engine::CancellationToken token)

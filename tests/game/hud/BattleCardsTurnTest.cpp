@@ -152,6 +152,7 @@ TEST_F(BattleCardsTurnTest, ADeckOfFiveThroughTwoTurnsAndAReshuffle)
 
 TEST_F(BattleCardsTurnTest, ConsumablesLeaveThePilesUntilTheMonsterDies)
 {
+    Engine::Random::Seed(7);
     Consumables = {7};
     Show({7, 8, 9, 10});
     Cards::CardBase* seven = nullptr;
