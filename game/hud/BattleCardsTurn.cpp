@@ -86,6 +86,10 @@ Engine::Task<void> BattleCardsTurn::StartPlayerTurn()
     _isPlayerTurnStarted = true;
     Call(_hooks.ShowEnemyTurnLabel, false);
     Call(_hooks.SetButtonsLocked, true);
+    // The hand is empty when a turn starts; a card that landed after the last turn ended goes back to the
+    // pool.
+    if (auto* zone = _zone.Get())
+        zone->ResetCards();
     Call(_hooks.RefillAttributes);
     const auto draws = _draws;
     for (int draw = 0; draw < 3; ++draw)
@@ -133,15 +137,11 @@ Engine::Task<void> BattleCardsTurn::SpawnNextCardToContainer(Engine::Cancellatio
     GameLogic::Cards::CardBase* card = co_await _zone->SpawnCard(GlobalEnums::CardType::Memory, cardId);
     if (alive.expired())
         co_return;
-    // The turn ended while the card was on its way: its id has gone to the discard pile with the hand, so the
-    // card must not stand in a slot through the monster's turn.
-    if (token.IsCancellationRequested() && card && _zone)
-    {
-        // Only a card still standing in a slot: one the discard has already taken is the discard's.
-        const auto slots = _zone->SlotCards();
-        if (std::find(slots.begin(), slots.end(), card) != slots.end())
-            _zone->DestroyCard(card);
-    }
+    // A card that was on its way when the turn ended lands in a slot the discard has emptied: it goes the
+    // way of the others at once, so nothing stands in the slots through the monster's turn. (Destroying the
+    // view here would pull it from under its own entrance animation.)
+    if (token.IsCancellationRequested() && card && _zone && !_isPlayerTurnStarted)
+        card->Object().SetActive(false);
 }
 
 Engine::Task<void> BattleCardsTurn::PlayPileCardShuffleAnimation(Engine::CancellationToken token)

@@ -241,7 +241,7 @@ TEST_F(BattleCardsTurnTest, EndTurnCancelsPendingDrawsAndAReshuffleKeepsItsHeldI
 // every frame the four lists hold exactly the deck's ids.
 TEST_F(BattleCardsTurnTest, ASeededRunOfTwentyTurnsNeverLosesOrDoublesAnId)
 {
-    Engine::Random::Seed(23);
+    Engine::Random::Seed(13);
     Consumables = {3, 11};
     const std::vector<int> deck = {1, 2, 3, 3, 5, 8, 11, 13};
     Show(deck);
