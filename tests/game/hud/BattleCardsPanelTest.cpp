@@ -2,14 +2,14 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/cards/CardViewTemplate.h"
-#include "game/data/libraries/CardBackgroundsLibrary.h"
-#include "game/data/libraries/CardsLibrary.h"
-#include "game/data/libraries/LibrariesData.h"
 #include "game/battle/cards/CardsPoolManager.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DraggableCardController.h"
 #include "game/battle/zones/DraggableCardPlaceholder.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/data/libraries/CardBackgroundsLibrary.h"
+#include "game/data/libraries/CardsLibrary.h"
+#include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/hud/BattleCardsPanel.h"
 #include "game/hud/TopPlayerPanel.h"
@@ -59,21 +59,11 @@ protected:
         libraries.LoadFile(TestSupport::SourceDir() / "assets" /
                            std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
         CardsLibrary = std::make_unique<Cindervault::Libraries::CardsLibrary>(app.Catalog(), libraries);
-        Backgrounds = std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
+        Backgrounds =
+            std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
         ioc.BindInstance(*CardsLibrary);
         ioc.BindInstance(*Backgrounds);
-        Engine::GameObject& managerObject = app.GetScene().CreateObject("DragAndDrop");
-        Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
-        auto& placeholder =
-            idle.CreateChild("Placeholder").AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
-        auto& dnd = managerObject.AddComponent<Zones::DragAndDropManager>(&placeholder);
-        Engine::GameObject& poolObject = app.GetScene().CreateObject("CardsPool");
-        auto& pool = poolObject.AddComponent<Cards::CardsPoolManager>();
-        ioc.BindInstance(pool);
-        ioc.BindInstance(dnd);
-        pool.Inject(ioc);
-        pool.SetUnusedCardsContainer(&poolObject.CreateChild("Unused"));
-        dnd.Inject(ioc);
+        BindCardServices(app);
         Engine::AssetCatalog* catalog = &app.Catalog();
         catalog->RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
             Cards::CardViewTemplate::TemplateKey(CardType::Memory),

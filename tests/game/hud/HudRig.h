@@ -4,6 +4,9 @@
 
 #include "game/battle/ComboManager.h"
 #include "game/battle/IOnboardingProgress.h"
+#include "game/battle/cards/CardsPoolManager.h"
+#include "game/battle/zones/DragAndDropManager.h"
+#include "game/battle/zones/DraggableCardPlaceholder.h"
 #include "game/data/ComboConfigStorage.h"
 #include "game/data/PlayerPerksConfigStorage.h"
 #include "game/data/QuestsConfigStorage.h"
@@ -36,6 +39,25 @@ inline const char* LevelTable = R"([
  {"level": 4, "exp": 100, "hp": "130", "mp": "130", "ep": "53", "atk": "13", "def": "7"},
  {"level": 5, "exp": 150, "hp": "140", "mp": "140", "ep": "54", "atk": "14", "def": "8"}
 ])";
+
+// The drag and drop and the card pool, as the game scene holds them: panels that carry zones need both.
+inline void BindCardServices(Engine::Application& app)
+{
+    namespace Zones = Cindervault::GameLogic;
+    Engine::Container& ioc = app.GetContainer();
+    Engine::GameObject& managerObject = app.GetScene().CreateObject("DragAndDrop");
+    Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
+    auto& placeholder =
+        idle.CreateChild("Placeholder").AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
+    auto& dnd = managerObject.AddComponent<Zones::DragAndDropManager>(&placeholder);
+    Engine::GameObject& poolObject = app.GetScene().CreateObject("CardsPool");
+    auto& pool = poolObject.AddComponent<Cindervault::GameLogic::Cards::CardsPoolManager>();
+    ioc.BindInstance(pool);
+    ioc.BindInstance(dnd);
+    pool.Inject(ioc);
+    pool.SetUnusedCardsContainer(&poolObject.CreateChild("Unused"));
+    dnd.Inject(ioc);
+}
 
 // The window rig with what the HUD needs besides: the vitals, perks, quests, combo, class pictures and the
 // onboarding answer, and the HUD's templates registered from the shipped scene data.

@@ -50,7 +50,7 @@ std::map<std::string, std::string> Labels(const char* language)
     WindowRig::Options options;
     options.ShippedTables = true;
     options.Language = language;
-    HudRig hud(std::move(options));
+    HudRig hud(std::move(options), BindCardServices);
     WindowRig& rig = *hud.Rig;
     // The room windows' services, standing still.
     rig.Ioc().Bind<Cindervault::Dungeon::IRoomPassage, Cindervault::Composition::RoomPassagePlaceholder>();
