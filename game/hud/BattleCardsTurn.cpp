@@ -10,6 +10,7 @@
 #include "game/foundation/signals/CardSignals.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Cindervault::UI
 {
@@ -112,7 +113,10 @@ Engine::Task<void> BattleCardsTurn::SpawnNextCardToContainer(Engine::Cancellatio
     // A draw that finds a reshuffle under way waits for it rather than shuffling the same pile twice.
     if (_isShuffling)
     {
-        co_await Engine::WaitWhile([alive, this] { return !alive.expired() && _isShuffling; });
+        // Named, not a temporary of the await: g++ 12 destroys such a temporary twice, and each time the
+        // closure's copy of `alive` took one weak count too many from the turn's own handle.
+        std::function<bool()> isShuffling = [alive, this] { return !alive.expired() && _isShuffling; };
+        co_await Engine::WaitWhile(isShuffling);
         if (alive.expired() || token.IsCancellationRequested())
             co_return;
     }

@@ -11,6 +11,7 @@
 #include "game/foundation/signals/QuestSignals.h"
 #include "game/player/quests/QuestBase.h"
 
+#include <functional>
 #include <utility>
 
 namespace Cindervault::UI
@@ -92,7 +93,9 @@ Engine::Task<void> QuestPanel::RunQueue()
         _questUpdatesQueue.pop_front();
         Prepare(update);
         ShowPanel();
-        co_await Engine::WaitUntil([self] { return !self || !self->_isShowed; });
+        // Named, not a temporary of the await: g++ 12 destroys such a temporary twice, and with it this Ref.
+        std::function<bool()> isDone = [self] { return !self || !self->_isShowed; };
+        co_await Engine::WaitUntil(isDone);
     }
     if (self)
         _isQueueProcessing = false;
@@ -201,7 +204,9 @@ Engine::Task<void> QuestPanel::TryStopAnimation()
     if (!_isHiding)
         HidePanel();
     Engine::Ref<QuestPanel> self(this);
-    co_await Engine::WaitUntil([self] { return !self || !self->_isShowed; });
+    // Named, not a temporary of the await (see RunQueue).
+    std::function<bool()> isHidden = [self] { return !self || !self->_isShowed; };
+    co_await Engine::WaitUntil(isHidden);
 }
 
 } // namespace Cindervault::UI
