@@ -16,6 +16,43 @@ using Cindervault::GameEvents::CardBeginDragSignal;
 using Cindervault::GameEvents::CardChangedZoneSignal;
 using Cindervault::GameEvents::CardEndDragSignal;
 
+// The scene's drag-and-drop manager with its idle placeholder, bound and injected; the card pool must be
+// bound before. Every rig that drags cards sets it up this way.
+inline Zones::DragAndDropManager& AddDragAndDrop(Engine::Scene& scene, Engine::Container& container,
+                                                 Zones::DraggableCardPlaceholder** placeholder = nullptr)
+{
+    Engine::GameObject& managerObject = scene.CreateObject("DragAndDrop");
+    Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
+    Engine::GameObject& placeholderObject = idle.CreateChild("Placeholder");
+    auto& idlePlaceholder = placeholderObject.AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
+    placeholderObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<Zones::DragAndDropManager>(&idlePlaceholder);
+    // As the game binds it: the player's cards reach the zones through the interface.
+    container.BindInstance(manager).As<Cindervault::GameLogic::Player::IDragAndDropManager>();
+    manager.Inject(container);
+    if (placeholder)
+        *placeholder = &idlePlaceholder;
+    return manager;
+}
+
+// The view template of one card kind as plain card views of class TCard carrying the real drag controller
+// (the kinds' own classes are not what a zone test looks at).
+template <typename TCard = TestCard>
+void RegisterDraggableTemplate(Engine::AssetCatalog& catalog, CardType type)
+{
+    Engine::AssetCatalog* at = &catalog;
+    catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+        Cards::CardViewTemplate::TemplateKey(type),
+        [at, type](Engine::GameObject& parent) -> Engine::GameObject&
+        {
+            Engine::GameObject& root = Cards::CardViewTemplate::Build<TCard>(parent, type, at);
+            root.Transform().SetSizeDelta({Cards::CardViewTemplate::Width, Cards::CardViewTemplate::Height});
+            auto& group = root.AddComponent<Engine::CanvasGroup>();
+            root.AddComponent<Zones::DraggableCardController>(&group);
+            return root;
+        });
+}
+
 // The card pool with templates that carry the real drag controller, the scene's drag-and-drop manager
 // bound before any zone, and zones placed with the zone template. Battle tests build on it.
 class ZonesFixture : public CardsFixture
@@ -33,15 +70,8 @@ protected:
         Bus.DeclareSignal<CardBeginDragSignal>();
         Bus.DeclareSignal<CardEndDragSignal>();
         Bus.DeclareSignal<CardChangedZoneSignal>().OptionalSubscriber();
-        Engine::GameObject& managerObject = Scene.CreateObject("DragAndDrop");
-        Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
-        Engine::GameObject& placeholderObject = idle.CreateChild("Placeholder");
-        Placeholder = &placeholderObject.AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
-        placeholderObject.SetActive(false);
-        Manager = &managerObject.AddComponent<Zones::DragAndDropManager>(Placeholder);
         Container.BindInstance(*Pool);
-        Container.BindInstance(*Manager);
-        Manager->Inject(Container);
+        Manager = &AddDragAndDrop(Scene, Container, &Placeholder);
         Moves = Bus.SubscribeScoped<CardChangedZoneSignal>(
             [this](const CardChangedZoneSignal& s) {
                 Changes.push_back({s.CardController, s.InitialZoneType, s.DropZoneType});
@@ -51,21 +81,7 @@ protected:
         Canvas = &Scene.CreateObject("Canvas");
     }
 
-    void RegisterDraggableTemplate(CardType type)
-    {
-        Engine::AssetCatalog* catalog = &Catalog;
-        Catalog.RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
-            Cards::CardViewTemplate::TemplateKey(type),
-            [catalog, type](Engine::GameObject& parent) -> Engine::GameObject&
-            {
-                Engine::GameObject& root = Cards::CardViewTemplate::Build<TestCard>(parent, type, catalog);
-                root.Transform().SetSizeDelta(
-                    {Cards::CardViewTemplate::Width, Cards::CardViewTemplate::Height});
-                auto& group = root.AddComponent<Engine::CanvasGroup>();
-                root.AddComponent<Zones::DraggableCardController>(&group);
-                return root;
-            });
-    }
+    void RegisterDraggableTemplate(CardType type) { CardsTests::RegisterDraggableTemplate(Catalog, type); }
 
     template <typename TZone = Zones::DropZoneController, typename... Args>
     TZone& MakeZone(DropZoneType type, int capacity, std::vector<CardType> supported, Engine::RectF rect = {},

@@ -1,19 +1,9 @@
 #include "HudRig.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "game/battle/cards/CardViewTemplate.h"
-#include "game/battle/cards/CardsPoolManager.h"
-#include "game/battle/zones/DragAndDropManager.h"
-#include "game/battle/zones/DraggableCardController.h"
-#include "game/battle/zones/DraggableCardPlaceholder.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
-#include "game/data/libraries/CardBackgroundsLibrary.h"
-#include "game/data/libraries/CardsLibrary.h"
-#include "game/data/libraries/LibrariesData.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/hud/BattleCardsPanel.h"
 #include "game/hud/TopPlayerPanel.h"
-#include "game/ui/UIPanel.h"
 
 #include <cstdlib>
 #include <memory>
@@ -29,14 +19,8 @@ namespace Events = Cindervault::GameEvents;
 namespace Cards = Cindervault::GameLogic::Cards;
 namespace Zones = Cindervault::GameLogic;
 
-class StandInCard : public Cards::CardBase
-{
-public:
-    using CardBase::CardBase;
-};
-
 // The battle cards panel from its shipped template in the window rig, with the drag and drop, a card pool
-// whose battle cards are plain card views, and a stand-in for the inventory strip.
+// whose battle cards are plain card views.
 class BattleCardsPanelTest : public ::testing::Test
 {
 protected:
@@ -46,49 +30,11 @@ protected:
         options.ShippedTables = true;
         options.Picture = picture;
         options.Tables["PlayerProfileLevel"] = LevelTable;
-        Hud = std::make_unique<HudRig>(std::move(options), [this](Engine::Application& app) { Extra(app); });
+        Hud = std::make_unique<HudRig>(std::move(options),
+                                       [this](Engine::Application& app) { Services.Add(app); });
         Rig().Cards.DeckCardsId() = {1, 2, 3, 4, 5};
         Panel = &Hud->ShowPanel<UI::BattleCardsPanel>(PanelType::BattleCardsPanel);
         Rig().RunFor(2);
-    }
-
-    void Extra(Engine::Application& app)
-    {
-        Engine::Container& ioc = app.GetContainer();
-        Cindervault::Libraries::LibrariesData libraries;
-        libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                           std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-        CardsLibrary = std::make_unique<Cindervault::Libraries::CardsLibrary>(app.Catalog(), libraries);
-        Backgrounds =
-            std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
-        ioc.BindInstance(*CardsLibrary);
-        ioc.BindInstance(*Backgrounds);
-        BindCardServices(app);
-        Engine::AssetCatalog* catalog = &app.Catalog();
-        catalog->RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
-            Cards::CardViewTemplate::TemplateKey(CardType::Memory),
-            [catalog](Engine::GameObject& parent) -> Engine::GameObject&
-            {
-                Engine::GameObject& root =
-                    Cards::CardViewTemplate::Build<StandInCard>(parent, CardType::Memory, catalog);
-                root.Transform().SetSizeDelta(
-                    {Cards::CardViewTemplate::Width, Cards::CardViewTemplate::Height});
-                auto& group = root.AddComponent<Engine::CanvasGroup>();
-                root.AddComponent<Zones::DraggableCardController>(&group);
-                return root;
-            });
-        // The inventory strip is not in the game yet: a plain panel stands in under its key.
-        catalog->RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
-            UI::UiSceneSettings::DefaultPanelTemplateKey(PanelType::BottomCardsPanel),
-            [](Engine::GameObject& parent) -> Engine::GameObject&
-            {
-                Engine::GameObject& root = parent.CreateChild("BottomCardsPanel");
-                root.Transform().Stretch();
-                auto& panel = root.AddComponent<UI::UIPanel>();
-                panel.PanelType = PanelType::BottomCardsPanel;
-                panel.SetCanvasGroup(&root.AddComponent<Engine::CanvasGroup>());
-                return root;
-            });
     }
 
     WindowRig& Rig() { return *Hud->Rig; }
@@ -109,8 +55,7 @@ protected:
         Rig().RunFor(1);
     }
 
-    std::unique_ptr<Cindervault::Libraries::CardsLibrary> CardsLibrary;
-    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
+    CardServices Services;
     std::unique_ptr<HudRig> Hud;
     UI::BattleCardsPanel* Panel = nullptr;
 };

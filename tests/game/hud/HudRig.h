@@ -1,15 +1,17 @@
 #pragma once
 
 #include "support/WindowRig.h"
+#include "support/ZonesRig.h"
 
 #include "game/battle/ComboManager.h"
 #include "game/battle/IOnboardingProgress.h"
 #include "game/battle/cards/CardsPoolManager.h"
-#include "game/battle/zones/DragAndDropManager.h"
-#include "game/battle/zones/DraggableCardPlaceholder.h"
+#include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/data/ComboConfigStorage.h"
 #include "game/data/PlayerPerksConfigStorage.h"
 #include "game/data/QuestsConfigStorage.h"
+#include "game/data/libraries/CardBackgroundsLibrary.h"
+#include "game/data/libraries/CardsLibrary.h"
 #include "game/data/libraries/ClassImagesLibrary.h"
 #include "game/hud/HudCatalogue.h"
 #include "game/player/perks/PlayerPerksManager.h"
@@ -43,21 +45,40 @@ inline const char* LevelTable = R"([
 // The drag and drop and the card pool, as the game scene holds them: panels that carry zones need both.
 inline void BindCardServices(Engine::Application& app)
 {
-    namespace Zones = Cindervault::GameLogic;
     Engine::Container& ioc = app.GetContainer();
-    Engine::GameObject& managerObject = app.GetScene().CreateObject("DragAndDrop");
-    Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
-    auto& placeholder =
-        idle.CreateChild("Placeholder").AddComponent<Zones::DraggableCardPlaceholder>(&idle, nullptr);
-    auto& dnd = managerObject.AddComponent<Zones::DragAndDropManager>(&placeholder);
     Engine::GameObject& poolObject = app.GetScene().CreateObject("CardsPool");
     auto& pool = poolObject.AddComponent<Cindervault::GameLogic::Cards::CardsPoolManager>();
     ioc.BindInstance(pool);
-    ioc.BindInstance(dnd);
     pool.Inject(ioc);
     pool.SetUnusedCardsContainer(&poolObject.CreateChild("Unused"));
-    dnd.Inject(ioc);
+    CardsTests::AddDragAndDrop(app.GetScene(), ioc);
 }
+
+// The card services with the card libraries and plain draggable views of the kinds the HUD's panels hold
+// (the kinds' own classes are not what the HUD tests look at), for a rig's extra setup.
+struct CardServices
+{
+    void Add(Engine::Application& app)
+    {
+        Engine::Container& ioc = app.GetContainer();
+        Cindervault::Libraries::LibrariesData libraries;
+        libraries.LoadFile(TestSupport::SourceDir() / "assets" /
+                           std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
+        Library = std::make_unique<Cindervault::Libraries::CardsLibrary>(app.Catalog(), libraries);
+        Backgrounds =
+            std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
+        ioc.BindInstance(*Library);
+        ioc.BindInstance(*Backgrounds);
+        BindCardServices(app);
+        using Cindervault::GlobalEnums::CardType;
+        for (CardType type : {CardType::Memory, CardType::Junk, CardType::Potion, CardType::Spell,
+                              CardType::Armor, CardType::Weapon})
+            CardsTests::RegisterDraggableTemplate(app.Catalog(), type);
+    }
+
+    std::unique_ptr<Cindervault::Libraries::CardsLibrary> Library;
+    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
+};
 
 // The window rig with what the HUD needs besides: the vitals, perks, quests, combo, class pictures and the
 // onboarding answer, and the HUD's templates registered from the shipped scene data.
@@ -87,6 +108,7 @@ public:
             ioc.Bind<Player::PlayerAttributeManager>();
             ioc.Bind<Player::PlayerPerksManager>();
             ioc.Bind<Player::QuestManager>();
+            ioc.Bind<Cindervault::GameLogic::Effects::AnimationTargetsManager>();
             Combo = &application.GetScene()
                          .CreateObject("Combo")
                          .AddComponent<Cindervault::GameLogic::Battle::ComboManager>();
