@@ -19,6 +19,7 @@ std::span<const HudCatalogue::Row> HudCatalogue::Rows()
         {PanelType::TopResourcesPanel, &HudTemplates::TopResourcesPanel},
         {PanelType::ComboPanel, &HudTemplates::ComboPanel},
         {PanelType::BattleCardsPanel, &HudTemplates::BattleCardsPanel},
+        {PanelType::BottomCardsPanel, &HudTemplates::BottomCardsPanel},
     };
     return rows;
 }

@@ -31,11 +31,15 @@ HudSettings HudSettings::From(const UiSceneSettings& settings)
         {"comboValueChangeTime", &hud.ComboValueChangeTime},
         {"comboValueUpscaleTime", &hud.ComboValueUpscaleTime},
         {"cardShuffleTime", &hud.CardShuffleTime},
+        {"tabSwitchDelay", &hud.TabSwitchDelay},
     };
     for (const auto& [name, field] : durations)
         read(name, *field);
     read("questInPositionX", hud.QuestInPosition.X, false);
     read("questInPositionY", hud.QuestInPosition.Y, false);
+    float scrollerCount = static_cast<float>(hud.ScrollerActiveCardsCount);
+    read("scrollerActiveCardsCount", scrollerCount);
+    hud.ScrollerActiveCardsCount = static_cast<int>(scrollerCount);
     return hud;
 }
 

@@ -30,6 +30,10 @@ struct HudSettings
     float ComboValueUpscaleTime = 0.1f;
     // Battle cards panel: one whole reshuffle, whatever the number of cards.
     float CardShuffleTime = 0.8f;
+    // Bottom cards panel: the slider shows from this many cards in the open tab; a dragged card resting on
+    // a tab header opens that tab after this delay.
+    int ScrollerActiveCardsCount = 3;
+    float TabSwitchDelay = 0.5f;
 
     static HudSettings From(const UiSceneSettings& settings);
 };

@@ -5,11 +5,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/effects/AnimationTarget.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 #include "game/hud/BattleCardsPanel.h"
+#include "game/hud/BottomCardsPanel.h"
 #include "game/hud/ComboPanel.h"
 #include "game/hud/DebuffPanel.h"
 #include "game/hud/DebuffPanelItem.h"
@@ -25,6 +29,9 @@
 #include "game/ui/kit/WindowKit.h"
 #include "game/ui/tutorial/TutorialTargetRectTransform.h"
 
+#include <string_view>
+#include <tuple>
+
 namespace Cindervault::UI
 {
 
@@ -39,6 +46,12 @@ constexpr Engine::Color EnergyColor{1.0f, 0.85f, 0.35f, 1};
 constexpr float PanelFade = 0.2f;
 constexpr float DebuffRowHeight = 124;
 constexpr float DebuffViewHeight = 4 * DebuffRowHeight;
+// The inventory strip: its height, the window of its card row and the cards' size there.
+constexpr float BottomPanelHeight = 460;
+constexpr float BottomViewportWidth = 1020;
+constexpr float BottomRowHeight = 290;
+constexpr float BottomCardScale = 0.62f;
+constexpr float BottomCardSpacing = 14;
 
 // The panels share the windows' label and picture helpers; a panel pivots on its own anchor.
 Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color,
@@ -151,9 +164,12 @@ Engine::Button& RoundButton(Engine::GameObject& parent, Engine::AssetCatalog* ca
 }
 
 // The gold and crystal counters, each with its plus button, in a column.
+// The gold and crystal counters. With `spots`, their icons are where the flying coins and crystals land;
+// only the hero's own strip has them, so the effects never aim at a panel that is away.
 TopPlayerResourceBars& ResourceColumn(Engine::GameObject& parent, Engine::AssetCatalog* catalog,
-                                      const HudSettings& settings, Engine::Vec2 position)
+                                      const HudSettings& settings, Engine::Vec2 position, bool spots = false)
 {
+    using GameLogic::Effects::AnimationTargetType;
     Engine::GameObject& column = Place(parent, "ResourceBars", {0, 0}, {300, 130}, position);
     auto counter = [&](const char* name, const char* icon, float y, Engine::Button*& plus) -> Engine::Text&
     {
@@ -161,6 +177,10 @@ TopPlayerResourceBars& ResourceColumn(Engine::GameObject& parent, Engine::AssetC
         AddImage(row, catalog, HudTemplates::InnerSprite, {0.1f, 0.07f, 0.06f, 0.85f});
         Engine::GameObject& glyph = Place(row, "Icon", {0, 0.5f}, {52, 52}, {4, 0});
         AddImage(glyph, catalog, icon, {1, 0.85f, 0.3f, 1});
+        if (spots)
+            glyph.AddComponent<GameLogic::Effects::AnimationTarget>(std::string_view(name) == "Gold"
+                                                                        ? AnimationTargetType::GoldBar
+                                                                        : AnimationTargetType::CrystalsBar);
         Engine::GameObject& label = Place(row, "Text", {0, 0.5f}, {170, 58}, {62, 0});
         auto& text = AddText(label, 36, Engine::FontStyle::Bold, TextColor, Engine::TextAlignment::Left);
         text.SetWrap(false);
@@ -328,11 +348,16 @@ Utils::ObjectTemplate HudTemplates::TopPlayerPanel(Engine::AssetCatalog* catalog
         hp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::HpBar);
         mp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::MpBar);
         ep.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::EpBar);
+        // Where the effects aimed at the hero and the experience gains land.
+        portrait.AddComponent<GameLogic::Effects::AnimationTarget>(
+            GameLogic::Effects::AnimationTargetType::TopPanelPlayerIcon);
+        exp.AddComponent<GameLogic::Effects::AnimationTarget>(
+            GameLogic::Effects::AnimationTargetType::ExpBar);
         auto& progress = bars.AddComponent<TopPlayerProgressBars>();
         progress.SetParts({&classImage, &hitImage, &levelText, &expImage, &hp, &mp, &ep, &notification});
         progress.SetTimes(settings.HitStartTime, settings.HitEndTime, settings.ExpProgressChangeTime);
 
-        TopPlayerResourceBars& resources = ResourceColumn(root, catalog, settings, {760, 24});
+        TopPlayerResourceBars& resources = ResourceColumn(root, catalog, settings, {760, 24}, true);
 
         Engine::GameObject& buttonsObject = Place(root, "Buttons", {0, 0}, {300, 100}, {760, 168});
         TopPlayerButtons::Parts buttonParts;
@@ -555,6 +580,12 @@ Utils::ObjectTemplate HudTemplates::BattleCardsPanel(Engine::AssetCatalog* catal
         Engine::Button& pouch =
             RoundButton(root, catalog, "Pouch", "icon_zone_Pouch", {0, 0}, {215, 430}, 120);
         auto& pouchButton = pouch.Object().AddComponent<LockedButton>(&pouch, &locked(pouch.Object()));
+        // The tutorials find the pouch by its locked button, and the turn's buttons by the end-turn button's
+        // parent.
+        pouch.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(
+            Tutorial::TutorialTargetType::Pouch);
+        endTurnObject.AddComponent<Tutorial::TutorialTargetRectTransform>(
+            Tutorial::TutorialTargetType::EndTurnButton);
 
         Engine::GameObject& enemy = Place(root, "EnemyTurn", {0.5f, 0}, {700, 110}, {0, 140});
         AddImage(enemy, catalog, "ui_ribbon", {0.35f, 0.08f, 0.07f, 0.95f});
@@ -574,6 +605,147 @@ Utils::ObjectTemplate HudTemplates::BattleCardsPanel(Engine::AssetCatalog* catal
         panel.SetParts({&zone, &drawText, &discardText, drawButton, discardButton, &endTurnButton,
                         &pouchButton, &enemy, &flying, &drawMark, &discardMark},
                        settings.CardShuffleTime);
+        return root;
+    };
+}
+
+Utils::ObjectTemplate HudTemplates::BottomCardsPanel(Engine::AssetCatalog* catalog,
+                                                     const HudSettings& settings)
+{
+    return [catalog, settings](Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        using GlobalEnums::CardType;
+        using GlobalEnums::DropZoneType;
+        using Tutorial::TutorialTargetType;
+        Engine::GameObject& root = Place(parent, GlobalEnums::ToString(PanelType::BottomCardsPanel).c_str(),
+                                         {0.5f, 1}, {1080, BottomPanelHeight}, {0, 0});
+        AddImage(root, catalog, "ui_hud_strip", {0.12f, 0.09f, 0.08f, 0.94f}, true);
+        Engine::GameObject& headers =
+            WindowKit::BuildCentredRow(root, "Tabs", {0.5f, 0}, {900, 72}, {0, 8}, 12);
+
+        // The row of cards scrolls sideways inside its window; the slider under it mirrors the position.
+        Engine::GameObject& viewport =
+            Place(root, "Viewport", {0.5f, 0}, {BottomViewportWidth, BottomRowHeight}, {0, 90});
+        viewport.AddComponent<Engine::RectMask>();
+        // Where the tutorials swipe a card from the table down into the inventory.
+        viewport.AddComponent<Tutorial::TutorialTargetRectTransform>(TutorialTargetType::SwipeToBotPanelPos);
+        Engine::GameObject& content =
+            Place(viewport, "Content", {0, 0}, {BottomViewportWidth, BottomRowHeight}, {0, 0});
+        auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+        scroll.SetContent(&content.Transform());
+        scroll.SetViewport(&viewport.Transform());
+        scroll.SetHorizontal(true);
+        scroll.SetVertical(false);
+
+        Engine::GameObject& sliderObject = Place(root, "Slider", {0.5f, 1}, {800, 26}, {0, -30});
+        AddImage(sliderObject, catalog, BarBackSprite, {0.08f, 0.06f, 0.06f, 1}, true);
+        Engine::GameObject& handle = Place(sliderObject, "Handle", {0, 0.5f}, {56, 56}, {0, 0});
+        handle.Transform().SetPivot({0.5f, 0.5f});
+        AddImage(handle, catalog, "ui_slider_handle", {0.9f, 0.75f, 0.4f, 1});
+        handle.AddComponent<Tutorial::TutorialTargetRectTransform>(TutorialTargetType::BottomCardsHandle);
+        // The left end of the slider, where the tutorial's swipe of the handle ends.
+        Place(sliderObject, "HandleStart", {0, 0.5f}, {56, 56}, {0, 0})
+            .AddComponent<Tutorial::TutorialTargetRectTransform>(
+                TutorialTargetType::BottomCardsHandleStartPos);
+        auto& slider = sliderObject.AddComponent<Engine::Slider>();
+        slider.SetHandleRect(&handle.Transform());
+        slider.SetValueWithoutNotify(0.5f);
+
+        auto& tabController = root.AddComponent<BottomCardsPanelTabController>();
+        struct TabSpec
+        {
+            DropZoneType Type;
+            const char* TextKey;
+            TutorialTargetType Target;
+            std::vector<CardType> Kinds;
+        };
+        const TabSpec specs[] = {
+            {DropZoneType::Backpack,
+             "label_backpack_tab",
+             TutorialTargetType::Backpack,
+             {CardType::Weapon, CardType::Armor, CardType::Potion, CardType::Spell, CardType::Junk}},
+            {DropZoneType::Pouch,
+             "label_pouch_tab",
+             TutorialTargetType::None,
+             {CardType::Potion, CardType::Spell}},
+            {DropZoneType::Memory, "label_memory_tab", TutorialTargetType::Memory, {CardType::Memory}},
+        };
+        std::vector<BottomCardsPanelTab> tabs;
+        for (const auto& spec : specs)
+        {
+            const std::string name = GlobalEnums::ToString(spec.Type);
+            Engine::GameObject& header = Place(headers, (name + "Tab").c_str(), {0, 0}, {290, 72}, {0, 0});
+            Engine::GameObject& opened = header.CreateChild("Opened");
+            opened.Transform().Stretch();
+            AddImage(opened, catalog, "ui_tab_selected", {0.55f, 0.38f, 0.16f, 1});
+            Engine::GameObject& closed = header.CreateChild("Closed");
+            closed.Transform().Stretch();
+            auto& closedImage = AddImage(closed, catalog, "ui_tab_normal", {0.3f, 0.22f, 0.16f, 1}, true);
+            auto& closedButton = closed.AddComponent<Engine::Button>();
+            closedButton.SetTargetGraphic(&closedImage);
+            Engine::GameObject& label = Place(header, "Text", {0.5f, 0.5f}, {270, 60}, {0, 0});
+            auto& text = AddText(label, 30, Engine::FontStyle::Bold, TextColor);
+            text.SetWrap(false);
+            text.SetAutoSize(true, 18, 30);
+            text.SetRaycastTarget(false);
+            auto& button = header.AddComponent<BottomCardsPanelTabButton>();
+            button.SetParts({&closedButton, &opened, &closed, &text, spec.TextKey});
+            // The pouch's tutorial target is the battle panel's pouch button, which opens this tab.
+            if (spec.Target != TutorialTargetType::None)
+                header.AddComponent<Tutorial::TutorialTargetRectTransform>(spec.Target);
+
+            GameLogic::DropZoneController::Settings zoneSettings;
+            zoneSettings.DropZoneType = spec.Type;
+            zoneSettings.SupportedCardTypes = spec.Kinds;
+            zoneSettings.CardScale = {BottomCardScale, BottomCardScale};
+            GameLogic::DropZoneLayout layout;
+            layout.Name = name;
+            layout.Rect = {0, 0, BottomViewportWidth, BottomRowHeight};
+            layout.RowSpacing = BottomCardSpacing;
+            auto& zone = GameLogic::DropZoneTemplate::Build(content, layout, zoneSettings);
+
+            GameLogic::DropZoneController::Settings selectorSettings;
+            selectorSettings.DropZoneType = DropZoneType::HandTabSelector;
+            GameLogic::DropZoneLayout selectorLayout;
+            selectorLayout.Name = name + "Selector";
+            selectorLayout.Rect = {0, 0, 290, 72};
+            selectorLayout.AreaColor = {0, 0, 0, 0};
+            auto& selector = GameLogic::DropZoneTemplate::BuildHandTabSelector(
+                header, selectorLayout, selectorSettings,
+                {&button, &tabController, spec.Type, settings.TabSwitchDelay}, spec.Kinds);
+            tabs.push_back({&button, &zone.Object(), &zone, &selector});
+        }
+        tabController.SetTabs(headers, std::move(tabs));
+
+        std::vector<Engine::Ref<GameLogic::DropZoneHandScroller>> scrollers;
+        constexpr float ScrollerWidth = 110;
+        const float viewportLeft = (1080 - BottomViewportWidth) / 2;
+        for (const auto& [name, x, target] :
+             {std::tuple{"ScrollLeft", viewportLeft, 0.0f},
+              std::tuple{"ScrollRight", viewportLeft + BottomViewportWidth - ScrollerWidth, 1.0f}})
+        {
+            GameLogic::DropZoneController::Settings scrollSettings;
+            scrollSettings.DropZoneType = DropZoneType::HandScroll;
+            GameLogic::DropZoneLayout scrollLayout;
+            scrollLayout.Name = name;
+            scrollLayout.Rect = {x, 90, ScrollerWidth, BottomRowHeight};
+            GameLogic::DropZoneHandScroller::Parts parts;
+            parts.Slider = &slider;
+            parts.TabController = &tabController;
+            parts.TargetScrollValue = target;
+            if (target < 0.5f)
+                parts.ScrollChangeValueMinMax = {-0.01f, -0.05f};
+            scrollers.emplace_back(
+                &GameLogic::DropZoneTemplate::BuildHandScroller(root, scrollLayout, scrollSettings, parts));
+        }
+
+        Engine::Button& hide =
+            RoundButton(root, catalog, "HideButton", "icon_ui_close", {1, 0}, {-14, 8}, 70);
+        hide.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(
+            TutorialTargetType::BottomCardsHideButton);
+        auto& panel = MakeRoot<UI::BottomCardsPanel>(root, PanelType::BottomCardsPanel);
+        panel.SetParts({&tabController, &hide, &scroll, &slider, std::move(scrollers)},
+                       settings.ScrollerActiveCardsCount);
         return root;
     };
 }

@@ -36,6 +36,9 @@ public:
     static Utils::ObjectTemplate ComboPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
     static Utils::ObjectTemplate BattleCardsPanel(Engine::AssetCatalog* catalog,
                                                   const HudSettings& settings = {});
+    // The inventory strip: the backpack, pouch and memory tabs with their rows of cards.
+    static Utils::ObjectTemplate BottomCardsPanel(Engine::AssetCatalog* catalog,
+                                                  const HudSettings& settings = {});
     static Utils::ObjectTemplate QuestPanel(Engine::AssetCatalog* catalog, const HudSettings& settings = {});
 };
 

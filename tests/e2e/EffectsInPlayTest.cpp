@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/IHitTextEffects.h"
 #include "game/battle/effects/AnimationTarget.h"
+#include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/effects/EffectMovingText.h"
 #include "game/battle/effects/EffectsManager.h"
 #include "game/foundation/signals/BattleSignals.h"
@@ -30,8 +31,7 @@ namespace
 {
 
 // The hero bleeds at the end of a monster's turn: the number floats up from the hero's icon on the top
-// panel (a spot of that type stands in for the panel here) and the health drops by it. Touches on the
-// number go through to what lies beneath.
+// panel and the health drops by it. Touches on the number go through to what lies beneath.
 TEST(EffectsInPlayTest, ABleedingHeroShowsItsNumberAtThePlayerIcon)
 {
     Harness game(Game());
@@ -39,13 +39,11 @@ TEST(EffectsInPlayTest, ABleedingHeroShowsItsNumberAtThePlayerIcon)
     Engine::Container& container = game.App().GetContainer();
     Engine::LogCapture log;
 
-    Engine::GameObject* table = game.Find("Table");
-    ASSERT_NE(table, nullptr);
-    Engine::GameObject& icon = table->CreateChild("TopPanelPlayerIcon");
-    icon.Transform().SetSizeDelta({160, 160});
-    icon.Transform().SetAnchoredPosition({-300, -760});
-    auto& spot = icon.AddComponent<AnimationTarget>(AnimationTargetType::TopPanelPlayerIcon);
-    spot.Inject(container);
+    // The spot is the portrait of the hero's strip, which the game builds at start-up.
+    AnimationTarget* found = container.Resolve<CV::GameLogic::Effects::AnimationTargetsManager>().GetTarget(
+        AnimationTargetType::TopPanelPlayerIcon);
+    ASSERT_NE(found, nullptr);
+    AnimationTarget& spot = *found;
     game.Step();
 
     auto& attributes = container.Resolve<CV::GameLogic::Player::PlayerAttributeManager>();
@@ -76,13 +74,17 @@ TEST(EffectsInPlayTest, ABleedingHeroShowsItsNumberAtThePlayerIcon)
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
 }
 
-// Without a spot for the hero's icon (no top panel yet) the number is not shown, one warning says why,
-// and the hero still bleeds.
+// Without a spot for the hero's icon (its strip gone) the number is not shown, one warning says why, and
+// the hero still bleeds.
 TEST(EffectsInPlayTest, WithoutAPlayerIconTheNumberIsLeftOutAndTheHeroStillBleeds)
 {
     Harness game(Game());
     WaitForStart(game);
     Engine::Container& container = game.App().GetContainer();
+    Engine::GameObject* strip = game.Find("TopPlayerPanel");
+    ASSERT_NE(strip, nullptr);
+    game.App().GetScene().Destroy(*strip);
+    game.Step();
     Engine::LogCapture log;
     auto& attributes = container.Resolve<CV::GameLogic::Player::PlayerAttributeManager>();
     const std::string before = attributes.GetAttributeCurMax(PlayerAttributeType::Health).first;
