@@ -150,8 +150,10 @@ Engine::Task<void> DropZoneBattleCards::PlayCardAppearAnimationAsync(Cards::Card
     }
     if (canceled)
     {
-        Engine::Log::Error("Spawn animation for card {} was canceled.",
-                           alive ? GlobalEnums::ToString(alive->CardType) : std::string("?"));
+        // The end of a turn or of the battle stopped the flight: the normal way of a card drawn late, so it is
+        // noted, not reported as an error.
+        Engine::Log::Info("Spawn animation for card {} was canceled.",
+                          alive ? GlobalEnums::ToString(alive->CardType) : std::string("?"));
         sequence.Kill();
         // The half-played turn-over would fight the discard's shrink.
         if (alive)

@@ -141,7 +141,7 @@ TEST_F(BattleCardsZoneTest, EndingTheTurnDuringFlightsStopsEveryFlightAndPoolsAl
     EXPECT_NE(inFlightA->Transform().WorldPosition(), SlotMark("Center")) << "stopped where it was";
     RunFor(1.0);
     ASSERT_TRUE(*discarded);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "a stopped flight is how every late draw ends";
     EXPECT_TRUE(log.Contains("Spawn animation for card Memory was canceled."));
     EXPECT_EQ(FreeSlots(), 3u);
     EXPECT_EQ(Pool->IdleCount(), idle + 3);
