@@ -194,7 +194,17 @@ void BattleCardsTurn::OnCardLeftHand(int cardId)
     else
         _currentDiscardPileCardsId.push_back(cardId);
     EraseFirst(_currentCardsId, cardId);
-    Engine::Forget(SpawnNextCardToContainer(_draws->Token()));
+    Engine::Forget(DrawAfterCardLeft(_draws->Token()));
+}
+
+Engine::Task<void> BattleCardsTurn::DrawAfterCardLeft(Engine::CancellationToken token)
+{
+    // The slots hear of the same move and free the card's slot; whichever of us hears first, the
+    // replacement is drawn once the slot is free.
+    std::weak_ptr<bool> alive = _alive;
+    co_await Engine::NextFrame();
+    if (!alive.expired())
+        co_await SpawnNextCardToContainer(token);
 }
 
 void BattleCardsTurn::OnCardChangedZone(const GameEvents::CardChangedZoneSignal& signal)

@@ -75,6 +75,7 @@ public:
 
 private:
     Engine::Task<void> SpawnNextCardToContainer(Engine::CancellationToken token);
+    Engine::Task<void> DrawAfterCardLeft(Engine::CancellationToken token);
     Engine::Task<void> PlayPileCardShuffleAnimation(Engine::CancellationToken token);
     void Refresh() const;
 
