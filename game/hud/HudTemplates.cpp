@@ -675,20 +675,40 @@ Utils::ObjectTemplate HudTemplates::BottomCardsPanel(Engine::AssetCatalog* catal
         {
             const std::string name = GlobalEnums::ToString(spec.Type);
             Engine::GameObject& header = Place(headers, (name + "Tab").c_str(), {0, 0}, {290, 72}, {0, 0});
-            Engine::GameObject& opened = header.CreateChild("Opened");
+            auto& button = header.AddComponent<BottomCardsPanelTabButton>();
+            // The header's face lies inside its tab-switch zone: a tap reaches the closed look's button on
+            // top, while a dragged card's hover and drop rise to the zone around it.
+            GameLogic::DropZoneController::Settings selectorSettings;
+            selectorSettings.DropZoneType = DropZoneType::HandTabSelector;
+            GameLogic::DropZoneLayout selectorLayout;
+            selectorLayout.Name = name + "Selector";
+            selectorLayout.Rect = {0, 0, 290, 72};
+            selectorLayout.AreaColor = {0, 0, 0, 0};
+            auto& selector = GameLogic::DropZoneTemplate::BuildHandTabSelector(
+                header, selectorLayout, selectorSettings,
+                {&button, &tabController, spec.Type, settings.TabSwitchDelay}, spec.Kinds);
+            Engine::GameObject& face = selector.Object();
+            Engine::GameObject& opened = face.CreateChild("Opened");
             opened.Transform().Stretch();
             AddImage(opened, catalog, "ui_tab_selected", {0.55f, 0.38f, 0.16f, 1});
-            Engine::GameObject& closed = header.CreateChild("Closed");
+            Engine::GameObject& closed = face.CreateChild("Closed");
             closed.Transform().Stretch();
             auto& closedImage = AddImage(closed, catalog, "ui_tab_normal", {0.3f, 0.22f, 0.16f, 1}, true);
             auto& closedButton = closed.AddComponent<Engine::Button>();
             closedButton.SetTargetGraphic(&closedImage);
-            Engine::GameObject& label = Place(header, "Text", {0.5f, 0.5f}, {270, 60}, {0, 0});
+            Engine::GameObject& label = Place(face, "Title", {0.5f, 0.5f}, {270, 60}, {0, 0});
             auto& text = AddText(label, 30, Engine::FontStyle::Bold, TextColor);
             text.SetWrap(false);
             text.SetAutoSize(true, 18, 30);
             text.SetRaycastTarget(false);
-            auto& button = header.AddComponent<BottomCardsPanelTabButton>();
+            // The zone's glow lights over the looks while a card hovers the header.
+            for (const auto& child : face.Children())
+                if (child->Name() == "Glow")
+                {
+                    Engine::GameObject* glow = child.get();
+                    glow->SetSiblingIndex(static_cast<int>(face.Children().size()) - 1);
+                    break;
+                }
             button.SetParts({&closedButton, &opened, &closed, &text, spec.TextKey});
             // The pouch's tutorial target is the battle panel's pouch button, which opens this tab.
             if (spec.Target != TutorialTargetType::None)
@@ -703,16 +723,6 @@ Utils::ObjectTemplate HudTemplates::BottomCardsPanel(Engine::AssetCatalog* catal
             layout.Rect = {0, 0, BottomViewportWidth, BottomRowHeight};
             layout.RowSpacing = BottomCardSpacing;
             auto& zone = GameLogic::DropZoneTemplate::Build(content, layout, zoneSettings);
-
-            GameLogic::DropZoneController::Settings selectorSettings;
-            selectorSettings.DropZoneType = DropZoneType::HandTabSelector;
-            GameLogic::DropZoneLayout selectorLayout;
-            selectorLayout.Name = name + "Selector";
-            selectorLayout.Rect = {0, 0, 290, 72};
-            selectorLayout.AreaColor = {0, 0, 0, 0};
-            auto& selector = GameLogic::DropZoneTemplate::BuildHandTabSelector(
-                header, selectorLayout, selectorSettings,
-                {&button, &tabController, spec.Type, settings.TabSwitchDelay}, spec.Kinds);
             tabs.push_back({&button, &zone.Object(), &zone, &selector});
         }
         tabController.SetTabs(headers, std::move(tabs));
