@@ -2,6 +2,7 @@
 
 #include "Harness.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/FakeClipboard.h"
 #include "engine/services/FakeUrlOpener.h"
@@ -95,6 +96,41 @@ inline void WaitForStart(Harness& game)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForStartUpEnd(game));
     ASSERT_FALSE(Boot(game).HasStartUpFailed());
+}
+
+// A flow of the game run to its end over frames (five seconds of game time at most), and its result.
+template <typename T> T Await(Harness& game, Engine::Task<T> task)
+{
+    bool done = false;
+    T result{};
+    Engine::Forget(
+        [](Engine::Task<T> t, T& out, bool& flag) -> Engine::Task<void>
+        {
+            out = co_await std::move(t);
+            flag = true;
+        }(std::move(task), result, done));
+    EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
+    return result;
+}
+
+inline void AwaitVoid(Harness& game, Engine::Task<void> task)
+{
+    bool done = false;
+    Engine::Forget(
+        [](Engine::Task<void> t, bool& flag) -> Engine::Task<void>
+        {
+            co_await std::move(t);
+            flag = true;
+        }(std::move(task), done));
+    EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
+}
+
+// The title screen covers the table until a room is entered; the flows look at the table itself.
+inline void UncoverTable(Harness& game)
+{
+    for (const char* part : {"UiRoot/Table/Title", "UiRoot/Table/Subtitle", "UiRoot/Table/Shade"})
+        if (Engine::GameObject* object = game.Find(part))
+            object->SetActive(false);
 }
 
 } // namespace TestSupport

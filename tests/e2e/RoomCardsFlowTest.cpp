@@ -57,40 +57,6 @@ using Utils::BalanceConverterExtensions;
 namespace
 {
 
-template <typename T> T Await(Harness& game, Engine::Task<T> task)
-{
-    bool done = false;
-    T result{};
-    Engine::Forget(
-        [](Engine::Task<T> t, T& out, bool& flag) -> Engine::Task<void>
-        {
-            out = co_await std::move(t);
-            flag = true;
-        }(std::move(task), result, done));
-    EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
-    return result;
-}
-
-void AwaitVoid(Harness& game, Engine::Task<void> task)
-{
-    bool done = false;
-    Engine::Forget(
-        [](Engine::Task<void> t, bool& flag) -> Engine::Task<void>
-        {
-            co_await std::move(t);
-            flag = true;
-        }(std::move(task), done));
-    EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
-}
-
-// The title screen covers the table until a room is entered; the tests look at the table itself.
-void UncoverTable(Harness& game)
-{
-    for (const char* part : {"UiRoot/Table/Title", "UiRoot/Table/Subtitle", "UiRoot/Table/Shade"})
-        if (Engine::GameObject* object = game.Find(part))
-            object->SetActive(false);
-}
-
 DropZoneController& BuildZone(Harness& game, DropZoneType type, Engine::RectF rect,
                               std::vector<CardType> kinds, bool counter = false)
 {
@@ -132,6 +98,10 @@ protected:
         Table = &Container().Resolve<DropZoneTableController>();
         Bus = &Container().Resolve<Engine::SignalBus>();
         UncoverTable(Game);
+        // The HUD's inventory strip holds the backpack's zone first; these flows lay out rows of their own.
+        if (Engine::GameObject* strip = Game.Find("BottomCardsPanel"))
+            Game.App().GetScene().Destroy(*strip);
+        Game.Step(1);
     }
     Engine::Container& Container() { return Game.App().GetContainer(); }
 

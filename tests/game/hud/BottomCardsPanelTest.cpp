@@ -7,6 +7,8 @@
 #include "game/player/cards/InventorySaveDataExtensions.h"
 #include "game/ui/args/BottomCardsPanelArgs.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -29,13 +31,15 @@ using Inventory = Save::InventorySaveDataExtensions;
 class BottomCardsPanelTest : public ::testing::Test
 {
 protected:
-    void Build(int backpack, PlayerPerkType perk = PlayerPerkType::None, bool potionInBackpack = false)
+    void Build(int backpack, PlayerPerkType perk = PlayerPerkType::None, bool potionInBackpack = false,
+               bool picture = false)
     {
         // The old rig goes before the services it uses are replaced.
         Panel = nullptr;
         Hud.reset();
         WindowRig::Options options;
         options.ShippedTables = true;
+        options.Picture = picture;
         options.Tables["PlayerProfileLevel"] = LevelTable;
         auto save = Save::ProfileSaveData::CreateNew("en_US");
         if (perk != PlayerPerkType::None)
@@ -47,11 +51,11 @@ protected:
         Hud = std::make_unique<HudRig>(std::move(options),
                                        [this](Engine::Application& app) { Services.Add(app); });
         auto& inventory = Rig().Cards.GetInventorySaveData();
-        Inventory::SetContainerMaxCards(inventory, DropZoneType::Backpack, 6);
+        Inventory::SetContainerMaxCards(inventory, DropZoneType::Backpack, std::max(6, backpack));
         Inventory::SetContainerMaxCards(inventory, DropZoneType::Pouch, 4);
         Inventory::SetContainerMaxCards(inventory, DropZoneType::Memory, 5);
         for (int i = 0; i < backpack; ++i)
-            Inventory::AddCard(inventory, DropZoneType::Backpack, CardType::Junk, 1000 + i);
+            Inventory::AddCard(inventory, DropZoneType::Backpack, CardType::Junk, 1000 + i % 4);
         if (potionInBackpack)
             Inventory::AddCard(inventory, DropZoneType::Backpack, CardType::Potion, 1000);
         Inventory::AddCard(inventory, DropZoneType::Pouch, CardType::Potion, 1001);
@@ -225,6 +229,19 @@ TEST_F(BottomCardsPanelTest, TwoForceRemovalsOfOneTabInOneFrameLeaveOneViewPerSa
     EXPECT_EQ(Title(DropZoneType::Backpack), "Backpack (2/6)");
     EXPECT_EQ(Saved(inventory, DropZoneType::Backpack), (std::vector<int>{1002, 1003}))
         << "nothing saved twice";
+}
+
+// Writes the strip over a full backpack of twelve when CV_WINDOW_PNG_DIR names a folder.
+TEST_F(BottomCardsPanelTest, RendersAFullBackpackForALook)
+{
+    if (!std::getenv("CV_WINDOW_PNG_DIR"))
+        GTEST_SKIP() << "set CV_WINDOW_PNG_DIR to look at the panel";
+    Build(12, PlayerPerkType::None, false, true);
+    Show();
+    EXPECT_EQ(Title(DropZoneType::Backpack), "Backpack (12/12)");
+    EXPECT_TRUE(SliderShown());
+    Rig().RunFor(0.5);
+    EXPECT_TRUE(Rig().Picture("hud_bottom_full_backpack"));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/data/DialogueConfigStorage.h"
-#include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/hud/HudCatalogue.h"
@@ -50,19 +49,15 @@ std::map<std::string, std::string> Labels(const char* language)
     WindowRig::Options options;
     options.ShippedTables = true;
     options.Language = language;
-    HudRig hud(std::move(options), BindCardServices);
+    CardServices cards;
+    HudRig hud(std::move(options), [&cards](Engine::Application& app) { cards.Add(app); });
     WindowRig& rig = *hud.Rig;
     // The room windows' services, standing still.
     rig.Ioc().Bind<Cindervault::Dungeon::IRoomPassage, Cindervault::Composition::RoomPassagePlaceholder>();
     rig.Ioc().Bind<Cindervault::Utils::InternetConnectionChecker>(std::string());
     Modules::AdsModule ads{Modules::AdsModuleParameters{}};
     rig.Ioc().BindInstance(ads);
-    // The card views of the card choice, and the dialogue table.
-    Cindervault::Libraries::LibrariesData libraries;
-    libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                       std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-    Cindervault::Libraries::CardBackgroundsLibrary backgrounds(rig.App->Catalog(), libraries);
-    rig.Ioc().BindInstance(backgrounds);
+    // The dialogue table (the card services above bring the card views of the card choice).
     Cindervault::Storages::DialogueConfigStorage dialogues;
     rig.Ioc().BindInstance(dialogues);
     UI::MenuWindowsTemplates::Register(rig.App->Catalog(), UI::UiSceneSettings::Defaults(), {});
