@@ -10,6 +10,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/cards/CardBase.h"
 #include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/monsters/CardMonster.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
@@ -72,9 +73,12 @@ protected:
         EXPECT_TRUE(Await(Game, table.PrepareCardToSpawn(GlobalEnums::RoomCardType::RandomMonster, 1, 1,
                                                          "card_back_threshold", -1)));
         auto* monster = dynamic_cast<CardMonster*>(table.CurrentCard());
-        if (monster)
-            AwaitVoid(Game, table.SpawnCard());
-        Game.AdvanceSeconds(1);
+        if (!monster)
+            return nullptr;
+        AwaitVoid(Game, table.SpawnCard());
+        // The room grows its monster into view.
+        Engine::Forget(monster->PlayAnimationIn(Cards::CardAnimationType::Scale));
+        Game.AdvanceSeconds(2.5);
         return monster;
     }
 
@@ -138,7 +142,10 @@ TEST_F(BattleHudTest, ATurnIsPlayedFromTheBattleCardsPanel)
     EXPECT_EQ(parts.DrawPileText->GetText(), std::to_string(panel->Turn()->DrawPile().size()));
     EXPECT_EQ(parts.DiscardPileText->GetText(), std::to_string(panel->Turn()->DiscardPile().size()));
     if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"))
+    {
+        Game.AdvanceSeconds(1); // the new cards turned face up
         Game.Screenshot(std::filesystem::path(dir) / "hud_battle_turn_e2e.png");
+    }
 
     // The pouch over the panel and back: the same hand, nothing drawn.
     const auto hand = panel->Turn()->Hand();
