@@ -639,7 +639,8 @@ Utils::ObjectTemplate HudTemplates::BottomCardsPanel(Engine::AssetCatalog* catal
 
         Engine::GameObject& sliderObject = Place(root, "Slider", {0.5f, 1}, {800, 26}, {0, -30});
         AddImage(sliderObject, catalog, BarBackSprite, {0.08f, 0.06f, 0.06f, 1}, true);
-        Engine::GameObject& handle = Place(sliderObject, "Handle", {0, 0.5f}, {56, 56}, {0, 0});
+        // The slider stretches its handle over the bar's height; this much more makes it round.
+        Engine::GameObject& handle = Place(sliderObject, "Handle", {0, 0.5f}, {56, 56 - 26}, {0, 0});
         handle.Transform().SetPivot({0.5f, 0.5f});
         AddImage(handle, catalog, "ui_slider_handle", {0.9f, 0.75f, 0.4f, 1});
         handle.AddComponent<Tutorial::TutorialTargetRectTransform>(TutorialTargetType::BottomCardsHandle);
