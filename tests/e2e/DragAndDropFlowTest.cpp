@@ -65,8 +65,8 @@ protected:
         WaitForStart(Game);
         if (HasFatalFailure())
             return;
-        // The HUD's own slots and inventory tabs would hold these zone types first; this flow lays out rows of
-        // its own, so the HUD's panels leave the scene.
+        // The HUD's own slots and inventory tabs would hold these zone types first; this flow lays out rows
+        // of its own, so the HUD's panels leave the scene.
         for (const char* name : {"BattleCardsPanel", "BottomCardsPanel"})
             if (GameObject* panel = Game.Find(name))
                 Game.App().GetScene().Destroy(*panel);

@@ -150,8 +150,8 @@ Engine::Task<void> DropZoneBattleCards::PlayCardAppearAnimationAsync(Cards::Card
     }
     if (canceled)
     {
-        // The end of a turn or of the battle stopped the flight: the normal way of a card drawn late, so it is
-        // noted, not reported as an error.
+        // The end of a turn or of the battle stopped the flight: the normal way of a card drawn late, so it
+        // is noted, not reported as an error.
         Engine::Log::Info("Spawn animation for card {} was canceled.",
                           alive ? GlobalEnums::ToString(alive->CardType) : std::string("?"));
         sequence.Kill();
