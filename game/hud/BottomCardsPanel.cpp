@@ -249,7 +249,18 @@ Engine::Task<void> BottomCardsPanel::Show(UIWindowArgsPtr args)
         if (scroller)
             scroller->OnPanelShow();
     SetPanelHideButtonVisible(typed->IsCloseEnabled);
+    // The row can be scrolled only once the panel is up and laid out: the open tab takes its remembered
+    // place in the first frame of the show.
+    Engine::Forget(RestoreScrollNextFrame());
     co_await ShowBase(std::move(args));
+}
+
+Engine::Task<void> BottomCardsPanel::RestoreScrollNextFrame()
+{
+    Engine::Ref<BottomCardsPanel> self(this);
+    co_await Engine::NextFrame();
+    if (self)
+        UpdateScrollValue(true);
 }
 
 Engine::Task<void> BottomCardsPanel::Hide()

@@ -73,6 +73,7 @@ protected:
 
 private:
     void Activate();
+    Engine::Task<void> RestoreScrollNextFrame();
     void OnTabChanged();
     void OnHideClicked();
     Engine::Task<void> OnCardChangedZone(GlobalEnums::DropZoneType from, GlobalEnums::DropZoneType to);
