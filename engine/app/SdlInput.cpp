@@ -119,6 +119,13 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& event)
         const SDL_Keycode key = event.key.keysym.sym;
         if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0)
             return Action::Quit;
+        if (key == SDLK_F12)
+        {
+            // A shortcut key: one press however long it is held.
+            if (event.key.repeat == 0)
+                _events->InjectKeyPress(KeyCode::F12);
+            return Action::None;
+        }
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
         {
             // With a text field being edited, Escape ends the editing; only then does it quit.

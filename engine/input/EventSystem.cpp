@@ -59,6 +59,18 @@ void EventSystem::InjectKey(InputField::Key key)
     _queue.push_back(input);
 }
 
+void EventSystem::InjectKeyPress(KeyCode key)
+{
+    QueuedInput input{InputKind::KeyPress, 0, {}, {}};
+    input.Pressed = key;
+    _queue.push_back(input);
+}
+
+bool EventSystem::WasKeyPressed(KeyCode key) const
+{
+    return std::find(_keysPressed.begin(), _keysPressed.end(), key) != _keysPressed.end();
+}
+
 void EventSystem::Tap(Vec2 position, int pointerId)
 {
     InjectPointerDown(pointerId, position);
@@ -134,6 +146,7 @@ void EventSystem::Update()
         t.DeltaPosition = {0, 0};
     }
     _beganThisFrame = 0;
+    _keysPressed.clear();
     for (auto& [id, p] : _pointers)
         p.MovedThisFrame = false;
 
@@ -217,6 +230,9 @@ void EventSystem::Update()
         case InputKind::Key:
             if (InputField* field = InputField::Focused())
                 field->ProcessKey(input.Key);
+            break;
+        case InputKind::KeyPress:
+            _keysPressed.push_back(input.Pressed);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
@@ -50,6 +51,10 @@ public:
     void InjectPointerCancel(int pointerId);
     void InjectTextInput(std::string_view utf8);
     void InjectKey(InputField::Key key);
+    // A key of the keyboard went down (for shortcuts; typing goes to the focused field as above).
+    void InjectKeyPress(KeyCode key);
+    // Whether the key went down in the frame the last Update processed.
+    bool WasKeyPressed(KeyCode key) const;
 
     void Update();
 
@@ -80,7 +85,8 @@ private:
         Up,
         Cancel,
         Text,
-        Key
+        Key,
+        KeyPress
     };
     struct QueuedInput
     {
@@ -89,6 +95,7 @@ private:
         Vec2 Position;
         std::string Text;
         InputField::Key Key = InputField::Key::Return;
+        KeyCode Pressed = KeyCode::F12;
     };
     struct PointerState
     {
@@ -113,6 +120,7 @@ private:
     std::map<int, PointerState> _pointers;
     std::vector<Touch> _touches;
     Vec2 _lastPointerPosition;
+    std::vector<KeyCode> _keysPressed;
     int _beganThisFrame = 0;
 };
 

@@ -129,6 +129,28 @@ void Harness::Drag(const GameObject& from, const GameObject& to, int steps)
     Drag(CenterOf(from), CenterOf(to), steps);
 }
 
+void Harness::TouchesDown(const std::vector<Vec2>& points)
+{
+    EventSystem& events = _app->Events();
+    for (size_t finger = 0; finger < points.size(); ++finger)
+        events.InjectPointerDown(static_cast<int>(finger), points[finger]);
+    Step();
+}
+
+void Harness::TouchesUp(const std::vector<Vec2>& points)
+{
+    EventSystem& events = _app->Events();
+    for (size_t finger = 0; finger < points.size(); ++finger)
+        events.InjectPointerUp(static_cast<int>(finger), points[finger]);
+    Step();
+}
+
+void Harness::PressKey(KeyCode key)
+{
+    _app->Events().InjectKeyPress(key);
+    Step();
+}
+
 bool Harness::Screenshot(const std::filesystem::path& file)
 {
     return _app->SaveScreenshot(file);

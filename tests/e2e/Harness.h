@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/input/KeyCode.h"
 #include "support/TestSupport.h"
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace TestSupport
 {
@@ -61,6 +63,11 @@ public:
     void Tap(const Engine::GameObject& object);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 8);
     void Drag(const Engine::GameObject& from, const Engine::GameObject& to, int steps = 8);
+    // Fingers 0..n-1 touching down at the points in one frame, and lifted together.
+    void TouchesDown(const std::vector<Engine::Vec2>& points);
+    void TouchesUp(const std::vector<Engine::Vec2>& points);
+    // A key of the keyboard pressed and released (desktop shortcuts).
+    void PressKey(Engine::KeyCode key);
 
     bool Screenshot(const std::filesystem::path& file);
 

@@ -165,4 +165,16 @@ TEST_F(SdlInputTest, EscapeWhileTypingLeavesTheFieldInsteadOfQuitting)
     EXPECT_EQ(Send(Key(SDLK_ESCAPE)), SdlInput::Action::Quit);
 }
 
+TEST_F(SdlInputTest, F12IsOnePressForTheFrameHoweverLongItIsHeld)
+{
+    SDL_Event press = Key(SDLK_F12);
+    EXPECT_EQ(Send(press), SdlInput::Action::None);
+    EXPECT_TRUE(events.WasKeyPressed(KeyCode::F12));
+    press.key.repeat = 1; // the key held down
+    Send(press);
+    EXPECT_FALSE(events.WasKeyPressed(KeyCode::F12));
+    Send(Key(SDLK_q));
+    EXPECT_FALSE(events.WasKeyPressed(KeyCode::F12)) << "another key is not F12";
+}
+
 } // namespace
