@@ -26,6 +26,7 @@
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 #include "game/composition/InterfaceBindings.h"
+#include "game/composition/LootSceneSettings.h"
 #include "game/composition/MonsterSceneSettings.h"
 #include "game/composition/PlatformActions.h"
 #include "game/composition/RoomCardsSceneSettings.h"
@@ -176,6 +177,10 @@ void GameBootstrap::Assemble()
         _app.Options().AssetsDir / Composition::RoomCardsSceneSettings::File);
     GameLogic::Cards::RoomCardTemplates::Register(catalog, roomCards.Cards);
     GameLogic::Cards::BattleCardTemplates::Register(catalog);
+    // The loot drop's timings and the reply handlers' action keys; the handlers are bound with them.
+    auto loot = std::make_shared<Composition::LootSceneSettings>(Composition::LootSceneSettings::Load(
+        _app.Options().AssetsDir / Composition::LootSceneSettings::File));
+    container.BindInstance(loot);
     _ui.Manager->Configure(WithoutMissingPreloads(uiSettings, catalog));
 
     Libraries::LibrariesData librariesData;
@@ -188,6 +193,9 @@ void GameBootstrap::Assemble()
         GameLogic::CardsSceneObjects::Build(*_ui.Root, _ui.WindowLayer);
     scene._dragAndDropManager = cards.Manager;
     scene._cardsPoolManager = cards.Pool;
+    // The room screen hands it its Drop zone and the places of the waiting cards.
+    scene._dropManager =
+        &_app.GetScene().CreateObject("DropManager").AddComponent<Dungeon::DropManager>(loot->Drop);
     // Effects draw over the table and the panels, under the floating messages.
     scene._effectsManager =
         GameLogic::Effects::EffectsSceneObjects::Build(*_ui.Root, _ui.OverlayLayer).Manager;

@@ -5,6 +5,7 @@
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/monsters/MonsterBattleContext.h"
 #include "game/battle/monsters/MonsterUi.h"
+#include "game/composition/LootSceneSettings.h"
 #include "game/composition/adapters/BattleTextsAdapter.h"
 #include "game/composition/adapters/ComboPanelHostAdapter.h"
 #include "game/composition/adapters/DebuffEffectsAdapter.h"
@@ -15,14 +16,13 @@
 #include "game/composition/adapters/UltimateStarterAdapter.h"
 #include "game/composition/adapters/UltimateTableAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
-#include "game/composition/placeholders/BossDialogueReplyHandlerPlaceholder.h"
-#include "game/composition/placeholders/ChestLootDropPlaceholder.h"
-#include "game/composition/placeholders/MonsterLootDropPlaceholder.h"
 #include "game/composition/placeholders/MonsterRoomsPlaceholder.h"
-#include "game/composition/placeholders/NpcDialogueReplyHandlerPlaceholder.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/composition/placeholders/TutorialProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
+#include "game/dungeon/DialogueReplyHandlerBoss.h"
+#include "game/dungeon/DialogueReplyHandlerNpcMerchant.h"
+#include "game/dungeon/DungeonServices.h"
 #include "game/hud/DebuffPanelProvider.h"
 
 #include <memory>
@@ -72,9 +72,6 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
             { return std::make_shared<UltimateTableAdapter>(c.Resolve<DropZoneTableController>()); });
     else
         container.Bind<IUltimateTable, UltimateTablePlaceholder>();
-    // What the chest and the characters need of the dungeon, which does not exist yet.
-    container.Bind<Cards::IChestLootDrop, ChestLootDropPlaceholder>();
-    container.Bind<Cards::INpcDialogueReplyHandler, NpcDialogueReplyHandlerPlaceholder>();
     container.Bind<IAttackCardInspector, GameLogic::AttackCardInspector>();
 
     // The monster cards reach the windows, the hero's services and the effects; the dungeon brings the
@@ -87,9 +84,7 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         container.BindFactory<IMonsterEffects, MonsterEffectsAdapter>(
             [](Engine::Container& c)
             { return std::make_shared<MonsterEffectsAdapter>(c.Resolve<Effects::EffectsManager>()); });
-    container.Bind<IMonsterLootDrop, MonsterLootDropPlaceholder>();
     container.Bind<IMonsterRooms, MonsterRoomsPlaceholder>();
-    container.Bind<IBossDialogueReplyHandler, BossDialogueReplyHandlerPlaceholder>();
     if (container.HasBinding<Tutorial::TutorialManager>())
         container.BindFactory<ITutorialProgress, TutorialProgressAdapter>(
             [](Engine::Container& c)
@@ -100,6 +95,27 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
     container.Bind<IQuestCardReader, QuestCardReaderAdapter>();
     // The room windows (altar, and the others to come) pass their room and show its arrows.
     container.Bind<Dungeon::IRoomPassage, RoomPassagePlaceholder>();
+    // The loot drop and the dialogue reply handlers reach the hero's services (the drop itself and the
+    // handlers are bound by GameInstaller and GameBootstrap).
+    container
+        .BindFactory<Dungeon::ILootDropContext, Dungeon::DungeonServices>(
+            [](Engine::Container& c) { return std::make_shared<Dungeon::DungeonServices>(c); })
+        .As<Dungeon::IDialogueReplyServices>();
+    // The boss's and the characters' replies, with the action keys of the scene's settings.
+    container.BindFactory<IBossDialogueReplyHandler, Dungeon::DialogueReplyHandlerBoss>(
+        [](Engine::Container& c)
+        {
+            const auto* settings = c.TryResolve<LootSceneSettings>();
+            return std::make_shared<Dungeon::DialogueReplyHandlerBoss>(
+                settings ? settings->Boss : Dungeon::DialogueReplyHandlerBoss::SceneValues{});
+        });
+    container.BindFactory<Cards::INpcDialogueReplyHandler, Dungeon::DialogueReplyHandlerNpcMerchant>(
+        [](Engine::Container& c)
+        {
+            const auto* settings = c.TryResolve<LootSceneSettings>();
+            return std::make_shared<Dungeon::DialogueReplyHandlerNpcMerchant>(
+                settings ? settings->Merchant : Dungeon::DialogueReplyHandlerNpcMerchant::SceneValues{});
+        });
 }
 
 } // namespace Cindervault::Composition

@@ -7,21 +7,26 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/cards/CardAnimationController.h"
 #include "game/battle/cards/CardAnimationType.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/cards/CardsPoolManager.h"
-#include "game/battle/monsters/CardMonsterAnimationController.h"
+#include "game/battle/roomcards/CardAd.h"
+#include "game/battle/roomcards/CardResource.h"
+#include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneController.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/DropConfigStorage.h"
 #include "game/dungeon/ILootDropContext.h"
+#include "game/dungeon/RoomCardRemoval.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/RandomizationExtensions.h"
 #include "game/foundation/signals/CardSignals.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Cindervault::Dungeon
 {
@@ -40,13 +45,38 @@ bool MakesCard(const Datas::DropConfigData& row)
            dynamic_cast<const Datas::DropConfigResourceDetails*>(row.drop_details.get());
 }
 
+// A move in world space: the waiting places and the centre are given on the screen, whatever the parent.
+Engine::Tween MoveWorld(Engine::RectTransform& transform, Engine::Vec2 end, double duration)
+{
+    Engine::RectTransform* moved = &transform;
+    return Engine::TweenManager::Current()
+        .To<Engine::Vec2>([moved] { return moved->WorldPosition(); },
+                          [moved](Engine::Vec2 at) { moved->SetWorldPosition(at); }, end, duration)
+        .SetLink(transform.LifetimeToken());
+}
+
+Engine::Tween ScaleXTo(Engine::RectTransform& transform, float x, double duration)
+{
+    return Engine::UiTweens::DoScale(transform, Engine::Vec2{x, transform.LocalScale().Y}, duration);
+}
+
 } // namespace
+
+DropManager::DropManager() : DropManager(SceneValues{}, SceneObjects{}) {}
+
+DropManager::DropManager(SceneValues values) : DropManager(values, SceneObjects{}) {}
+
+DropManager::DropManager(SceneValues values, SceneObjects objects)
+    : _values(values), _objects(std::move(objects))
+{
+}
 
 void DropManager::Inject(Engine::Container& container)
 {
     _drops = container.TryResolve<Storages::DropConfigStorage>();
     _cards = container.TryResolve<Storages::CardsConfigStorage>();
     _pool = container.TryResolve<GameLogic::Cards::CardsPoolManager>();
+    _dragAndDrop = container.TryResolve<GameLogic::DragAndDropManager>();
     _bus = container.TryResolve<Engine::SignalBus>();
     _context = container.TryResolve<ILootDropContext>();
 }
@@ -59,14 +89,34 @@ void DropManager::Initialize()
     SetBlocker(false);
 }
 
-void DropManager::ShowDropFromCard(GameLogic::CardMonsterAnimationController* cardAnimation, int dropId,
-                                   std::function<void()> onDropEnded, int level)
+void DropManager::SetSceneObjects(SceneObjects objects)
 {
-    ShowDrop(cardAnimation, dropId, std::move(onDropEnded), level);
+    _objects = std::move(objects);
+    SetBlocker(_isDropProcessing);
 }
 
-void DropManager::ShowDrop(GameLogic::Cards::CardAnimationController* animationController, int dropId,
-                           std::function<void()> onDropEnded, int cardLevel)
+GameLogic::DropZoneController* DropManager::DropZone() const
+{
+    if (_objects.DropsDropZone)
+        return _objects.DropsDropZone;
+    return _dragAndDrop ? _dragAndDrop->GetDropZoneController(DropZoneType::Drop) : nullptr;
+}
+
+Engine::Vec2 DropManager::CenterPosition() const
+{
+    if (_objects.CenterPlace)
+        return _objects.CenterPlace->WorldPosition();
+    GameLogic::DropZoneController* zone = DropZone();
+    return zone ? zone->DropZoneRoot().Transform().WorldPosition() : Engine::Vec2{};
+}
+
+int DropManager::PlayerLevel() const
+{
+    return _context ? _context->PlayerLevel() : 1;
+}
+
+void DropManager::ShowDropFromCard(GameLogic::Cards::CardAnimationController* animationController, int dropId,
+                                   std::function<void()> onDropEnded, int cardLevel)
 {
     _onDropEnded = std::move(onDropEnded);
     SetBlocker(true);
@@ -81,46 +131,78 @@ void DropManager::ShowDrop(GameLogic::Cards::CardAnimationController* animationC
 Engine::Task<void> DropManager::ShowDropFlow(GameLogic::Cards::CardAnimationController* animationController,
                                              int dropId, int cardLevel)
 {
+    const auto alive = LifetimeToken();
     const std::vector<Datas::DropConfigData> rows = GetDrop(dropId);
+    GameLogic::DropZoneController* zone = DropZone();
     const bool anyCard = std::ranges::any_of(rows, MakesCard);
-    if (anyCard)
+    if (anyCard && !zone)
+        Engine::Log::Error("Drop {} cannot be dealt: the room has no Drop zone", dropId);
+    if (anyCard && zone)
         for (const Datas::DropConfigData& row : rows)
         {
             if (!row.drop_details)
                 continue;
-            if (CardBase* card = co_await SetupCardByDetails(*row.drop_details, cardLevel, dropId))
+            CardBase* card = nullptr;
+            try
+            {
+                card = co_await SetupCardByDetails(*row.drop_details, cardLevel, dropId);
+            }
+            catch (const std::exception& e)
+            {
+                // One card that cannot be made must not leave the player behind a blocker for good.
+                Engine::Log::Error("Drop {}: a card could not be made: {}", dropId, e.what());
+            }
+            if (alive.expired())
+                co_return;
+            if (card)
                 _spawnedCards.push_back(card);
         }
 
     if (_spawnedCards.empty())
     {
-        // Nothing to show: the source card still leaves, and leaves the table with it, so that no dead
-        // monster stays behind hearing the turn signals.
-        if (animationController)
-            co_await animationController->AnimationOut(GameLogic::Cards::CardAnimationType::Scale);
-        if (_disableTableCard)
-            RemoveTableCard(animationController);
-        SetBlocker(false);
-        EndDrop();
+        co_await EndWithoutCards(animationController);
         co_return;
     }
 
     if (animationController)
         Engine::Forget(animationController->AnimationOut(GameLogic::Cards::CardAnimationType::FlipScale));
-    co_await Engine::Delay(_scene.CardDropDelay);
+    co_await Engine::Delay(_values.CardDropDelay);
+    if (alive.expired() || _spawnedCards.empty())
+        co_return;
     if (_disableTableCard)
         RemoveTableCard(animationController);
 
     _curDropCard = _spawnedCards.front();
-    if (_scene.DropsDropZone)
-        _scene.DropsDropZone->AddCard(_curDropCard->Object().Transform());
-    if (_scene.Effect)
-        _scene.Effect->SetActive(true);
-    Engine::Tween flip = Engine::UiTweens::DoScale(_curDropCard->Object().Transform(), Engine::Vec2{1, 1},
-                                                   _scene.CardScaleTime);
+    Engine::RectTransform& transform = _curDropCard->Object().Transform();
+    zone->AddCard(transform);
+    const Engine::Vec2 zoneScale = transform.LocalScale();
+    transform.SetLocalScale(Engine::Vec2{0, zoneScale.Y});
+    if (_objects.Effect)
+        _objects.Effect->SetActive(true);
+    Engine::Tween flip = ScaleXTo(transform, zoneScale.X, _values.CardScaleTime);
     co_await flip;
+    if (alive.expired())
+        co_return;
     co_await PlayWaitingCardsAnimation();
+    if (alive.expired())
+        co_return;
     SetBlocker(false);
+}
+
+Engine::Task<void>
+DropManager::EndWithoutCards(GameLogic::Cards::CardAnimationController* animationController)
+{
+    const auto alive = LifetimeToken();
+    // Nothing to show: the source card still leaves, and leaves the table with it, so that no dead monster
+    // stays behind hearing the turn signals.
+    if (animationController)
+        co_await animationController->AnimationOut(GameLogic::Cards::CardAnimationType::Scale);
+    if (alive.expired())
+        co_return;
+    if (_disableTableCard)
+        RemoveTableCard(animationController);
+    SetBlocker(false);
+    EndDrop();
 }
 
 std::vector<Datas::DropConfigData> DropManager::GetDrop(int dropId) const
@@ -154,7 +236,7 @@ Engine::Task<CardBase*> DropManager::SetupCardByDetails(const Datas::DropConfigD
 {
     if (const auto* card = dynamic_cast<const Datas::DropConfigCardDetails*>(&details))
     {
-        if (!_pool || card->card_id.empty() || card->card_level.empty())
+        if (card->card_id.empty() || card->card_level.empty())
         {
             Engine::Log::Error("Drop {} has a card row without chain ids or levels", dropId);
             co_return nullptr;
@@ -162,34 +244,79 @@ Engine::Task<CardBase*> DropManager::SetupCardByDetails(const Datas::DropConfigD
         const int chainId = Utils::RandomizationExtensions::GetRandomValue(card->card_id);
         int level = Utils::RandomizationExtensions::GetRandomValue(card->card_level);
         if (level < 0)
-            level = AroundPlayerLevel(_context ? _context->PlayerLevel() : 1);
-        const int id = CardIdOf(card->card_type, chainId, level, dropId);
-        if (id < 0)
-            co_return nullptr;
-        CardBase* result = co_await _pool->GetCard(card->card_type);
-        SetCardPosition(*result);
-        co_await result->Initialize(id, _scene.DropsDropZone);
-        co_return result;
+            level = AroundPlayerLevel(PlayerLevel());
+        co_return co_await SetupCard(card->card_type, chainId, level, dropId);
     }
     if (const auto* resource = dynamic_cast<const Datas::DropConfigResourceDetails*>(&details))
+        co_return co_await SetupResourceCard(*resource, cardLevel, dropId);
+    if (const auto* ad = dynamic_cast<const Datas::DropConfigAdCardDetails*>(&details))
+        co_return co_await SetupAdCard(*ad, dropId);
+    co_return nullptr;
+}
+
+Engine::Task<CardBase*> DropManager::SetupCard(CardType cardType, int chainId, int level, int dropId)
+{
+    const int id = CardIdOf(cardType, chainId, level, dropId);
+    if (id < 0 || !_pool)
+        co_return nullptr;
+    CardBase* result = co_await _pool->GetCard(cardType);
+    SetCardPosition(*result);
+    co_await result->Initialize(id, DropZone());
+    co_return result;
+}
+
+Engine::Task<CardBase*> DropManager::SetupResourceCard(const Datas::DropConfigResourceDetails& details,
+                                                       int cardLevel, int dropId)
+{
+    const int level = cardLevel < 0 ? PlayerLevel() : cardLevel;
+    const auto entry = std::ranges::find_if(details.resource_value,
+                                            [level](const auto& value) { return value.card_level == level; });
+    if (entry == details.resource_value.end() || entry->resource_value.size() < 2)
     {
-        const int level = cardLevel < 0 ? (_context ? _context->PlayerLevel() : 1) : cardLevel;
-        const auto entry = std::ranges::find_if(resource->resource_value, [level](const auto& value)
-                                                { return value.card_level == level; });
-        if (entry == resource->resource_value.end() || entry->resource_value.size() < 2)
-        {
-            Engine::Log::Error("Drop {} has no resource amount for level {}", dropId, level);
-            co_return nullptr;
-        }
-    }
-    if (dynamic_cast<const Datas::DropConfigResourceDetails*>(&details) ||
-        dynamic_cast<const Datas::DropConfigAdCardDetails*>(&details))
-    {
-        // Resource and advertisement cards join with the room's loot cards.
-        Engine::Log::Error("Drop {}: resource and advertisement loot cards are not available", dropId);
+        Engine::Log::Error("Drop {} has no resource amount for level {}", dropId, level);
         co_return nullptr;
     }
-    co_return nullptr;
+    if (!_pool)
+        co_return nullptr;
+    auto* card = co_await _pool->GetCard<GameLogic::Cards::CardResource>(CardType::Resource);
+    card->SetResourceInfo(details.resource_type,
+                          Utils::RandomizationExtensions::GetRandomValue(entry->resource_value));
+    SetCardPosition(*card);
+    co_await card->Initialize(-1, DropZone());
+    co_return card;
+}
+
+Engine::Task<CardBase*> DropManager::SetupAdCard(const Datas::DropConfigAdCardDetails& details, int dropId)
+{
+    const std::vector<Datas::DropConfigData> rows =
+        _drops ? _drops->GetDropById(details.ad_drop_id) : std::vector<Datas::DropConfigData>{};
+    if (rows.empty())
+    {
+        Engine::Log::Error("Drop {} offers drop {} behind an advertisement, which has no rows", dropId,
+                           details.ad_drop_id);
+        co_return nullptr;
+    }
+    const Datas::DropConfigData& row = Utils::RandomizationExtensions::GetRandomValue(rows);
+    const auto* hidden = dynamic_cast<const Datas::DropConfigCardDetails*>(row.drop_details.get());
+    if (!hidden || hidden->card_id.empty() || hidden->card_level.empty())
+    {
+        Engine::Log::Error("Drop {} offers drop {} behind an advertisement, whose rows must be card rows",
+                           dropId, details.ad_drop_id);
+        co_return nullptr;
+    }
+    const int chainId = Utils::RandomizationExtensions::GetRandomValue(hidden->card_id);
+    int level = Utils::RandomizationExtensions::GetRandomValue(hidden->card_level);
+    if (level < 0)
+        level = PlayerLevel();
+    const int id = CardIdOf(hidden->card_type, chainId, level, dropId);
+    if (id < 0 || !_pool)
+        co_return nullptr;
+    auto* adCard = co_await _pool->GetCard<GameLogic::Cards::CardAd>(CardType::Ad);
+    CardBase* result = co_await _pool->GetCard(hidden->card_type);
+    SetCardPosition(*result);
+    SetCardPosition(*adCard);
+    co_await adCard->Initialize(DropZone(), id, result, _objects.Effect);
+    co_return adCard;
 }
 
 int DropManager::AroundPlayerLevel(int playerLevel)
@@ -199,29 +326,36 @@ int DropManager::AroundPlayerLevel(int playerLevel)
 
 void DropManager::SetCardPosition(CardBase& card)
 {
-    if (_scene.DropsContainer)
-        card.Object().SetParent(_scene.DropsContainer, true);
+    if (_objects.DropsContainer)
+        card.Object().SetParent(_objects.DropsContainer, true);
     card.Object().SetAsFirstSibling();
-    card.Object().Transform().SetWorldPosition(_scene.CenterPosition);
+    card.Object().Transform().SetWorldPosition(CenterPosition());
     card.Object().Transform().SetLocalScale(Engine::Vec2{0, 1});
 }
 
 Engine::Task<void> DropManager::PlayWaitingCardsAnimation()
 {
+    const auto alive = LifetimeToken();
     std::vector<Engine::Tween> moves;
-    for (std::size_t i = 1; i < _spawnedCards.size(); ++i)
+    const std::vector<CardBase*> waiting(
+        _spawnedCards.begin() + std::min<std::size_t>(1, _spawnedCards.size()), _spawnedCards.end());
+    for (std::size_t i = 0; i < waiting.size(); ++i)
     {
-        CardBase* card = _spawnedCards[i];
-        if (!_scene.SpawnPositions.empty())
-            card->Object().Transform().SetWorldPosition(
-                _scene.SpawnPositions[std::min(i - 1, _scene.SpawnPositions.size() - 1)]);
-        card->ShowCardBack(true);
-        moves.push_back(Engine::UiTweens::DoScale(card->Object().Transform(),
-                                                  Engine::Vec2{1, card->Object().Transform().LocalScale().Y},
-                                                  _scene.CardMoveTime));
+        Engine::RectTransform& transform = waiting[i]->Object().Transform();
+        // Extra cards beyond the places pile up on the last one.
+        const std::vector<Engine::RectTransform*>& places = _objects.SpawnPlaces;
+        if (!places.empty() && places[std::min(i, places.size() - 1)])
+            moves.push_back(MoveWorld(transform, places[std::min(i, places.size() - 1)]->WorldPosition(),
+                                      _values.CardMoveTime));
+        waiting[i]->ShowCardBack(true);
+        moves.push_back(ScaleXTo(transform, 1, _values.CardMoveTime));
     }
     for (Engine::Tween& move : moves)
+    {
         co_await move;
+        if (alive.expired())
+            co_return;
+    }
 }
 
 void DropManager::OnCardChangedZone(const GameEvents::CardChangedZoneSignal& signal)
@@ -248,21 +382,53 @@ void DropManager::OnCardChangedZone(const GameEvents::CardChangedZoneSignal& sig
 
 Engine::Task<void> DropManager::ProcessNextDropCard()
 {
+    const auto alive = LifetimeToken();
     SetBlocker(true);
     CardBase* card = _curDropCard;
-    Engine::RectTransform& transform = card->Object().Transform();
-    transform.SetWorldPosition(_scene.CenterPosition);
-    Engine::Tween fold =
-        Engine::UiTweens::DoScale(transform, Engine::Vec2{0, transform.LocalScale().Y}, _scene.CardScaleTime);
-    co_await fold;
-    card->ShowCardFront();
-    Engine::Tween unfold =
-        Engine::UiTweens::DoScale(transform, Engine::Vec2{1, transform.LocalScale().Y}, _scene.CardScaleTime);
-    co_await unfold;
-    co_await PlayWaitingCardsAnimation();
-    if (_scene.DropsDropZone && _curDropCard == card)
-        _scene.DropsDropZone->AddCard(transform);
+    const auto cardAlive = card->LifetimeToken();
+    co_await Engine::WhenAll(TurnUpAtCentre(*card), PlayWaitingCardsAnimation());
+    if (alive.expired() || cardAlive.expired())
+        co_return;
+    // Cleared meanwhile: the card is no longer this drop's to place.
+    if (_curDropCard != card)
+        co_return;
+    if (GameLogic::DropZoneController* zone = DropZone())
+        zone->AddCard(card->Object().Transform());
     SetBlocker(false);
+}
+
+Engine::Task<void> DropManager::TurnUpAtCentre(CardBase& card)
+{
+    const auto cardAlive = card.LifetimeToken();
+    Engine::RectTransform& transform = card.Object().Transform();
+    GameLogic::DropZoneController* zone = DropZone();
+    const float zoneScaleX = zone ? zone->GetCardScale().X : 1.0f;
+    // To the centre while folding, then unfolded face up.
+    Engine::Tween move = MoveWorld(transform, CenterPosition(), _values.CardMoveTime);
+    Engine::Tween fold = ScaleXTo(transform, 0, _values.CardScaleTime);
+    co_await fold;
+    if (cardAlive.expired())
+        co_return;
+    card.ShowCardFront();
+    if (_objects.Effect)
+    {
+        _objects.Effect->SetActive(false);
+        _objects.Effect->SetActive(true);
+    }
+    Engine::Tween unfold = ScaleXTo(transform, zoneScaleX, _values.CardScaleTime);
+    co_await unfold;
+    co_await move;
+}
+
+void DropManager::ReturnToPool(CardBase* card)
+{
+    if (!_pool || !card)
+        return;
+    // The card an advertisement hides lies beside it, outside the zone: it goes back with it.
+    if (auto* ad = dynamic_cast<GameLogic::Cards::CardAd*>(card))
+        if (CardBase* hidden = ad->ResultCard())
+            _pool->ReturnCard(hidden);
+    _pool->ReturnCard(card);
 }
 
 void DropManager::Clear()
@@ -270,14 +436,14 @@ void DropManager::Clear()
     // Nothing runs: nothing to abort, and the save switch is not this drop's to touch.
     if (!_isDropProcessing)
         return;
+    GameLogic::DropZoneController* zone = DropZone();
     for (CardBase* card : _spawnedCards)
-        if (_pool && card &&
-            !(_scene.DropsDropZone && card->Object().Parent() == &_scene.DropsDropZone->DropZoneRoot()))
-            _pool->ReturnCard(card);
+        if (card && !(zone && card->Object().Parent() == &zone->DropZoneRoot()))
+            ReturnToPool(card);
     _spawnedCards.clear();
     _curDropCard = nullptr;
-    if (_scene.DropsDropZone)
-        _scene.DropsDropZone->ClearAllCards();
+    if (zone)
+        zone->ClearAllCards();
     SetBlocker(false);
     EndDrop();
 }
@@ -292,27 +458,22 @@ void DropManager::EndDrop()
     if (onDropEnded)
         onDropEnded();
     _isDropProcessing = false;
-    if (_scene.Effect)
-        _scene.Effect->SetActive(false);
+    if (_objects.Effect)
+        _objects.Effect->SetActive(false);
 }
 
 void DropManager::RemoveTableCard(GameLogic::Cards::CardAnimationController* animationController)
 {
     if (!animationController)
         return;
-    auto* card = animationController->Object().GetComponent<CardBase>();
-    if (!card)
-        return;
-    if (auto* zone = dynamic_cast<GameLogic::DropZoneController*>(card->InitialDropZone()))
-        zone->RemoveCard();
-    if (_pool)
-        _pool->ReturnCard(card);
+    if (auto* card = animationController->Object().GetComponent<CardBase>())
+        RemoveCardFromItsZone(*card, _pool);
 }
 
 void DropManager::SetBlocker(bool isOn)
 {
-    if (_scene.Blocker)
-        _scene.Blocker->SetActive(isOn);
+    if (_objects.Blocker)
+        _objects.Blocker->SetActive(isOn);
 }
 
 } // namespace Cindervault::Dungeon

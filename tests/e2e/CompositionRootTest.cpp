@@ -8,9 +8,13 @@
 #include "game/battle/IHitTextEffects.h"
 #include "game/battle/IUltimateUi.h"
 #include "game/battle/PlayerUltimateManager.h"
+#include "game/battle/cards/ILootDrop.h"
 #include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/effects/EffectsManager.h"
+#include "game/battle/monsters/IBossDialogueReplyHandler.h"
+#include "game/battle/roomcards/INpcDialogueReplyHandler.h"
 #include "game/composition/GameBootstrap.h"
+#include "game/dungeon/DropManager.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AnalyticsModule.h"
 #include "game/foundation/modules/AudioModule.h"
@@ -84,6 +88,7 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
         RowOf<CV::GameLogic::Battle::ComboManager>(),
         RowOf<Player::PlayerUltimateManager>(),
         RowOf<CV::GameLogic::Effects::EffectsManager>(),
+        RowOf<CV::Dungeon::DropManager>(),
         RowOf<CV::GameLogic::CritMissManager>(),
         RowOf<CV::UI::OverlayManager>(),
         RowOf<Player::QuestManager>(),
@@ -99,6 +104,9 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
         RowOf<CV::UI::IUltimateStarter>(),
         RowOf<Player::IDebuffEffects>(),
         RowOf<CV::GameLogic::IHitTextEffects>(),
+        RowOf<CV::GameLogic::Cards::ILootDrop>(),
+        RowOf<CV::GameLogic::IBossDialogueReplyHandler>(),
+        RowOf<CV::GameLogic::Cards::INpcDialogueReplyHandler>(),
     };
     for (const Row& row : rows)
     {
@@ -111,6 +119,7 @@ TEST(CompositionRootTest, EveryBoundServiceResolvesAndInitializesInBindingOrder)
     const std::vector<std::string> initialized = {
         TypeName<CV::SaveLoadLogic::SaveLoadManager>(),
         TypeName<Player::PlayerUltimateManager>(),
+        TypeName<CV::Dungeon::DropManager>(),
         TypeName<Modules::AnalyticsModule>(),
         TypeName<Modules::PurchaseModule>(),
         TypeName<Modules::AdsModule>(),

@@ -1,4 +1,5 @@
 #include "GameStart.h"
+#include "LootStage.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -12,6 +13,7 @@
 #include "game/battle/monsters/MonsterDebuff.h"
 #include "game/battle/monsters/MonsterDebuffController.h"
 #include "game/battle/monsters/MonsterNextTurnController.h"
+#include "game/battle/roomcards/CardResource.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
@@ -111,9 +113,10 @@ TEST(MonsterBattleTest, AShippedMonsterAnnouncesAttacksDiesAndLetsTheNextOneBeFl
     auto turnToken = bus.SubscribeScoped<GameEvents::MonsterTurnEndedSignal>([&] { ++turnEnds; });
 
     DropZoneController& zone = BuildTableZone(game);
+    const LootStage loot = BuildLootStage(game);
     auto* monster = Spawn<CardMonster>(game, zone, CardType::Monster, 1);
     ASSERT_NE(monster, nullptr);
-    monster->SetDropId(7);
+    monster->SetDropId(1);
     Engine::Forget(monster->PlayAnimationIn(Cards::CardAnimationType::Scale));
     game.AdvanceSeconds(2.5);
     const auto& row = *monster->MonsterConfig();
@@ -167,15 +170,20 @@ TEST(MonsterBattleTest, AShippedMonsterAnnouncesAttacksDiesAndLetsTheNextOneBeFl
     auto* choice = ui.GetWindow<UI::CardChooseWindow>();
     ASSERT_NE(choice, nullptr);
     ASSERT_TRUE(game.WaitUntil([&] { return choice->IsShown(); }, 5));
-    EXPECT_FALSE(log.Contains("Loot table 7 for a monster of level " + std::to_string(row.level)));
+    EXPECT_FALSE(loot.Drops->IsDropProcessing());
     game.Tap(choice->GetParts().SkipButton->Object());
     game.AdvanceSeconds(1);
     EXPECT_FALSE(choice->IsShown());
-    EXPECT_TRUE(log.Contains("Loot table 7 for a monster of level " + std::to_string(row.level)));
+    // Table 1 holds one gold row: its card is dealt, and a tap collects it and ends the drop.
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return loot.Drops->CurrentDropCard() && !loot.Blocker->ActiveSelf(); }, 5));
+    EXPECT_NE(dynamic_cast<Cards::CardResource*>(loot.Drops->CurrentDropCard()), nullptr);
+    EXPECT_FALSE(monster->Object().ActiveSelf()) << "the beaten monster left the table";
+    game.Tap(loot.Drops->CurrentDropCard()->Object());
+    game.AdvanceSeconds(1.5);
+    EXPECT_FALSE(loot.Drops->IsDropProcessing());
 
     // The next monster, with saving off as a player turn leaves it: a failed roll, then the ad.
-    zone.DestroyCard(monster);
-    game.AdvanceSeconds(0.2);
     auto* second = Spawn<CardMonster>(game, zone, CardType::Monster, 1);
     ASSERT_NE(second, nullptr);
     Engine::Forget(second->PlayAnimationIn(Cards::CardAnimationType::Scale));

@@ -3,6 +3,7 @@
 // sold at the merchant's counter, a character met, and pictures of a chest opening, a resource card and an
 // ad card.
 #include "GameStart.h"
+#include "LootStage.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -114,7 +115,7 @@ protected:
 // card back.
 TEST_F(RoomCardsFlowTest, AShippedRoomsChestIsTurnedUpAndOpensOnATap)
 {
-    LogCapture log;
+    const LootStage loot = BuildLootStage(Game);
     ASSERT_TRUE(
         Await(Game, Table->PrepareCardToSpawn(RoomCardType::RandomChest, 1, 3, "card_back_ossuary", -1)));
     auto* chest = dynamic_cast<Cards::CardChest*>(Table->CurrentCard());
@@ -133,16 +134,15 @@ TEST_F(RoomCardsFlowTest, AShippedRoomsChestIsTurnedUpAndOpensOnATap)
     Game.AdvanceSeconds(0.25);
     EXPECT_TRUE(chest->GetChestWidgets().OpenedChestImage->Object().ActiveSelf()) << "the lid is open";
     Game.AdvanceSeconds(0.5);
-    EXPECT_TRUE(log.Contains("Loot table 103 of a chest of level 3"))
-        << "the drop of the row's table and level";
-    Game.Tap(chest->Object());
+    EXPECT_TRUE(loot.Drops->IsDropProcessing()) << "the drop of the row's table";
+    ASSERT_TRUE(
+        Game.WaitUntil([&] { return loot.Drops->CurrentDropCard() && !loot.Blocker->ActiveSelf(); }, 5));
+    const std::vector<Cards::CardBase*> dealt = loot.Drops->SpawnedCards();
+    EXPECT_FALSE(dealt.empty()) << "table 103 always keeps its gold";
+    EXPECT_EQ(Table->CurrentCard(), nullptr) << "the opened chest left the table for its loot";
+    chest->GetWidgets().CardButton->OnClick.Invoke();
     Game.AdvanceSeconds(0.8);
-    const auto requests = log.Messages(Engine::LogLevel::Info);
-    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
-                            [](const std::string& m)
-                            { return m.find("Loot table 103") != std::string::npos; }),
-              1)
-        << "a second tap opens nothing";
+    EXPECT_EQ(loot.Drops->SpawnedCards(), dealt) << "a second tap opens nothing";
 }
 
 // Level 0, room 1: a monster of chain 90 at level 99 dropping table 10.

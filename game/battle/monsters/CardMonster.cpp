@@ -10,11 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/ICardDropZone.h"
+#include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/CardMonsterAnimationController.h"
 #include "game/battle/monsters/CardMonsterEscapeContainer.h"
 #include "game/battle/monsters/IMonsterBattleContext.h"
 #include "game/battle/monsters/IMonsterEffects.h"
-#include "game/battle/monsters/IMonsterLootDrop.h"
 #include "game/battle/monsters/IMonsterRooms.h"
 #include "game/battle/monsters/IMonsterUi.h"
 #include "game/battle/monsters/ITutorialProgress.h"
@@ -50,7 +50,7 @@ void CardMonster::Inject(Engine::Container& container)
     UiManager = container.TryResolve<IMonsterUi>();
     BattleContext = container.TryResolve<IMonsterBattleContext>();
     EffectsManager = container.TryResolve<IMonsterEffects>();
-    DropManager = container.TryResolve<IMonsterLootDrop>();
+    DropManager = container.TryResolve<Cards::ILootDrop>();
     RoomsManager = container.TryResolve<IMonsterRooms>();
     TutorialProgress = container.TryResolve<ITutorialProgress>();
     _monsterImagesLibrary = container.TryResolve<Libraries::MonsterImagesLibrary>();

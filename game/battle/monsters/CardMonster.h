@@ -19,6 +19,11 @@ class CardImagesLibrary;
 class MonsterImagesLibrary;
 } // namespace Cindervault::Libraries
 
+namespace Cindervault::GameLogic::Cards
+{
+class ILootDrop;
+}
+
 namespace Cindervault::GameLogic
 {
 
@@ -26,7 +31,6 @@ class CardMonsterAnimationController;
 class CardMonsterEscapeContainer;
 class IMonsterBattleContext;
 class IMonsterEffects;
-class IMonsterLootDrop;
 class IMonsterRooms;
 class IMonsterUi;
 class ITutorialProgress;
@@ -113,7 +117,7 @@ protected:
     IMonsterUi* UiManager = nullptr;
     IMonsterBattleContext* BattleContext = nullptr;
     IMonsterEffects* EffectsManager = nullptr;
-    IMonsterLootDrop* DropManager = nullptr;
+    Cards::ILootDrop* DropManager = nullptr;
     IMonsterRooms* RoomsManager = nullptr;
     ITutorialProgress* TutorialProgress = nullptr;
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/CardChestAnimationController.h"
+#include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/IMonsterRooms.h"
-#include "game/battle/roomcards/IChestLootDrop.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/libraries/ChestImageLibrary.h"
@@ -21,7 +21,7 @@ void CardChest::Inject(Engine::Container& container)
 {
     CardBase::Inject(container);
     _chestImageLibrary = container.TryResolve<Libraries::ChestImageLibrary>();
-    _dropManager = container.TryResolve<IChestLootDrop>();
+    _dropManager = container.TryResolve<ILootDrop>();
     _roomsManager = container.TryResolve<IMonsterRooms>();
     _audioModule = container.TryResolve<Utils::Modules::AudioModule>();
 }

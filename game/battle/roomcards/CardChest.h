@@ -32,7 +32,7 @@ namespace Cindervault::GameLogic::Cards
 {
 
 class CardChestAnimationController;
-class IChestLootDrop;
+class ILootDrop;
 
 // A chest in a room or bought in the shop: opens once on a tap and hands its loot to the loot drop.
 class CardChest : public CardBase
@@ -77,7 +77,7 @@ private:
     bool _isChestOpened = false;
     int _dropId = -1;
     Libraries::ChestImageLibrary* _chestImageLibrary = nullptr;
-    IChestLootDrop* _dropManager = nullptr;
+    ILootDrop* _dropManager = nullptr;
     IMonsterRooms* _roomsManager = nullptr;
     Utils::Modules::AudioModule* _audioModule = nullptr;
 };

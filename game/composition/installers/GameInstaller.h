@@ -11,6 +11,7 @@
 #include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/effects/EffectsManager.h"
 #include "game/battle/zones/DragAndDropManager.h"
+#include "game/dungeon/DropManager.h"
 #include "game/dungeon/MapManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
@@ -56,10 +57,11 @@ public:
         std::shared_ptr<GameLogic::Player::PlayerDebuffManager> _playerDebuffManager;
         GameLogic::Battle::ComboManager* _comboManager = nullptr;
         UI::OverlayManager* _overlayManager = nullptr;
-        // Joining with their subsystems: _roomsManager, _dropManager.
+        // Joining with its subsystem: _roomsManager.
         GameLogic::Effects::EffectsManager* _effectsManager = nullptr;
         GameLogic::DragAndDropManager* _dragAndDropManager = nullptr;
         GameLogic::Cards::CardsPoolManager* _cardsPoolManager = nullptr;
+        Dungeon::DropManager* _dropManager = nullptr;
         std::shared_ptr<const Utils::Modules::PurchaseModuleParameters> _purchaseModuleParameters;
         std::shared_ptr<const Utils::Modules::AdsModuleParameters> _adModuleParameters;
         std::shared_ptr<const Utils::Modules::AudioLibrary> _audioLibrary;
@@ -123,7 +125,11 @@ public:
         // 17
         if (references._effectsManager)
             container.BindInstance(*references._effectsManager);
-        // 18 DropManager: instance _dropManager, with interfaces
+        // 18: the monsters, chests and bosses drop their loot through it.
+        if (references._dropManager)
+            container.BindInstance(*references._dropManager)
+                .As<GameLogic::Cards::ILootDrop>()
+                .WithInterfaces();
         // 19
         container.Bind<GameLogic::CritMissManager>();
         // 20

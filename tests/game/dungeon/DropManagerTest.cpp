@@ -1,6 +1,9 @@
-#include "support/ZonesRig.h"
+#include "game/roomcards/RoomCardsRig.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/battle/roomcards/CardAd.h"
+#include "game/battle/roomcards/CardResource.h"
 #include "game/data/DropConfigStorage.h"
 #include "game/dungeon/DropManager.h"
 #include "game/dungeon/ILootDropContext.h"
@@ -39,7 +42,9 @@ struct FakeLootContext final : ILootDropContext
 };
 
 // Drop 1: three armour rows always kept. 2: one armour row. 3: ad rows only. 4: a row that never passes.
-// 5: a resource row without the asked level, a card row naming no card, then a good card row.
+// 5: a resource row without the asked level, a card row naming no card, then a good card row. 6: gold for
+// levels 1 and 2. 7: a card row and an advertisement hiding drop 2's card. 8: an advertisement over drop 6,
+// which holds no card rows.
 const char* DropTable = R"([
  {"drop_id":1,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
  {"drop_id":1,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":5,\"chance\":1}]}"},
@@ -49,10 +54,16 @@ const char* DropTable = R"([
  {"drop_id":4,"drop_chance":-1,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
  {"drop_id":5,"drop_chance":100,"drop_details":"{\"resource_type\":1,\"resource_value\":[{\"card_level\":2,\"resource_value\":[\"1\",\"2\"]}]}"},
  {"drop_id":5,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":999,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
- {"drop_id":5,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"}
+ {"drop_id":5,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
+ {"drop_id":6,"drop_chance":100,"drop_details":"{\"resource_type\":1,\"resource_value\":[{\"card_level\":1,\"resource_value\":[\"10\",\"20\"]},{\"card_level\":2,\"resource_value\":[\"1K\",\"2K\"]}]}"},
+ {"drop_id":7,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":5,\"chance\":1}]}"},
+ {"drop_id":7,"drop_chance":100,"drop_details":"{\"ad_drop_id\":2}"},
+ {"drop_id":8,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
+ {"drop_id":8,"drop_chance":100,"drop_details":"{\"ad_drop_id\":6}"}
 ])";
 
-class DropManagerTest : public ZonesFixture
+// The real resource and ad cards (the room cards' rig), with the loot tables above.
+class DropManagerTest : public RoomCardsFixture
 {
 protected:
     DropManagerTest()
@@ -70,16 +81,19 @@ protected:
         Drops.Configure();
         Container.BindInstance(Drops);
         Container.BindInstance<ILootDropContext>(Context);
-        DropZone = &MakeZone(DropZoneType::Drop, 1, {CardType::Armor});
+        DropZone = &MakeZone(DropZoneType::Drop, 1, {CardType::Armor}, {0, 0, 300, 400});
         Engine::GameObject& managerObject = Scene.CreateObject("Drops");
         Blocker = &managerObject.CreateChild("Blocker");
-        DropManager::SceneData scene;
+        Effect = &managerObject.CreateChild("Effect");
+        DropManager::SceneObjects scene;
         scene.DropsContainer = &managerObject.CreateChild("Container");
         scene.DropsDropZone = DropZone;
         scene.Blocker = Blocker;
-        scene.CenterPosition = {0, 0};
-        scene.SpawnPositions = {{-300, 0}, {300, 0}};
-        Manager2 = &managerObject.AddComponent<DropManager>(scene);
+        scene.Effect = Effect;
+        scene.CenterPlace = &Place(managerObject, "Centre", {0, 0});
+        scene.SpawnPlaces = {&Place(managerObject, "Left", {-300, 0}),
+                             &Place(managerObject, "Right", {300, 0})};
+        Manager2 = &managerObject.AddComponent<DropManager>(DropManager::SceneValues{}, scene);
         Manager2->Inject(Container);
         Manager2->Initialize();
         Source = TakeCard(CardType::Weapon);
@@ -88,7 +102,7 @@ protected:
 
     void Drop(int dropId)
     {
-        Manager2->ShowDrop(
+        Manager2->ShowDropFromCard(
             Source->AnimationController(), dropId, [this] { OnEnded(); }, 1);
         RunFor(3);
     }
@@ -108,12 +122,19 @@ protected:
                                        DropZoneType::Drop, to));
         RunFor(3);
     }
+    static Engine::RectTransform& Place(Engine::GameObject& parent, const std::string& name, Engine::Vec2 at)
+    {
+        Engine::RectTransform& place = parent.CreateChild(name).Transform();
+        place.SetWorldPosition(at);
+        return place;
+    }
     static Engine::Vec2 At(Cards::CardBase* card) { return card->Object().Transform().WorldPosition(); }
 
     Cindervault::Storages::DropConfigStorage Drops;
     FakeLootContext Context;
     Zones::DropZoneController* DropZone = nullptr;
     Engine::GameObject* Blocker = nullptr;
+    Engine::GameObject* Effect = nullptr;
     DropManager* Manager2 = nullptr;
     TestCard* Source = nullptr;
     int Ended = 0;
@@ -226,6 +247,78 @@ TEST_F(DropManagerTest, RollsKeepCertainRowsAndLevelsAroundTheHeroAreEven)
     ASSERT_EQ(levels.size(), 3u);
     for (int level : {4, 5, 6})
         EXPECT_NEAR(levels[level], 1000, 120) << level;
+}
+
+TEST_F(DropManagerTest, AResourceRowDealsItsAmountForTheSourceLevelAndATapEndsTheDrop)
+{
+    Drop(6);
+    ASSERT_EQ(Manager2->SpawnedCards().size(), 1u);
+    auto* gold = dynamic_cast<RoomCards::CardResource*>(Manager2->CurrentDropCard());
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->GetResourceType(), Cindervault::GlobalEnums::ResourceType::Gold);
+    const int amount = std::stoi(gold->Amount());
+    EXPECT_GE(amount, 10);
+    EXPECT_LE(amount, 20) << "the row of level 1, the source's level";
+    EXPECT_TRUE(Effect->ActiveSelf()) << "the effect shines behind the dealt card";
+
+    Tap(*gold);
+    RunFor(2);
+    EXPECT_FALSE(Manager2->IsDropProcessing());
+    EXPECT_EQ(Context.Events, (std::vector<std::string>{"save off", "save on", "action (processing)",
+                                                        "SavePlayer", "SavePlayerCards"}));
+    EXPECT_FALSE(Effect->ActiveSelf());
+}
+
+TEST_F(DropManagerTest, AnAdvertisementHidesACardOfItsDropAndCancellingItDealsOn)
+{
+    Drop(7);
+    ASSERT_EQ(Manager2->SpawnedCards().size(), 2u);
+    auto* ad = dynamic_cast<RoomCards::CardAd*>(Manager2->SpawnedCards()[1]);
+    ASSERT_NE(ad, nullptr);
+    ASSERT_NE(ad->ResultCard(), nullptr);
+    EXPECT_EQ(ad->ResultCard()->CardId(), 1000) << "drop 2's card: chain 1, level 1";
+    EXPECT_EQ(ad->ResultCard()->Object().Transform().LocalScale().X, 0) << "hidden until watched";
+
+    Take();
+    EXPECT_EQ(Manager2->CurrentDropCard(), ad);
+    EXPECT_EQ(ad->Object().Parent(), &DropZone->DropZoneRoot());
+    ad->OnCancelBtnClick();
+    RunFor(2);
+    EXPECT_EQ(Ended, 1);
+    EXPECT_FALSE(Manager2->IsDropProcessing());
+}
+
+TEST_F(DropManagerTest, AnAdvertisementOverRowsThatAreNoCardsGivesNoCardAndNamesItsDrop)
+{
+    Engine::LogCapture capture;
+    Drop(8);
+    ASSERT_EQ(Manager2->SpawnedCards().size(), 1u);
+    EXPECT_EQ(Manager2->SpawnedCards()[0]->CardId(), 1000);
+    EXPECT_TRUE(
+        capture.Contains("Drop 8 offers drop 6 behind an advertisement, whose rows must be card rows"));
+}
+
+TEST_F(DropManagerTest, ClearReturnsTheCardAnAdvertisementHides)
+{
+    Drop(7);
+    const std::size_t idle = Pool->IdleCount();
+    Manager2->Clear();
+    EXPECT_EQ(Pool->IdleCount(), idle + 3) << "the armour, the ad card and the card it hides";
+}
+
+TEST_F(DropManagerTest, WithoutADropZoneTheDropEndsAtOnceAndSaysWhy)
+{
+    DropManager::SceneObjects bare;
+    bare.Blocker = Blocker;
+    Manager2->SetSceneObjects(bare);
+    // The registered zone is found by its kind; without one the drop cannot be dealt.
+    Manager->RemoveDropZone(DropZone);
+    Engine::LogCapture capture;
+    Drop(1);
+    EXPECT_EQ(Ended, 1);
+    EXPECT_TRUE(Manager2->SpawnedCards().empty());
+    EXPECT_FALSE(Blocker->ActiveSelf());
+    EXPECT_TRUE(capture.Contains("Drop 1 cannot be dealt: the room has no Drop zone"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/ICardDropZone.h"
+#include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/CardBoss.h"
 #include "game/battle/monsters/CardMonster.h"
 #include "game/battle/monsters/CardMonsterAnimationController.h"
@@ -12,7 +13,6 @@
 #include "game/battle/monsters/IBossDialogueReplyHandler.h"
 #include "game/battle/monsters/IMonsterBattleContext.h"
 #include "game/battle/monsters/IMonsterEffects.h"
-#include "game/battle/monsters/IMonsterLootDrop.h"
 #include "game/battle/monsters/IMonsterRooms.h"
 #include "game/battle/monsters/IMonsterUi.h"
 #include "game/battle/monsters/ITutorialProgress.h"
@@ -183,11 +183,11 @@ private:
     const Engine::GameClock& _clock;
 };
 
-class FakeLootDrop : public IMonsterLootDrop
+class FakeLootDrop : public Cards::ILootDrop
 {
 public:
     explicit FakeLootDrop(EventLog& log) : _log(log) {}
-    void ShowDropFromCard(CardMonsterAnimationController*, int dropId, std::function<void()> onDropEnded,
+    void ShowDropFromCard(Cards::CardAnimationController*, int dropId, std::function<void()> onDropEnded,
                           int level) override
     {
         _log.push_back("drop " + std::to_string(dropId) + " level " + std::to_string(level));
@@ -304,7 +304,7 @@ protected:
         Container.BindInstance<IMonsterUi>(Ui);
         Container.BindInstance<IMonsterBattleContext>(Context);
         Container.BindInstance<IMonsterEffects>(Effects);
-        Container.BindInstance<IMonsterLootDrop>(Drop);
+        Container.BindInstance<Cards::ILootDrop>(Drop);
         Container.BindInstance<IMonsterRooms>(Rooms);
         Container.BindInstance<IBossDialogueReplyHandler>(Replies);
         Container.BindInstance<ITutorialProgress>(Tutorial);

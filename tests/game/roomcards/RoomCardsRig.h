@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/CardChestAnimationController.h"
+#include "game/battle/cards/ILootDrop.h"
 #include "game/battle/effects/EffectParticles.h"
 #include "game/battle/monsters/IMonsterRooms.h"
 #include "game/battle/roomcards/CardChest.h"
-#include "game/battle/roomcards/IChestLootDrop.h"
 #include "game/battle/roomcards/RoomCardTemplates.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/foundation/signals/BattleSignals.h"
@@ -27,7 +27,7 @@ namespace RoomCards = Cindervault::GameLogic::Cards;
 using Cindervault::GlobalEnums::CardChestType;
 using Cindervault::GlobalEnums::RoomCardType;
 
-struct FakeLootDrop : RoomCards::IChestLootDrop
+struct FakeLootDrop : RoomCards::ILootDrop
 {
     struct Request
     {
@@ -77,7 +77,7 @@ protected:
                 return json;
             });
         Configs.Configure();
-        Container.BindInstance<RoomCards::IChestLootDrop>(Loot);
+        Container.BindInstance<RoomCards::ILootDrop>(Loot);
         Container.BindInstance<Cindervault::GameLogic::IMonsterRooms>(Rooms);
         Bus.DeclareSignal<Cindervault::GameEvents::MonsterAppearSignal>().OptionalSubscriber();
         Appearances =
