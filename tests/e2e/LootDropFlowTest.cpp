@@ -12,6 +12,7 @@
 #include "game/battle/roomcards/CardAd.h"
 #include "game/battle/roomcards/CardNpc.h"
 #include "game/battle/roomcards/CardResource.h"
+#include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/player/saveload/SaveLoadManager.h"
@@ -57,21 +58,6 @@ protected:
         Stage = BuildLootStage(Game);
     }
     Engine::Container& Container() { return Game.App().GetContainer(); }
-
-    // The backpack row under the table, where a dragged loot card goes.
-    DropZoneController& BuildBackpack()
-    {
-        DropZoneController::Settings settings;
-        settings.DropZoneType = DropZoneType::Backpack;
-        settings.MaxCardsAmount = 6;
-        settings.CardScale = {0.5f, 0.5f};
-        settings.SupportedCardTypes = {CardType::Memory, CardType::Weapon, CardType::Armor,
-                                       CardType::Potion, CardType::Spell,  CardType::Junk};
-        DropZoneLayout layout{"LootBackpack", {20, 1560, 1040, 330}, 24};
-        DropZoneController& zone = DropZoneTemplate::Build(*Game.Find("UiRoot/Table"), layout, settings);
-        Installers::SceneInjector::InjectTree(Container(), zone.Object());
-        return zone;
-    }
 
     // A room's monster of chain 1 at level 1 with loot table 103, turned up, beaten and its card choice
     // skipped: the loot starts.
@@ -119,7 +105,6 @@ protected:
 TEST_F(LootDropFlowTest, ABeatenMonstersLootIsDealtCardByCardAndTakenUntilTheDropEnds)
 {
     LogCapture log;
-    DropZoneController& backpack = BuildBackpack();
     CardMonster* monster = BeatARoomMonster();
     ASSERT_NE(monster, nullptr);
     ASSERT_TRUE(WaitForDealtCard());
@@ -128,6 +113,11 @@ TEST_F(LootDropFlowTest, ABeatenMonstersLootIsDealtCardByCardAndTakenUntilTheDro
     EXPECT_EQ(Table->CurrentCard(), nullptr) << "the beaten monster left the table";
     EXPECT_TRUE(Stage.Effect->ActiveSelf());
     const std::size_t dealt = Stage.Drops->SpawnedCards().size();
+    // The inventory strip came up with the loot: its backpack is where a dragged card goes.
+    DropZoneController* backpack =
+        Container().Resolve<DragAndDropManager>().GetDropZoneController(DropZoneType::Backpack);
+    ASSERT_NE(backpack, nullptr);
+    const int inBackpack = backpack->CardsCount;
     EXPECT_GE(dealt, 1u) << "table 103's gold row is always kept";
 
     std::size_t taken = 0;
@@ -144,7 +134,7 @@ TEST_F(LootDropFlowTest, ABeatenMonstersLootIsDealtCardByCardAndTakenUntilTheDro
             Game.Tap(card->Object());
         else
         {
-            Game.Drag(card->Object(), backpack.Object(), 12);
+            Game.Drag(card->Object(), backpack->Object(), 12);
             ++dragged;
         }
         Game.AdvanceSeconds(1.5);
@@ -153,7 +143,7 @@ TEST_F(LootDropFlowTest, ABeatenMonstersLootIsDealtCardByCardAndTakenUntilTheDro
     EXPECT_EQ(taken, dealt);
     EXPECT_FALSE(Stage.Drops->IsDropProcessing());
     EXPECT_TRUE(Saves->IsSaveEnabled()) << "the drop's end switches saving on again";
-    EXPECT_EQ(backpack.CardsCount, static_cast<int>(dragged));
+    EXPECT_EQ(backpack->CardsCount, inBackpack + static_cast<int>(dragged));
     EXPECT_FALSE(Stage.Effect->ActiveSelf());
     EXPECT_TRUE(log.Contains("The rooms manager is not built yet") || log.Contains("arrows"))
         << "the monster asks for the room's way on";

@@ -70,7 +70,8 @@ inline LootStage BuildLootStage(Harness& game)
     objects.CenterPlace =
         &UI::WindowKit::Place(root, "DropCenter", {0, 0}, {0.5f, 0.5f}, {0, 0}, centre).Transform();
     int index = 0;
-    for (const Engine::Vec2 offset : {Engine::Vec2{-350, 380}, Engine::Vec2{350, 380}, Engine::Vec2{0, 560}})
+    // Beside the table, clear of the inventory strip below it; further cards pile up on the right.
+    for (const Engine::Vec2 offset : {Engine::Vec2{-375, 150}, Engine::Vec2{375, 150}})
     {
         const std::string name = "DropSpawn" + std::to_string(index++);
         objects.SpawnPlaces.push_back(&UI::WindowKit::Place(root, name.c_str(), {0, 0}, {0.5f, 0.5f}, {0, 0},
