@@ -44,7 +44,7 @@ struct FakeLootContext final : ILootDropContext
 // Drop 1: three armour rows always kept. 2: one armour row. 3: ad rows only. 4: a row that never passes.
 // 5: a resource row without the asked level, a card row naming no card, then a good card row. 6: gold for
 // levels 1 and 2. 7: a card row and an advertisement hiding drop 2's card. 8: an advertisement over drop 6,
-// which holds no card rows.
+// which holds no card rows. 9: a spell, whose card the rig has no template for, then an armour row.
 const char* DropTable = R"([
  {"drop_id":1,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
  {"drop_id":1,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":5,\"chance\":1}]}"},
@@ -59,7 +59,9 @@ const char* DropTable = R"([
  {"drop_id":7,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":5,\"chance\":1}]}"},
  {"drop_id":7,"drop_chance":100,"drop_details":"{\"ad_drop_id\":2}"},
  {"drop_id":8,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
- {"drop_id":8,"drop_chance":100,"drop_details":"{\"ad_drop_id\":6}"}
+ {"drop_id":8,"drop_chance":100,"drop_details":"{\"ad_drop_id\":6}"},
+ {"drop_id":9,"drop_chance":100,"drop_details":"{\"card_type\":11,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"},
+ {"drop_id":9,"drop_chance":100,"drop_details":"{\"card_type\":3,\"card_id\":[{\"value\":1,\"chance\":1}],\"card_level\":[{\"value\":1,\"chance\":1}]}"}
 ])";
 
 // The real resource and ad cards (the room cards' rig), with the loot tables above.
@@ -319,6 +321,16 @@ TEST_F(DropManagerTest, WithoutADropZoneTheDropEndsAtOnceAndSaysWhy)
     EXPECT_TRUE(Manager2->SpawnedCards().empty());
     EXPECT_FALSE(Blocker->ActiveSelf());
     EXPECT_TRUE(capture.Contains("Drop 1 cannot be dealt: the room has no Drop zone"));
+}
+
+TEST_F(DropManagerTest, ACardThatCannotBeMadeIsLoggedAndTheOthersAreDealt)
+{
+    Engine::LogCapture capture;
+    Drop(9);
+    ASSERT_EQ(Manager2->SpawnedCards().size(), 1u);
+    EXPECT_EQ(Manager2->SpawnedCards()[0]->CardId(), 1000);
+    EXPECT_FALSE(Blocker->ActiveSelf()) << "the player is not left behind the blocker";
+    EXPECT_TRUE(capture.Contains("Drop 9: a card could not be made"));
 }
 
 } // namespace
