@@ -1,6 +1,7 @@
 #include "game/windows/CardChooseWindowTemplate.h"
 
-#include "game/battle/cards/CardViewTemplate.h"
+#include "game/battle/cards/BattleCardTemplates.h"
+#include "game/battle/cards/IDraggableCard.h"
 #include "game/ui/FadeAnimation.h"
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/kit/WindowKit.h"
@@ -14,9 +15,8 @@ namespace Cindervault::UI
 namespace
 {
 
+using GameLogic::Cards::BattleCardTemplates;
 using GameLogic::Cards::CardBase;
-using GameLogic::Cards::CardViewTemplate;
-using GlobalEnums::CardType;
 using GlobalEnums::WindowType;
 
 constexpr Engine::Vec2 FrameSize{1060, 1180};
@@ -24,9 +24,13 @@ constexpr float SlotPitch = 340;
 constexpr float SlotsY = -150;
 constexpr float OverlayScale = 2.2f;
 
+// The battle card's own view (art, costs, chance, its description with its numbers), held still: here it
+// is only looked at.
 CardBase& BuildCard(const WindowKit& kit, Engine::GameObject& parent)
 {
-    Engine::GameObject& card = CardViewTemplate::Build<CardBase>(parent, CardType::Memory, kit.Catalog());
+    Engine::GameObject& card = BattleCardTemplates::BuildMemory(parent, kit.Catalog());
+    if (auto* draggable = card.GetComponent<GameLogic::Cards::IDraggableCard>())
+        draggable->SetDraggable(false);
     return *card.GetComponent<CardBase>();
 }
 

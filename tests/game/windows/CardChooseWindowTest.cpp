@@ -1,6 +1,8 @@
+#include "NoPlayerDebuffs.h"
 #include "support/WindowRig.h"
 
 #include "game/data/libraries/CardBackgroundsLibrary.h"
+#include "game/data/libraries/MemoryImagesLibrary.h"
 #include "game/ui/args/CardChooseWindowArgs.h"
 #include "game/ui/args/DialogueWindowArgs.h"
 #include "game/windows/CardChooseOffer.h"
@@ -81,6 +83,12 @@ protected:
             Backgrounds =
                 std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
             app.GetContainer().BindInstance(*Backgrounds);
+            // The hero's attack and defence, which a battle card's description reads, ask for the debuffs.
+            app.GetContainer().BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(NoDebuffs);
+            // The battle cards' art.
+            Memories =
+                std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
+            app.GetContainer().BindInstance(*Memories);
         };
     }
 
@@ -114,6 +122,8 @@ protected:
 
     WindowRig::Options Config;
     std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
+    std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Memories;
+    NoPlayerDebuffs NoDebuffs;
     std::unique_ptr<WindowRig> Rig;
     UI::CardChooseWindow* Window = nullptr;
 };

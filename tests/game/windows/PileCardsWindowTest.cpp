@@ -1,9 +1,12 @@
+#include "NoPlayerDebuffs.h"
 #include "support/WindowRig.h"
 
+#include "game/battle/cards/BattleCardTemplates.h"
 #include "game/battle/cards/CardViewTemplate.h"
 #include "game/battle/cards/CardsPoolManager.h"
 #include "game/data/libraries/CardBackgroundsLibrary.h"
 #include "game/data/libraries/CardsLibrary.h"
+#include "game/data/libraries/MemoryImagesLibrary.h"
 #include "game/windows/PileCardsWindow.h"
 
 #include <memory>
@@ -35,10 +38,16 @@ protected:
             Engine::Container& ioc = app.GetContainer();
             ioc.BindInstance(*Backgrounds);
             ioc.BindInstance(*Library);
+            // The hero's attack and defence, which a battle card's description reads, ask for the debuffs.
+            app.GetContainer().BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(NoDebuffs);
+            // The battle cards' art.
+            Memories =
+                std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
+            app.GetContainer().BindInstance(*Memories);
             if (!ioc.HasBinding<Engine::AssetCatalog>())
                 ioc.BindInstance(app.Catalog());
             if (!app.Catalog().HasTemplate(Cards::CardViewTemplate::TemplateKey(CardType::Memory)))
-                Cards::CardViewTemplate::Register<Cards::CardBase>(app.Catalog(), CardType::Memory);
+                Cards::BattleCardTemplates::Register(app.Catalog());
             Engine::GameObject& poolObject = app.GetScene().CreateObject("CardsPool");
             Pool = &poolObject.AddComponent<Cards::CardsPoolManager>();
             Pool->Inject(ioc);
@@ -66,6 +75,8 @@ protected:
 
     WindowRig::Options Config;
     std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
+    std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Memories;
+    NoPlayerDebuffs NoDebuffs;
     std::unique_ptr<Cindervault::Libraries::CardsLibrary> Library;
     Cards::CardsPoolManager* Pool = nullptr;
     std::unique_ptr<WindowRig> Rig;
