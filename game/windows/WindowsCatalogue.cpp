@@ -3,17 +3,23 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
 #include "game/windows/AltarWindowTemplate.h"
+#include "game/windows/CampfireWindowTemplate.h"
 #include "game/windows/CardChooseWindowTemplate.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/DeathWindowTemplate.h"
 #include "game/windows/DialogueWindowTemplate.h"
+#include "game/windows/DiaryWindowTemplate.h"
+#include "game/windows/EquipmentReplaceWindowTemplate.h"
 #include "game/windows/GoldPurchaseWindowTemplate.h"
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
 #include "game/windows/MapWindowTemplate.h"
+#include "game/windows/MonsterDebuffsWindowTemplate.h"
 #include "game/windows/PileCardsWindowTemplate.h"
 #include "game/windows/PlayerPerksWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
 #include "game/windows/PrivacyPolicyWindowTemplate.h"
+#include "game/windows/QuestWindowTemplate.h"
 #include "game/windows/RewardedInfoWindowTemplate.h"
 
 namespace Cindervault::UI
@@ -37,6 +43,12 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::CardChooseWindow, &CardChooseWindowTemplate::Build},
         {WindowType::PileCardsWindow, &PileCardsWindowTemplate::Build},
         {WindowType::MapWindow, &MapWindowTemplate::Build},
+        {WindowType::CampfireWindow, &CampfireWindowTemplate::Build},
+        {WindowType::MonsterDebuffsWindow, &MonsterDebuffsWindowTemplate::Build},
+        {WindowType::DiaryWindow, &DiaryWindowTemplate::Build},
+        {WindowType::QuestWindow, &QuestWindowTemplate::Build},
+        {WindowType::EquipmentReplaceWindow, &EquipmentReplaceWindowTemplate::Build},
+        {WindowType::DeathWindow, &DeathWindowTemplate::Build},
     };
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "GameStart.h"
 #include "LootStage.h"
+#include "TableCards.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -44,40 +45,6 @@ namespace
 {
 
 using Utils::BalanceConverterExtensions;
-
-// A plain zone on the table holding one room card, as the room cards will lie.
-DropZoneController& BuildTableZone(Harness& game)
-{
-    Engine::GameObject* table = game.Find("UiRoot/Table");
-    EXPECT_NE(table, nullptr);
-    DropZoneLayout layout;
-    layout.Name = "MonsterTable";
-    layout.Rect = {300, 420, 480, 660};
-    layout.WithVisual = false;
-    layout.AreaColor = {0, 0, 0, 0};
-    DropZoneController::Settings settings;
-    settings.DropZoneType = GlobalEnums::DropZoneType::Table;
-    settings.MaxCardsAmount = 1;
-    settings.CardScale = {1.6f, 1.6f};
-    settings.SupportedCardTypes = {CardType::Monster, CardType::Boss};
-    auto& zone = DropZoneTemplate::Build(*table, layout, settings);
-    Installers::SceneInjector::InjectTree(game.App().GetContainer(), zone.Object());
-    return zone;
-}
-
-template <typename T> T* Spawn(Harness& game, DropZoneController& zone, CardType type, int id)
-{
-    bool done = false;
-    Cards::CardBase* card = nullptr;
-    Engine::Forget(
-        [](DropZoneController& z, CardType t, int i, Cards::CardBase*& out, bool& flag) -> Engine::Task<void>
-        {
-            out = co_await z.SpawnCard(t, i);
-            flag = true;
-        }(zone, type, id, card, done));
-    EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
-    return dynamic_cast<T*>(card);
-}
 
 void CopyPng(const std::filesystem::path& file, const char* variable)
 {

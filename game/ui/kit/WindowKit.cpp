@@ -131,6 +131,28 @@ Engine::Button& WindowKit::BuildIconButton(Engine::GameObject& parent, const cha
     return button;
 }
 
+WindowKit::Bar WindowKit::BuildBar(Engine::GameObject& parent, const char* name, const char* fillSprite,
+                                   Engine::Color fillColour, Engine::Vec2 size, Engine::Vec2 position,
+                                   float textSize) const
+{
+    Engine::GameObject& bar = Place(parent, name, {0, 0}, {0, 0}, size, position);
+    AddImage(bar, BarBackSprite, {0.08f, 0.06f, 0.06f, 1});
+    Engine::GameObject& fill = bar.CreateChild("Fill");
+    fill.Transform().Stretch();
+    AddImage(fill, fillSprite, fillColour);
+    auto& slider = bar.AddComponent<Engine::Slider>();
+    slider.SetFillRect(&fill.Transform());
+    slider.SetInteractable(false);
+    Engine::GameObject& label = bar.CreateChild("Text");
+    label.Transform().Stretch();
+    label.Transform().SetOffsetMin({12, 0});
+    label.Transform().SetOffsetMax({-12, 0});
+    Engine::Text& text = AddText(label, textSize, Engine::FontStyle::Bold, _style.TextColor);
+    text.SetWrap(false);
+    text.SetAutoSize(true, textSize * 0.6f, textSize);
+    return {&bar, &slider, &text};
+}
+
 WindowKit::ScrollList WindowKit::BuildScrollList(Engine::GameObject& frame, Engine::Vec2 insetMin,
                                                  Engine::Vec2 insetMax, float spacing) const
 {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GlobalEnums.h"
 #include "game/ui/ScaleAnimation.h"
@@ -28,6 +29,8 @@ namespace Cindervault::UI
 class WindowKit
 {
 public:
+    static constexpr const char* BarBackSprite = "ui_bar_back";
+
     struct Screen
     {
         Engine::GameObject* Root = nullptr;
@@ -58,6 +61,12 @@ public:
         Engine::GameObject* Title = nullptr;
         Engine::Text* TitleText = nullptr;
         Engine::Text* Body = nullptr;
+    };
+    struct Bar
+    {
+        Engine::GameObject* Root = nullptr;
+        Engine::Slider* Slider = nullptr;
+        Engine::Text* Text = nullptr;
     };
     struct ScrollList
     {
@@ -142,6 +151,11 @@ public:
     Engine::Button& BuildIconButton(Engine::GameObject& parent, const char* name, WindowStyle::Art back,
                                     const char* icon, Engine::Vec2 anchor, Engine::Vec2 position,
                                     float size) const;
+
+    // A progress bar on the bar art, placed by its top-left corner: the fill follows the value and the text
+    // ("35/120") sits over it. Not interactable.
+    Bar BuildBar(Engine::GameObject& parent, const char* name, const char* fillSprite,
+                 Engine::Color fillColour, Engine::Vec2 size, Engine::Vec2 position, float textSize) const;
 
     // A vertical list inside the given insets that scrolls when its rows outgrow it.
     ScrollList BuildScrollList(Engine::GameObject& frame, Engine::Vec2 insetMin, Engine::Vec2 insetMax,

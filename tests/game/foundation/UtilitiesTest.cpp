@@ -37,6 +37,15 @@ TEST(TimeHelperTest, ShowsTheTwoHighestUnits)
         EXPECT_EQ(TimeHelper::ToTimeFormat(c.Seconds), c.Expected) << c.Seconds << " s";
 }
 
+TEST(TimeHelperTest, UnitsComeInTheLanguagesOwnWordsAndABrokenOneStillReads)
+{
+    TimeHelper::Units japanese{"{0}日", "{0}時間", "{0}分", "{0}秒"};
+    EXPECT_EQ(TimeHelper::ToTimeFormat(80, japanese), "1分 20秒");
+    EXPECT_EQ(TimeHelper::ToTimeFormat(90061, japanese), "1日 1時間");
+    EXPECT_EQ(TimeHelper::FormatUnit("{0} s ({0})", 3), "3 s (3)");
+    EXPECT_EQ(TimeHelper::FormatUnit("{1} s", 3), "{1} s") << "no placeholder, no number, no crash";
+}
+
 TEST(StringExtensionsTest, EnumValuesBecomeLocalizationKeys)
 {
     struct Case

@@ -1,3 +1,4 @@
+#include "RecordingRooms.h"
 #include "game/hud/HudRig.h"
 
 #include "engine/services/ServiceSettings.h"
@@ -20,23 +21,6 @@ namespace Modules = Cindervault::Utils::Modules;
 using Cindervault::GlobalEnums::PlayerAttributeType;
 using Cindervault::GlobalEnums::RoomAltarType;
 using Cindervault::GlobalEnums::WindowType;
-
-// The rooms as the altar sees them: when the room is passed and when the arrows show (in game time).
-struct RecordingRooms final : Cindervault::Dungeon::IRoomPassage
-{
-    explicit RecordingRooms(Engine::GameClock& clock) : Clock(clock) {}
-    void TryPassCurrentRoom() override { ++Passes; }
-    Engine::Task<void> ShowArrows(bool, bool) override
-    {
-        ArrowsAt.push_back(Clock.Time());
-        co_return;
-    }
-    bool IsArrowsVisible() const override { return !ArrowsAt.empty(); }
-
-    Engine::GameClock& Clock;
-    int Passes = 0;
-    std::vector<double> ArrowsAt;
-};
 
 std::string General(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
