@@ -9,6 +9,7 @@
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
+#include "game/dungeon/DropManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/modules/AdsModule.h"
@@ -44,6 +45,7 @@ void DeathWindow::Inject(Engine::Container& container)
     _overlayManager = &container.Resolve<Utils::Modules::IFloatingMessageService>();
     // The room's table: a monster may lie on it, or not.
     _dropZoneTable = container.TryResolve<GameLogic::DropZoneTableController>();
+    _dropManager = container.TryResolve<Dungeon::DropManager>();
     _reviveAttempts = ConfiguredReviveAttempts();
 }
 
@@ -125,6 +127,8 @@ void DeathWindow::Revive()
     if (_dropZoneTable)
         if (auto* monster = dynamic_cast<GameLogic::CardMonster*>(_dropZoneTable->CurrentCard()))
             monster->ChangeHpByPercent(_parts.ReviveHpRestorePercent, true);
+    if (_dropManager)
+        _dropManager->Clear();
     Engine::Forget(_uiManager->HideActiveWindow());
 }
 
@@ -145,6 +149,8 @@ Engine::Task<void> DeathWindow::Retry()
         Engine::Forget(manager->HidePanel(panel));
     if (_dropZoneTable)
         _dropZoneTable->RemoveCard();
+    if (_dropManager)
+        _dropManager->Clear();
     co_await Engine::Delay(_parts.RetryHideDelay);
     co_await manager->HideActiveWindow();
 }

@@ -17,6 +17,10 @@ namespace Cindervault::GameLogic
 {
 class DropZoneTableController;
 }
+namespace Cindervault::Dungeon
+{
+class DropManager;
+}
 namespace Cindervault::GameLogic::Player
 {
 class PlayerAttributeManager;
@@ -81,6 +85,8 @@ private:
     Utils::Modules::AdsModule* _adsModule = nullptr;
     Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;
     GameLogic::DropZoneTableController* _dropZoneTable = nullptr;
+    // A loot drop still running when the hero comes back or starts over is dropped.
+    Dungeon::DropManager* _dropManager = nullptr;
 };
 
 } // namespace Cindervault::UI
