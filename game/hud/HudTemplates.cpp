@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/effects/AnimationTarget.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/battle/zones/DropZonePlayerController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 #include "game/hud/BattleCardsPanel.h"
 #include "game/hud/BottomCardsPanel.h"
@@ -345,6 +346,8 @@ Utils::ObjectTemplate HudTemplates::TopPlayerPanel(Engine::AssetCatalog* catalog
         // What the tutorials point at: the hero's face and the three vitals.
         portrait.AddComponent<Tutorial::TutorialTargetRectTransform>(
             Tutorial::TutorialTargetType::PlayerIcon);
+        // Potions, healing spells and equipment are dropped on the hero; a tap opens the hero's sheet.
+        GameLogic::DropZonePlayerController::Build(portrait, &playerButton);
         hp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::HpBar);
         mp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::MpBar);
         ep.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::EpBar);

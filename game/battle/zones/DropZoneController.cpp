@@ -4,7 +4,10 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/Image.h"
 #include "game/battle/cards/CardBase.h"
+#include "game/battle/cards/CardPotion.h"
+#include "game/battle/cards/CardSpell.h"
 #include "game/battle/cards/CardsPoolManager.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DraggableCardController.h"
@@ -194,6 +197,42 @@ void DropZoneController::HideDraggedCardSelection() const
 {
     if (Cards::CardBase* view = CardOf(Manager ? Manager->CurrentDraggedCard() : nullptr))
         view->HideSelection();
+}
+
+void DropZoneController::UseUpDraggedCard() const
+{
+    Manager->DropCardWithDestroy(DropZoneType::None, DropZoneType::None);
+}
+
+void DropZoneController::RefuseDraggedCard() const
+{
+    HideDraggedCardSelection();
+    Manager->DropCardToInitialDropZone();
+}
+
+void DropZoneController::SetHitArea(bool isOn) const
+{
+    if (_hitAreaImage)
+        _hitAreaImage->SetRaycastTarget(isOn);
+}
+
+bool DropZoneController::IsHitAreaOn() const
+{
+    return _hitAreaImage && _hitAreaImage->RaycastTarget();
+}
+
+std::optional<bool>
+DropZoneController::IsConsumableOfKinds(const Cards::CardBase* card,
+                                        const std::vector<GlobalEnums::CardPotionType>& potions,
+                                        const std::vector<GlobalEnums::CardSpellType>& spells)
+{
+    if (const auto* potion = dynamic_cast<const Cards::CardPotion*>(card))
+        return potion->PotionConfig() &&
+               std::ranges::find(potions, potion->PotionConfig()->potion_type) != potions.end();
+    if (const auto* spell = dynamic_cast<const Cards::CardSpell*>(card))
+        return spell->SpellConfig() &&
+               std::ranges::find(spells, spell->SpellConfig()->spell_type) != spells.end();
+    return std::nullopt;
 }
 
 void DropZoneController::OnCardBeginDrag(const GameEvents::CardBeginDragSignal& signal)

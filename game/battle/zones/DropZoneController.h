@@ -10,12 +10,14 @@
 #include "game/foundation/injection/ISceneInjectable.h"
 #include "game/player/cards/IDropZone.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine
 {
+class Image;
 class SignalBus;
-}
+} // namespace Engine
 
 namespace Cindervault::GameEvents
 {
@@ -93,6 +95,8 @@ public:
     bool CanAddCard() const { return CardsCount < _settings.MaxCardsAmount; }
     bool CanAddPlaceholder() const { return _settings.IsNeedToAddPlaceholder; }
     DropZoneVisual* Visual() const { return _settings.Visual; }
+    // Zones laid over art (the monster, the hero) catch the pointer only while a card they use is dragged.
+    bool IsHitAreaOn() const;
 
     int CardsCount = 0;
 
@@ -109,6 +113,16 @@ protected:
     bool IsDraggedCardSupported() const;
     // The dragged card's selection frame off, when a card is still being dragged.
     void HideDraggedCardSelection() const;
+    // The dragged card is spent here: it leaves its zone and goes back to the pool.
+    void UseUpDraggedCard() const;
+    // The dragged card goes back to where it came from, its selection frame off.
+    void RefuseDraggedCard() const;
+    void SetHitAreaImage(Engine::Image* image) { _hitAreaImage = image; }
+    void SetHitArea(bool isOn) const;
+    // For a potion or a spell, whether its kind is among those given; none for any other card.
+    static std::optional<bool> IsConsumableOfKinds(const Cards::CardBase* card,
+                                                   const std::vector<GlobalEnums::CardPotionType>& potions,
+                                                   const std::vector<GlobalEnums::CardSpellType>& spells);
 
     Settings _settings;
     Engine::SignalBus* SignalBus = nullptr;
@@ -117,6 +131,8 @@ protected:
 
 private:
     void SetUp();
+
+    Engine::Image* _hitAreaImage = nullptr;
 
     Engine::ScopedSubscription _beginDragSubscription;
     Engine::ScopedSubscription _endDragSubscription;

@@ -89,31 +89,15 @@ void DropZoneMonster::OnDisable()
     _isRegistered = false;
 }
 
-void DropZoneMonster::SetHitArea(bool isOn)
-{
-    if (_parts.DropZoneImage)
-        _parts.DropZoneImage->SetRaycastTarget(isOn);
-}
-
-bool DropZoneMonster::IsHitAreaOn() const
-{
-    return _parts.DropZoneImage && _parts.DropZoneImage->RaycastTarget();
-}
-
 bool DropZoneMonster::IsNeedHandleDrag(const Cards::CardBase* card) const
 {
     if (_isForceLocked || !card)
         return false;
     if (dynamic_cast<const Cards::CardMemory*>(card))
         return true;
-    if (const auto* potion = dynamic_cast<const Cards::CardPotion*>(card))
-        return potion->PotionConfig() &&
-               std::ranges::find(_parts.SupportedPotions, potion->PotionConfig()->potion_type) !=
-                   _parts.SupportedPotions.end();
-    if (const auto* spell = dynamic_cast<const Cards::CardSpell*>(card))
-        return spell->SpellConfig() &&
-               std::ranges::find(_parts.SupportedSpells, spell->SpellConfig()->spell_type) !=
-                   _parts.SupportedSpells.end();
+    if (const std::optional<bool> consumable =
+            IsConsumableOfKinds(card, _parts.SupportedPotions, _parts.SupportedSpells))
+        return *consumable;
     return false;
 }
 
@@ -141,7 +125,7 @@ void DropZoneMonster::OnDrop(Engine::PointerEventData& /*eventData*/)
     // What would do nothing here goes back, never used up.
     if (!card || !IsNeedHandleDrag(card) || !IsAlive())
     {
-        Refuse();
+        RefuseDraggedCard();
         return;
     }
     if (auto* potion = dynamic_cast<Cards::CardPotion*>(card))
@@ -150,21 +134,21 @@ void DropZoneMonster::OnDrop(Engine::PointerEventData& /*eventData*/)
             potion->PotionConfig()->potion_info.get());
         if (!info || !info->debuff_data)
         {
-            Refuse();
+            RefuseDraggedCard();
             return;
         }
         AddDebuff(info->debuff_data);
         if (_effectsManager)
             _effectsManager->ShowEffect(potion->Transform().WorldPosition(),
                                         GlobalEnums::EffectType::PotionPoison);
-        UseUp();
+        UseUpDraggedCard();
         return;
     }
     if (auto* spell = dynamic_cast<Cards::CardSpell*>(card))
     {
         if (!spell->TryApplyCard())
         {
-            Refuse();
+            RefuseDraggedCard();
             return;
         }
         std::string damage = spell->SpellConfig()->spell_value;
@@ -179,30 +163,19 @@ void DropZoneMonster::OnDrop(Engine::PointerEventData& /*eventData*/)
         if (_effectsManager)
             _effectsManager->ShowEffect(spell->Transform().WorldPosition(),
                                         GlobalEnums::EffectType::SpellFireball);
-        UseUp();
+        UseUpDraggedCard();
         return;
     }
     auto* memory = dynamic_cast<Cards::CardMemory*>(card);
     if (!memory->TryApplyCard(*this))
     {
-        Refuse();
+        RefuseDraggedCard();
         return;
     }
-    UseUp();
+    UseUpDraggedCard();
     // The drag is over for everyone listening, before the card's own end of drag says so again.
     if (SignalBus)
         SignalBus->Fire(GameEvents::CardEndDragSignal(true));
-}
-
-void DropZoneMonster::UseUp()
-{
-    Manager->DropCardWithDestroy(GlobalEnums::DropZoneType::None, GlobalEnums::DropZoneType::None);
-}
-
-void DropZoneMonster::Refuse()
-{
-    HideDraggedCardSelection();
-    Manager->DropCardToInitialDropZone();
 }
 
 void DropZoneMonster::ApplyHpChange(const std::string& damage, GlobalEnums::EffectType effectType,

@@ -43,6 +43,7 @@ public:
 
     DropZoneMonster(Settings settings, Parts parts) : DropZoneController(std::move(settings)), _parts(parts)
     {
+        SetHitAreaImage(_parts.DropZoneImage);
     }
 
     // The zone over the whole card, above its face, with a clear hit area.
@@ -54,7 +55,6 @@ public:
     bool IsNeedHandleDrag(const Cards::CardBase* card) const;
     void ChangeForceLock(bool isLocked) { _isForceLocked = isLocked; }
     bool IsForceLocked() const { return _isForceLocked; }
-    bool IsHitAreaOn() const;
 
     void OnDrop(Engine::PointerEventData& eventData) override;
 
@@ -76,10 +76,6 @@ protected:
     void OnCardEndDrag() override;
 
 private:
-    void SetHitArea(bool isOn);
-    void UseUp();
-    void Refuse();
-
     Parts _parts;
     bool _isForceLocked = false;
     bool _isRegistered = false;

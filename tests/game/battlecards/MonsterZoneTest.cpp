@@ -4,6 +4,7 @@
 #include "game/battle/cards/BattleCardTemplates.h"
 #include "game/battle/cards/CardMemory.h"
 #include "game/battle/cards/CardPotion.h"
+#include "game/battle/monsters/MonsterDebuffController.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DraggableCardController.h"
 #include "game/battle/zones/DropZoneMonster.h"
@@ -39,13 +40,35 @@ protected:
 
     // A card of the kind, set up from the shipped tables, to be dragged.
     template <typename T>
-    T& Dragged(Engine::GameObject& (*build)(Engine::GameObject&, Engine::AssetCatalog*), int cardId)
+    T& Dragged(Engine::GameObject& (*build)(Engine::GameObject&, Engine::AssetCatalog*), int cardId,
+               Cards::ICardDropZone* from = nullptr)
     {
         Engine::GameObject& root = build(*Table, &Catalog);
         Installers::SceneInjector::InjectTree(Container, root);
         auto& card = *root.GetComponent<T>();
-        Loop.Run(card.Initialize(cardId, &Zone));
+        Loop.Run(card.Initialize(cardId, from ? from : &Zone));
         return card;
+    }
+    // A pouch the manager knows, for cards whose drag it follows to the end.
+    DropZoneController& Pouch()
+    {
+        DropZoneController::Settings settings;
+        settings.DropZoneType = DropZoneType::Pouch;
+        settings.MaxCardsAmount = 4;
+        settings.SupportedCardTypes = {GlobalEnums::CardType::Potion, GlobalEnums::CardType::Memory};
+        auto& pouch = Scene.CreateObject("Pouch").AddComponent<DropZoneController>(settings);
+        pouch.SetServices(Bus, *Manager, nullptr);
+        return pouch;
+    }
+    void DropOn(Cards::CardBase& card, DropZoneController& zone)
+    {
+        auto* drag = card.Object().GetComponent<DraggableCardController>();
+        Engine::PointerEventData event;
+        event.PointerDrag = &card.Object();
+        drag->OnBeginDrag(event);
+        zone.OnPointerEnter(event);
+        zone.OnDrop(event);
+        drag->OnEndDrag(event);
     }
     void BeginDrag(Cards::CardBase& card)
     {
@@ -105,6 +128,33 @@ TEST_F(MonsterZoneTest, ADeadMonsterTakesNoCard)
     ASSERT_FALSE(monster.IsAlive());
     BeginDrag(memory);
     EXPECT_FALSE(zone.IsHitAreaOn());
+}
+
+TEST_F(MonsterZoneTest, APoisonDroppedOnTheMonsterPoisonsItAndIsSpent)
+{
+    auto& monster = MakeMonster();
+    auto& zone = ZoneOf(monster);
+    auto& pouch = Pouch();
+    int spent = 0;
+    auto moves = Bus.SubscribeScoped<GameEvents::CardChangedZoneSignal>(
+        [&spent](const GameEvents::CardChangedZoneSignal& s)
+        {
+            if (s.InitialZoneType == DropZoneType::Pouch && s.DropZoneType == DropZoneType::Monster)
+                ++spent;
+        });
+    auto* debuffs = monster.Object().GetComponentInChildren<MonsterDebuffController>();
+    ASSERT_NE(debuffs, nullptr);
+
+    // A healing potion would do nothing to the monster: it goes back.
+    auto& heal = Dragged<Cards::CardPotion>(&Cards::BattleCardTemplates::BuildPotion, 1000, &pouch);
+    DropOn(heal, zone);
+    EXPECT_EQ(spent, 0);
+    EXPECT_FALSE(debuffs->HasDebuffs());
+
+    auto& poison = Dragged<Cards::CardPotion>(&Cards::BattleCardTemplates::BuildPotion, 1305, &pouch);
+    DropOn(poison, zone);
+    EXPECT_EQ(spent, 1);
+    EXPECT_TRUE(debuffs->HasDebuffs());
 }
 
 } // namespace
