@@ -52,6 +52,7 @@
 #include "game/ui/SettingsLinks.h"
 #include "game/ui/UIWindow.h"
 #include "game/ui/args/InfoPopupArgs.h"
+#include "game/ui/tutorial/TutorialTargetRectTransform.h"
 #include "game/windows/WindowsCatalogue.h"
 
 #include <algorithm>
@@ -475,6 +476,8 @@ void GameBootstrap::BuildTable(const Composition::RoomCardsSceneSettings& settin
     layout.AreaColor = {0, 0, 0, 0};
     auto& table = GameLogic::DropZoneTemplate::Build<GameLogic::DropZoneTableController>(
         holder, layout, zone, GameLogic::DropZoneTableController::Parts{&group, &backdrop});
+    // The tutorials point at the card lying on the table.
+    table.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::Table);
     _app.GetContainer().BindInstance(table);
     table.UpdateCanvasGroup();
 }

@@ -8,6 +8,7 @@
 #include "game/composition/LootSceneSettings.h"
 #include "game/composition/adapters/BattleTextsAdapter.h"
 #include "game/composition/adapters/ComboPanelHostAdapter.h"
+#include "game/composition/adapters/DeathDialogueServicesAdapter.h"
 #include "game/composition/adapters/DebuffEffectsAdapter.h"
 #include "game/composition/adapters/HitTextEffectsAdapter.h"
 #include "game/composition/adapters/MonsterEffectsAdapter.h"
@@ -66,10 +67,15 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
     // The battle reaches the dungeon, which does not exist yet, and its own battle cards. The tutorial
     // manager answers the battle's onboarding question itself (TutorialInstaller).
     // The ultimate reads the room's table; without a table in the scene nothing lies on it.
+    // The hero's death dialogue reads it too; without a table no death dialogue opens.
     if (container.HasBinding<DropZoneTableController>())
+    {
         container.BindFactory<IUltimateTable, UltimateTableAdapter>(
             [](Engine::Container& c)
             { return std::make_shared<UltimateTableAdapter>(c.Resolve<DropZoneTableController>()); });
+        container.BindFactory<IDeathDialogueServices, DeathDialogueServicesAdapter>(
+            [](Engine::Container& c) { return std::make_shared<DeathDialogueServicesAdapter>(c); });
+    }
     else
         container.Bind<IUltimateTable, UltimateTablePlaceholder>();
     container.Bind<IAttackCardInspector, GameLogic::AttackCardInspector>();

@@ -36,6 +36,8 @@
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/player/vitals/IDeathDialogueServices.h"
+#include "game/player/vitals/PlayerAttributeManager.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/DialogueWindow.h"
 
@@ -238,6 +240,39 @@ TEST_F(RoomCardsFlowTest, ACharacterAppearsAsksForItsDialogueAndIsRememberedAsMe
     auto* dialogue = Container().Resolve<UI::UIManager>().GetWindow<UI::DialogueWindow>();
     ASSERT_NE(dialogue, nullptr);
     EXPECT_TRUE(dialogue->IsShown()) << "the meeting's dialogue shows";
+}
+
+// A hero beaten before a monster of the table gets the death dialogue; leaving sends the monster away.
+TEST_F(RoomCardsFlowTest, TheHerosDeathBeforeAMonsterOpensTheDeathDialogueAndLeavingEndsTheFight)
+{
+    auto* services = Container().TryResolve<Player::IDeathDialogueServices>();
+    ASSERT_NE(services, nullptr) << "bound over the table";
+    EXPECT_EQ(services->GetTableCardKind(), Player::IDeathDialogueServices::TableCardKind::None);
+    ASSERT_TRUE(Await(
+        Game, Table->PrepareCardToSpawn(RoomCardType::RandomMonster, 90, 99, "card_back_threshold", 10)));
+    auto* monster = dynamic_cast<CardMonster*>(Table->CurrentCard());
+    ASSERT_NE(monster, nullptr);
+    AwaitVoid(Game, Table->SpawnCard());
+    EXPECT_EQ(services->GetTableCardKind(), Player::IDeathDialogueServices::TableCardKind::Monster);
+
+    auto& save = *Container().Resolve<Player::PlayerProfile>().GetProfileSaveData();
+    if (!save.CompletedTutorials)
+        save.CompletedTutorials.emplace();
+    save.CompletedTutorials->push_back(Tutorial::TutorialType::FirstDeathTutorial);
+    Container().Resolve<Player::PlayerAttributeManager>().ChangeAttribute(
+        GlobalEnums::PlayerAttributeType::Health, "-100000");
+    Game.AdvanceSeconds(1);
+    auto* dialogue = Container().Resolve<UI::UIManager>().GetWindow<UI::DialogueWindow>();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->IsShown()) << "the death dialogue shows";
+
+    int deaths = 0;
+    auto token = Bus->SubscribeScoped<GameEvents::MonsterDeathSignal>([&] { ++deaths; });
+    services->HandlePlayerRunAway();
+    services->HideDialogueWindow();
+    Game.AdvanceSeconds(1.5);
+    EXPECT_EQ(deaths, 1) << "the monster leaves the fight once";
+    EXPECT_FALSE(dialogue->IsShown());
 }
 
 class RoomCardsLookTest : public RoomCardsFlowTest
