@@ -18,8 +18,14 @@ Engine::Task<bool> CardImage::Load(CardBase& card, Libraries::CardImagesLibrary*
     if (alive.expired())
         co_return false;
     if (sprite && card.GetWidgets().CardImage)
-        card.GetWidgets().CardImage->SetSprite(*sprite);
+        Show(*card.GetWidgets().CardImage, *sprite);
     co_return true;
+}
+
+void CardImage::Show(Engine::Image& image, const Engine::Sprite& sprite)
+{
+    image.SetSprite(sprite);
+    image.SetColor(Engine::Color::White());
 }
 
 } // namespace Cindervault::GameLogic::Cards

@@ -2,6 +2,12 @@
 
 #include "engine/async/Task.h"
 
+namespace Engine
+{
+class Image;
+struct Sprite;
+} // namespace Engine
+
 namespace Cindervault::Libraries
 {
 class CardImagesLibrary;
@@ -19,6 +25,8 @@ public:
     // False when the card went away while its picture loaded; without a library or a picture the card keeps
     // what it shows.
     static Engine::Task<bool> Load(CardBase& card, Libraries::CardImagesLibrary* library);
+    // Puts a loaded picture on the image in its own colours, whatever tint the template's stand-in had.
+    static void Show(Engine::Image& image, const Engine::Sprite& sprite);
 };
 
 } // namespace Cindervault::GameLogic::Cards

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/ICardDropZone.h"
 #include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/CardMonsterAnimationController.h"
@@ -119,7 +120,7 @@ Engine::Task<void> CardMonster::Initialize(int cardId, Cards::ICardDropZone* ini
         if (alive.expired())
             co_return;
         if (sprite && GetWidgets().CardImage)
-            GetWidgets().CardImage->SetSprite(*sprite);
+            Cards::CardImage::Show(*GetWidgets().CardImage, *sprite);
     }
 
     CurrentAtk = config->atk;

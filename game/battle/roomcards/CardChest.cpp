@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/CardChestAnimationController.h"
+#include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/IMonsterRooms.h"
 #include "game/data/CardsConfigStorage.h"
@@ -63,13 +64,13 @@ Engine::Task<void> CardChest::Initialize(int cardId, ICardDropZone* initialDropZ
     if (Engine::Image* image = GetWidgets().CardImage)
     {
         if (closed)
-            image->SetSprite(*closed);
+            CardImage::Show(*image, *closed);
         image->Object().SetActive(true);
     }
     if (Engine::Image* image = _chestWidgets.OpenedChestImage)
     {
         if (opened)
-            image->SetSprite(*opened);
+            CardImage::Show(*image, *opened);
         image->Object().SetActive(false);
     }
     if (Engine::RectTransform* placement = _chestWidgets.OpenedChestTransform)

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/ui/Image.h"
+#include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/CardPriceContainer.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/libraries/JunkImagesLibrary.h"
@@ -28,7 +29,7 @@ Engine::Task<void> CardJunk::Initialize(int cardId, ICardDropZone* initialDropZo
         if (alive.expired())
             co_return;
         if (sprite && GetWidgets().CardImage)
-            GetWidgets().CardImage->SetSprite(*sprite);
+            CardImage::Show(*GetWidgets().CardImage, *sprite);
     }
     WriteTitleWithoutLevel();
     if (CardPriceContainer* price = GetCardPriceContainer())

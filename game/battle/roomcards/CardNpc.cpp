@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/cards/CardImage.h"
 #include "game/battle/roomcards/INpcDialogueReplyHandler.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
@@ -44,7 +45,7 @@ Engine::Task<void> CardNpc::Initialize(int cardId, ICardDropZone* initialDropZon
         co_return;
     if (_npcImagesLibrary && GetWidgets().CardImage)
         if (auto sprite = _npcImagesLibrary->GetNpcCardImage(config->image_key))
-            GetWidgets().CardImage->SetSprite(*sprite);
+            CardImage::Show(*GetWidgets().CardImage, *sprite);
     WriteNpcTexts();
     if (_replyHandler)
         _replyHandler->Initialize(*config, *this, initialDropZone);

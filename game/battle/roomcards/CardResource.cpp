@@ -6,6 +6,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/CardPriceContainer.h"
 #include "game/battle/cards/CardsPoolManager.h"
 #include "game/battle/effects/EffectsManager.h"
@@ -105,7 +106,7 @@ Engine::Task<void> CardResource::Initialize(int /*cardId*/, ICardDropZone* initi
     _isCardCollected = false;
     if (_imagesLibrary && GetWidgets().CardImage)
         if (auto sprite = _imagesLibrary->GetResourceCardImage(_resourceType))
-            GetWidgets().CardImage->SetSprite(*sprite);
+            CardImage::Show(*GetWidgets().CardImage, *sprite);
     if (_resourceWidgets.InnerBackImageGlow)
     {
         const auto it = _resourceWidgets.ColorsByResourceType.find(_resourceType);
