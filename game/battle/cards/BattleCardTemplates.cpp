@@ -25,29 +25,8 @@ using GameLogic::DraggableCardController;
 using GlobalEnums::CardMemorySubtype;
 
 constexpr float W = CardViewTemplate::Width;
-constexpr Engine::Color NumberColor{1.0f, 0.96f, 0.88f, 1};
 
 constexpr auto At = &CardViewTemplate::Place;
-
-Engine::Image& Picture(Engine::GameObject& object, Engine::AssetCatalog* catalog, const std::string& key,
-                       Engine::Color fallback)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    UI::UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Engine::Text& Label(Engine::GameObject& object, float size, Engine::Color color = NumberColor)
-{
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 // A cost marker down the art's left edge: the attribute's badge with its short name and the amount.
 Engine::GameObject& CostMarker(Engine::GameObject& front, Engine::AssetCatalog* catalog,
@@ -55,8 +34,8 @@ Engine::GameObject& CostMarker(Engine::GameObject& front, Engine::AssetCatalog* 
                                Engine::Color fallback, Engine::Text*& text)
 {
     Engine::GameObject& marker = At(front, name, 10, y, 112, 38);
-    Picture(marker, catalog, badgeKey, fallback);
-    text = &Label(At(marker, "Value", 4, 4, 104, 30), 19);
+    CardViewTemplate::AddPicture(marker, catalog, badgeKey, fallback);
+    text = &CardViewTemplate::AddLabel(At(marker, "Value", 4, 4, 104, 30), 19);
     marker.SetActive(false);
     return marker;
 }
@@ -86,10 +65,10 @@ typename CardKindLook<Kind>::Widgets ValueBadge(Engine::GameObject& front, Engin
     typename CardKindLook<Kind>::Widgets widgets;
     widgets.InnerBackImageGlow = innerGlow;
     Engine::GameObject& badge = At(front, "Value", W / 2 - 74, 222, 148, 42);
-    widgets.ValueBack = &Picture(badge, catalog, "", {0.30f, 0.27f, 0.24f, 1});
+    widgets.ValueBack = &CardViewTemplate::AddPicture(badge, catalog, "", {0.30f, 0.27f, 0.24f, 1});
     Engine::GameObject& inner = At(badge, "Inner", 4, 4, 140, 34);
-    widgets.ValueInnerBack = &Picture(inner, catalog, "", {0.12f, 0.10f, 0.09f, 1});
-    widgets.ValueText = &Label(At(badge, "Text", 0, 5, 148, 32), 21);
+    widgets.ValueInnerBack = &CardViewTemplate::AddPicture(inner, catalog, "", {0.12f, 0.10f, 0.09f, 1});
+    widgets.ValueText = &CardViewTemplate::AddLabel(At(badge, "Text", 0, 5, 148, 32), 21);
     return widgets;
 }
 
@@ -97,7 +76,7 @@ typename CardKindLook<Kind>::Widgets ValueBadge(Engine::GameObject& front, Engin
 Engine::Image* InnerGlow(Engine::GameObject& front)
 {
     Engine::GameObject& glow = At(front, "InnerGlow", 16, 20, W - 32, 200);
-    auto& image = Picture(glow, nullptr, "", {1, 1, 1, 0.18f});
+    auto& image = CardViewTemplate::AddPicture(glow, nullptr, "", {1, 1, 1, 0.18f});
     glow.SetSiblingIndex(1);
     return &image;
 }
@@ -155,8 +134,8 @@ Engine::GameObject& NameBadge(Engine::GameObject& front, Engine::AssetCatalog* c
                               Engine::Text*& text)
 {
     Engine::GameObject& badge = At(front, name, x, y, 112, 30);
-    back = &Picture(badge, catalog, "", {0.30f, 0.27f, 0.24f, 1});
-    text = &Label(At(badge, "Name", 0, 3, 112, 26), 16);
+    back = &CardViewTemplate::AddPicture(badge, catalog, "", {0.30f, 0.27f, 0.24f, 1});
+    text = &CardViewTemplate::AddLabel(At(badge, "Name", 0, 3, 112, 26), 16);
     return badge;
 }
 
@@ -166,8 +145,8 @@ Engine::GameObject& BonusBadge(Engine::GameObject& front, Engine::AssetCatalog* 
                                Engine::Color fallback, Engine::Text*& text)
 {
     Engine::GameObject& badge = At(front, name, x, 222, w, 42);
-    Picture(badge, catalog, badgeKey, fallback);
-    text = &Label(At(badge, "Value", 4, 5, w - 8, 32), 20);
+    CardViewTemplate::AddPicture(badge, catalog, badgeKey, fallback);
+    text = &CardViewTemplate::AddLabel(At(badge, "Value", 4, 5, w - 8, 32), 20);
     return badge;
 }
 
@@ -211,18 +190,19 @@ Engine::GameObject& BattleCardTemplates::BuildMemory(Engine::GameObject& parent,
 
     // The kind across the top of the art, the chance at its right, the consumable mark at its left.
     Engine::GameObject& type = At(front, "Kind", W / 2 - 66, 12, 132, 36);
-    widgets.TypeBack = &Picture(type, catalog, "", {0.30f, 0.27f, 0.24f, 1});
+    widgets.TypeBack = &CardViewTemplate::AddPicture(type, catalog, "", {0.30f, 0.27f, 0.24f, 1});
     Engine::GameObject& typeGlow = At(type, "Glow", 4, 4, 124, 28);
-    widgets.TypeInnerBack = &Picture(typeGlow, catalog, "", {0.45f, 0.41f, 0.36f, 1});
-    widgets.TypeText = &Label(At(type, "Name", 0, 3, 132, 30), 18);
+    widgets.TypeInnerBack = &CardViewTemplate::AddPicture(typeGlow, catalog, "", {0.45f, 0.41f, 0.36f, 1});
+    widgets.TypeText = &CardViewTemplate::AddLabel(At(type, "Name", 0, 3, 132, 30), 18);
 
     Engine::GameObject& chance = At(front, "Chance", W - 86, 12, 76, 36);
-    Picture(chance, catalog, "ui_badge_count", {0.10f, 0.08f, 0.08f, 0.85f});
-    widgets.ChanceText = &Label(At(chance, "Value", 0, 3, 76, 30), 19, {0.98f, 0.88f, 0.55f, 1});
+    CardViewTemplate::AddPicture(chance, catalog, "ui_badge_count", {0.10f, 0.08f, 0.08f, 0.85f});
+    widgets.ChanceText =
+        &CardViewTemplate::AddLabel(At(chance, "Value", 0, 3, 76, 30), 19, {0.98f, 0.88f, 0.55f, 1});
     widgets.ChanceContainer = &chance;
 
     Engine::GameObject& consumable = At(front, "Consumable", 10, 12, 36, 36);
-    Picture(consumable, catalog, "ui_badge_level", {0.72f, 0.52f, 0.16f, 1});
+    CardViewTemplate::AddPicture(consumable, catalog, "ui_badge_level", {0.72f, 0.52f, 0.16f, 1});
     consumable.SetActive(false);
     widgets.ConsumableContainer = &consumable;
 
@@ -251,8 +231,8 @@ Engine::GameObject& BattleCardTemplates::BuildPotion(Engine::GameObject& parent,
     CardPotion::PotionWidgets widgets;
     widgets.Value = ValueBadge<GlobalEnums::CardPotionType>(front, catalog, InnerGlow(front));
     Engine::GameObject& turns = At(front, "Turns", 10, 12, 96, 36);
-    Picture(turns, catalog, "ui_badge_count", {0.10f, 0.08f, 0.08f, 0.85f});
-    widgets.TurnsCountText = &Label(At(turns, "Value", 0, 3, 96, 30), 18);
+    CardViewTemplate::AddPicture(turns, catalog, "ui_badge_count", {0.10f, 0.08f, 0.08f, 0.85f});
+    widgets.TurnsCountText = &CardViewTemplate::AddLabel(At(turns, "Value", 0, 3, 96, 30), 18);
     turns.SetActive(false);
     widgets.TurnsContainer = &turns;
     card.SetPotionWidgets(widgets);

@@ -19,15 +19,6 @@ namespace
 constexpr Engine::Color ParchmentColor{0.96f, 0.91f, 0.80f, 1};
 constexpr Engine::Color InkColor{0.78f, 0.72f, 0.62f, 1};
 
-Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const std::string& key,
-                        Engine::Color fallback)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    UI::UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 Engine::Text& AddText(Engine::GameObject& object, float size, Engine::FontStyle style, Engine::Color color)
 {
     auto& text = object.AddComponent<Engine::Text>();
@@ -53,6 +44,27 @@ const std::shared_ptr<CardAnimationBase>& SharedFlipScale()
 }
 
 } // namespace
+
+Engine::Image& CardViewTemplate::AddPicture(Engine::GameObject& object, Engine::AssetCatalog* catalog,
+                                            const std::string& key, Engine::Color fallback,
+                                            bool isRaycastTarget)
+{
+    auto& image = object.AddComponent<Engine::Image>();
+    UI::UiArt::Apply(image, catalog, key, fallback);
+    image.SetRaycastTarget(isRaycastTarget);
+    return image;
+}
+
+Engine::Text& CardViewTemplate::AddLabel(Engine::GameObject& object, float size, Engine::Color color)
+{
+    auto& text = object.AddComponent<Engine::Text>();
+    text.SetFontSize(size);
+    text.SetStyle(Engine::FontStyle::Bold);
+    text.SetColor(color);
+    text.SetAlignment(Engine::TextAlignment::Center);
+    text.SetRaycastTarget(false);
+    return text;
+}
 
 Engine::GameObject& CardViewTemplate::Place(Engine::GameObject& parent, const std::string& name, float x,
                                             float y, float w, float h)
@@ -97,21 +109,21 @@ CardBase::Widgets CardViewTemplate::BuildWidgets(Engine::GameObject& root, Globa
 
     // Behind both faces, so the frame shows as a glow around the card's edge.
     Engine::GameObject& selection = Place(root, "Selection", -10, -10, Width + 20, Height + 20);
-    widgets.Selection = &AddImage(selection, catalog, "ui_card_selection", {1, 0.85f, 0.3f, 0.35f});
+    widgets.Selection = &AddPicture(selection, catalog, "ui_card_selection", {1, 0.85f, 0.3f, 0.35f});
     selection.SetActive(false);
 
     Engine::GameObject& back = Place(root, "Back", 0, 0, Width, Height);
-    widgets.CardBack = &AddImage(back, catalog, "card_back_default", {0.20f, 0.12f, 0.10f, 1});
+    widgets.CardBack = &AddPicture(back, catalog, "card_back_default", {0.20f, 0.12f, 0.10f, 1});
     Engine::GameObject& backFade = Place(back, "BackFade", 0, 0, Width, Height);
-    AddImage(backFade, catalog, "", {0, 0, 0, 0.55f});
+    AddPicture(backFade, catalog, "", {0, 0, 0, 0.55f});
     backFade.SetActive(false);
 
     Engine::GameObject& front = Place(root, "Front", 0, 0, Width, Height);
     Engine::GameObject& art = Place(front, "Art", 16, 20, 256, 360);
-    widgets.CardImage = &AddImage(art, catalog, "", {0.10f, 0.08f, 0.08f, 1});
-    AddImage(Place(front, "Frame", 0, 0, Width, Height), catalog, FrameKey(cardType), {0, 0, 0, 0});
+    widgets.CardImage = &AddPicture(art, catalog, "", {0.10f, 0.08f, 0.08f, 1});
+    AddPicture(Place(front, "Frame", 0, 0, Width, Height), catalog, FrameKey(cardType), {0, 0, 0, 0});
     Engine::GameObject& rarity = Place(front, "Rarity", 0, 0, Width, Height);
-    widgets.RarityFrame = &AddImage(rarity, catalog, "", {0, 0, 0, 0});
+    widgets.RarityFrame = &AddPicture(rarity, catalog, "", {0, 0, 0, 0});
 
     // The frame's name plate covers its lowest 62 px.
     Engine::GameObject& title = Place(front, "Title", 12, Height - 60, Width - 24, 54);
@@ -120,9 +132,9 @@ CardBase::Widgets CardViewTemplate::BuildWidgets(Engine::GameObject& root, Globa
     widgets.CardDesc = &AddText(desc, 15, Engine::FontStyle::Italic, InkColor);
 
     Engine::GameObject& badge = Place(front, "Price", Width - 112, 8, 104, 44);
-    AddImage(badge, catalog, "ui_price_badge", {0.08f, 0.06f, 0.05f, 0.85f});
+    AddPicture(badge, catalog, "ui_price_badge", {0.08f, 0.06f, 0.05f, 0.85f});
     Engine::GameObject& icon = Place(badge, "Icon", 6, 6, 32, 32);
-    auto& iconImage = AddImage(icon, catalog, "", {0, 0, 0, 0});
+    auto& iconImage = AddPicture(icon, catalog, "", {0, 0, 0, 0});
     Engine::GameObject& priceLabel = Place(badge, "Value", 40, 4, 60, 36);
     auto& priceText = AddText(priceLabel, 22, Engine::FontStyle::Bold, {1.0f, 0.84f, 0.40f, 1});
     auto& price = badge.AddComponent<CardPriceContainer>();

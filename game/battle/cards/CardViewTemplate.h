@@ -8,6 +8,12 @@
 
 #include <string>
 
+namespace Engine
+{
+class Image;
+class Text;
+} // namespace Engine
+
 namespace Cindervault::GameLogic::Cards
 {
 
@@ -50,6 +56,15 @@ public:
     // Places a child by its top-left corner in the card's frame (kinds add their own widgets with it).
     static Engine::GameObject& Place(Engine::GameObject& parent, const std::string& name, float x, float y,
                                      float w, float h);
+    // The light colour of the numbers on badges and bars.
+    static constexpr Engine::Color NumberColor{1.0f, 0.96f, 0.88f, 1};
+    // The art of the key on the object (the fallback colour where the art is missing), letting touches
+    // through unless it is to catch them.
+    static Engine::Image& AddPicture(Engine::GameObject& object, Engine::AssetCatalog* catalog,
+                                     const std::string& key, Engine::Color fallback,
+                                     bool isRaycastTarget = false);
+    // A bold centred label that lets touches through.
+    static Engine::Text& AddLabel(Engine::GameObject& object, float size, Engine::Color color = NumberColor);
 
     // Rarity overlay of an already built card; kinds without rarity leave it empty.
     static void SetRarity(const CardBase& card, GlobalEnums::CardRarityType rarity,

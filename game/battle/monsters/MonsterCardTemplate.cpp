@@ -31,7 +31,6 @@ using Cards::CardViewTemplate;
 
 constexpr float W = CardViewTemplate::Width;
 constexpr float H = CardViewTemplate::Height;
-constexpr Engine::Color NumberColor{1.0f, 0.96f, 0.88f, 1};
 
 constexpr auto Place = &CardViewTemplate::Place;
 
@@ -41,26 +40,6 @@ Engine::GameObject& Stretch(Engine::GameObject& parent, const std::string& name)
     child.Transform().SetAnchors({0, 0}, {1, 1});
     child.Transform().SetSizeDelta({0, 0});
     return child;
-}
-
-Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const std::string& key,
-                        Engine::Color fallback, bool isRaycastTarget = false)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    UI::UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(isRaycastTarget);
-    return image;
-}
-
-Engine::Text& AddText(Engine::GameObject& object, float size, Engine::Color color = NumberColor)
-{
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(size);
-    text.SetStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
-    return text;
 }
 
 Engine::Sprite SpriteOf(Engine::AssetCatalog* catalog, const std::string& key)
@@ -73,9 +52,9 @@ Engine::Text& AddStatBadge(Engine::GameObject& front, Engine::AssetCatalog* cata
                            float x, const std::string& badgeKey, Engine::Color fallback)
 {
     Engine::GameObject& badge = Place(front, name, x, H - 196, 76, 64);
-    AddImage(badge, catalog, badgeKey, fallback);
+    CardViewTemplate::AddPicture(badge, catalog, badgeKey, fallback);
     Engine::GameObject& value = Place(badge, "Value", 2, 14, 72, 36);
-    return AddText(value, 24);
+    return CardViewTemplate::AddLabel(value, 24);
 }
 
 template <typename TCard, typename TAnimation>
@@ -96,16 +75,16 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
 
     // Health bar across the top of the art.
     Engine::GameObject& bar = Place(front, "HealthBar", 28, 26, W - 56, 28);
-    AddImage(bar, catalog, "ui_bar_back", {0.08f, 0.05f, 0.05f, 0.9f});
+    CardViewTemplate::AddPicture(bar, catalog, "ui_bar_back", {0.08f, 0.05f, 0.05f, 0.9f});
     Engine::GameObject& fillArea = Place(bar, "FillArea", 3, 3, W - 62, 22);
     Engine::GameObject& fill = Stretch(fillArea, "Fill");
-    AddImage(fill, catalog, "ui_bar_fill_health", {0.78f, 0.16f, 0.14f, 1});
+    CardViewTemplate::AddPicture(fill, catalog, "ui_bar_fill_health", {0.78f, 0.16f, 0.14f, 1});
     auto& slider = bar.AddComponent<Engine::Slider>();
     slider.SetFillRect(&fill.Transform());
     slider.SetInteractable(false);
     slider.SetValueWithoutNotify(1);
     widgets.HpSlider = &slider;
-    widgets.HpText = &AddText(Place(bar, "Value", 0, 1, W - 56, 26), 18);
+    widgets.HpText = &CardViewTemplate::AddLabel(Place(bar, "Value", 0, 1, W - 56, 26), 18);
 
     widgets.AtkText = &AddStatBadge(front, catalog, "Attack", 14, "ui_badge_attack", {0.55f, 0.14f, 0.1f, 1});
     widgets.DefText =
@@ -113,13 +92,14 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
 
     // The announced move, its turns and the button that explains it, on the art's right edge.
     Engine::GameObject& move = Place(front, "NextMove", W - 84, 62, 64, 86);
-    AddImage(move, catalog, "ui_badge_count", {0.1f, 0.08f, 0.08f, 0.85f});
+    CardViewTemplate::AddPicture(move, catalog, "ui_badge_count", {0.1f, 0.08f, 0.08f, 0.85f});
     Engine::GameObject& moveIcon = Place(move, "Icon", 10, 6, 44, 44);
     MonsterNextTurnController::View moveView;
-    moveView.NextTurnIcon = &AddImage(moveIcon, catalog, "icon_ui_attack", {0.9f, 0.85f, 0.7f, 1});
-    moveView.TurnsText = &AddText(Place(move, "Turns", 0, 50, 64, 30), 20);
+    moveView.NextTurnIcon =
+        &CardViewTemplate::AddPicture(moveIcon, catalog, "icon_ui_attack", {0.9f, 0.85f, 0.7f, 1});
+    moveView.TurnsText = &CardViewTemplate::AddLabel(Place(move, "Turns", 0, 50, 64, 30), 20);
     Engine::GameObject& info = Place(front, "InfoButton", W - 62, 146, 34, 34);
-    AddImage(info, catalog, "icon_ui_info", {0.9f, 0.85f, 0.7f, 1}, true);
+    CardViewTemplate::AddPicture(info, catalog, "icon_ui_info", {0.9f, 0.85f, 0.7f, 1}, true);
     moveView.InfoButton = &info.AddComponent<Engine::Button>();
     moveView.NextTurnIcons = {
         {MonsterNextTurnType::Attack, SpriteOf(catalog, "icon_ui_attack")},
@@ -145,12 +125,12 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
         Engine::GameObject& item = Place(debuffRow, "Debuff" + std::to_string(i), 0, 0, 40, 34);
         auto& group = item.AddComponent<Engine::CanvasGroup>();
         group.SetAlpha(0);
-        AddImage(item, catalog, "", {0.05f, 0.04f, 0.04f, 0.7f});
+        CardViewTemplate::AddPicture(item, catalog, "", {0.05f, 0.04f, 0.04f, 0.7f});
         Engine::GameObject& icon = Place(item, "Icon", 2, 2, 30, 30);
         MonsterCardDebuffItem::View view;
         view.Group = &group;
-        view.DebuffImage = &AddImage(icon, catalog, "", {0.6f, 0.5f, 0.8f, 1});
-        view.TurnsLeftText = &AddText(Place(item, "Turns", 22, 14, 18, 20), 14);
+        view.DebuffImage = &CardViewTemplate::AddPicture(icon, catalog, "", {0.6f, 0.5f, 0.8f, 1});
+        view.TurnsLeftText = &CardViewTemplate::AddLabel(Place(item, "Turns", 22, 14, 18, 20), 14);
         auto& debuffItem = item.AddComponent<MonsterCardDebuffItem>();
         debuffItem.SetView(view, values.DebuffIconShowDuration, values.DebuffIconHideDuration);
         item.SetActive(false);
@@ -165,13 +145,14 @@ Engine::GameObject& BuildCard(Engine::GameObject& parent, GlobalEnums::CardType 
     // Behind the card, so the button hides under it when it slides up.
     escapeHolder.SetAsFirstSibling();
     Engine::GameObject& escape = Place(escapeHolder, "Escape", 0, 24, 160, 56);
-    AddImage(escape, catalog, "ui_button_secondary_normal", {0.22f, 0.18f, 0.16f, 1}, true);
+    CardViewTemplate::AddPicture(escape, catalog, "ui_button_secondary_normal", {0.22f, 0.18f, 0.16f, 1},
+                                 true);
     auto& escapeButton = escape.AddComponent<Engine::Button>();
     Engine::GameObject& label = Place(escape, "Label", 8, 8, 112, 40);
-    AddText(label, 22);
+    CardViewTemplate::AddLabel(label, 22);
     label.AddComponent<UI::LocalizedTextLabel>("btn_escape");
     Engine::GameObject& adIcon = Place(escape, "AdIcon", 118, 12, 32, 32);
-    AddImage(adIcon, catalog, "icon_icon_ad", {1, 0.84f, 0.3f, 1});
+    CardViewTemplate::AddPicture(adIcon, catalog, "icon_icon_ad", {1, 0.84f, 0.3f, 1});
     adIcon.SetActive(false);
     auto& escapeContainer = escape.AddComponent<CardMonsterEscapeContainer>();
     escapeContainer.SetView({&escapeButton, &adIcon}, &card, values.EscapeAnimDuration, values.EscapeOutPosY);
@@ -212,7 +193,7 @@ Engine::GameObject& MonsterCardTemplate::BuildBoss(Engine::GameObject& parent, E
     auto effect = [&](const std::string& name, const std::string& key, Engine::Color fallback, float margin)
     {
         Engine::GameObject& glow = Place(root, name, -margin, -margin, W + 2 * margin, H + 2 * margin);
-        AddImage(glow, catalog, key, fallback);
+        CardViewTemplate::AddPicture(glow, catalog, key, fallback);
         glow.SetAsFirstSibling();
         glow.SetActive(false);
         return &glow;

@@ -30,15 +30,6 @@ namespace
 constexpr float W = CardViewTemplate::Width;
 constexpr float H = CardViewTemplate::Height;
 
-Engine::Image& AddImage(Engine::GameObject& object, Engine::AssetCatalog* catalog, const std::string& key,
-                        Engine::Color fallback)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    UI::UiArt::Apply(image, catalog, key, fallback);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 Engine::Sprite SpriteOf(Engine::AssetCatalog* catalog, const std::string& key)
 {
     return catalog && catalog->HasSprite(key) ? catalog->GetSprite(key) : Engine::Sprite{};
@@ -119,7 +110,7 @@ Engine::GameObject& RoomCardTemplates::BuildChest(Engine::GameObject& parent, En
     Engine::GameObject* front = card.CardForeground();
     Engine::GameObject& art = *(front ? front : &root);
     Engine::GameObject& opened = CardViewTemplate::Place(art, "OpenedChest", 16, 20, 256, 360);
-    widgets.OpenedChestImage = &AddImage(opened, catalog, "", {0, 0, 0, 0});
+    widgets.OpenedChestImage = &CardViewTemplate::AddPicture(opened, catalog, "", {0, 0, 0, 0});
     widgets.OpenedChestImage->SetPreserveAspect(true);
     // Over the art, under the frame and the name plate.
     if (Engine::Image* closed = card.GetWidgets().CardImage)
@@ -156,7 +147,8 @@ Engine::GameObject& RoomCardTemplates::BuildResource(Engine::GameObject& parent,
     Engine::GameObject* front = card.CardForeground();
     Engine::GameObject& face = *(front ? front : &root);
     Engine::GameObject& glow = CardViewTemplate::Place(face, "InnerGlow", 36, 60, 216, 216);
-    widgets.InnerBackImageGlow = &AddImage(glow, catalog, "effect_sprite_soft_dot", {1, 1, 1, 0.5f});
+    widgets.InnerBackImageGlow =
+        &CardViewTemplate::AddPicture(glow, catalog, "effect_sprite_soft_dot", {1, 1, 1, 0.5f});
     glow.SetAsFirstSibling();
     widgets.ColorsByResourceType = {
         {ResourceType::Gold, {1.0f, 0.80f, 0.25f, 1}},
