@@ -8,6 +8,7 @@
 #include "game/tutorial/steps/TutorialStepChain.h"
 #include "game/tutorial/steps/TutorialStepWaitForTime.h"
 #include "game/tutorial/steps/TutorialStepWaitForWindow.h"
+#include "game/ui/IDialogueWindow.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/args/DialogueWindowArgs.h"
 #include "game/ui/tutorial/TutorialTargetsManager.h"
@@ -56,11 +57,30 @@ TutorialStepPtr TutorialScriptKit::WaitForWindow(WindowType window) const
 
 namespace
 {
+// A group that ends in replies (the boss meeting's branch) would otherwise hold the player forever: the
+// reply picked leads on to its group, or closes the dialogue at the last one.
+void FollowReply(UI::UIManager* uiManager, const Storages::Datas::DialogueReplyData& reply)
+{
+    if (reply.next_dialogue_group == Storages::Datas::DialogueReplyData::LastDialogue)
+    {
+        Engine::Forget(uiManager->HideWindow(WindowType::DialogueWindow));
+        return;
+    }
+    if (auto* window = uiManager->GetWindow<UI::IDialogueWindow>())
+    {
+        window->SetupDialogues(reply.next_dialogue_group);
+        Engine::Forget(window->ProcessNextDialogue());
+    }
+}
+
 void ShowDialogueOn(UI::UIManager* uiManager, int group)
 {
     if (uiManager)
-        Engine::Forget(uiManager->ShowWindow(WindowType::DialogueWindow,
-                                             std::make_shared<UI::DialogueWindowArgs>(group)));
+        Engine::Forget(
+            uiManager->ShowWindow(WindowType::DialogueWindow,
+                                  std::make_shared<UI::DialogueWindowArgs>(
+                                      group, [uiManager](const Storages::Datas::DialogueReplyData& reply)
+                                      { FollowReply(uiManager, reply); })));
 }
 } // namespace
 

@@ -1,0 +1,183 @@
+// The developer's test tutorial played in the assembled game by injected touches only: its dialogues tapped
+// through in order, the blocker's tap striking the monster on the table with the hero's general attack, the
+// arrows on the three vital bars (with a picture), and on to the inventory tabs as far as the panels that
+// hold them are in the game. Nothing is recorded and it runs again at once.
+#include "GameStart.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/battle/monsters/CardMonster.h"
+#include "game/battle/zones/DropZoneTableController.h"
+#include "game/foundation/BalanceConverterExtensions.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/saveload/SaveLoadManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/objects/TutorialObjectArrowPointer.h"
+#include "game/tutorial/objects/TutorialObjectBlocker.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/tutorial/TutorialTargetsManager.h"
+#include "game/windows/DialogueContainerReplyable.h"
+#include "game/windows/DialogueContainerSimple.h"
+#include "game/windows/DialogueReplyItem.h"
+#include "game/windows/DialogueWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace TestSupport;
+using namespace Cindervault;
+using namespace Cindervault::GameLogic;
+namespace Tut = Cindervault::Tutorial;
+using Utils::BalanceConverterExtensions;
+
+namespace
+{
+
+class TestTutorialPlayTest : public ::testing::Test
+{
+protected:
+    TestTutorialPlayTest() : Game(TestSupport::Game(), GameSettings()) {}
+    static Harness::Settings GameSettings()
+    {
+        Harness::Settings settings;
+        settings.Seed = 11;
+        settings.Renderer = Engine::RendererKind::Automatic;
+        return settings;
+    }
+    void SetUp() override
+    {
+        WaitForStart(Game);
+        if (HasFatalFailure())
+            return;
+        // A player past every scripted tutorial, in a room with a monster on the table and the top strip up.
+        auto& profile = Container().Resolve<Player::PlayerProfile>();
+        for (int type = 1; type <= 9; ++type)
+            profile.CompleteTutorial(static_cast<Tut::TutorialType>(type));
+        for (const char* part : {"UiRoot/Table/Title", "UiRoot/Table/Subtitle", "UiRoot/Table/Shade"})
+            if (Engine::GameObject* object = Game.Find(part))
+                object->SetActive(false);
+        Engine::Forget(Ui().ShowPanel(GlobalEnums::PanelType::TopPlayerPanel));
+        auto& table = Container().Resolve<DropZoneTableController>();
+        bool prepared = false;
+        Engine::Forget(
+            [](DropZoneTableController& t, bool& done) -> Engine::Task<void>
+            {
+                if (co_await t.PrepareCardToSpawn(GlobalEnums::RoomCardType::RandomMonster, 90, 99,
+                                                  "card_back_threshold", 10))
+                    co_await t.SpawnCard();
+                done = true;
+            }(table, prepared));
+        ASSERT_TRUE(Game.WaitUntil([&] { return prepared; }, 5));
+        Monster = dynamic_cast<CardMonster*>(table.CurrentCard());
+        ASSERT_NE(Monster, nullptr);
+        Game.AdvanceSeconds(1);
+    }
+    Engine::Container& Container() { return Game.App().GetContainer(); }
+    UI::UIManager& Ui() { return Container().Resolve<UI::UIManager>(); }
+    Tut::TutorialManager& Manager() { return Container().Resolve<Tut::TutorialManager>(); }
+    UI::DialogueWindow* Dialogue() { return Ui().GetWindow<UI::DialogueWindow>(); }
+
+    // Waits for the dialogue of the group, then taps it through as a player would until it closes.
+    void PlayDialogue(int group)
+    {
+        SCOPED_TRACE(group);
+        ASSERT_TRUE(Game.WaitUntil(
+            [&]
+            {
+                auto* window = Dialogue();
+                return window && window->IsShown() && !window->Dialogues().empty() &&
+                       window->Dialogues().front().group_id == group;
+            },
+            5))
+            << "dialogue " << group << " shows";
+        Groups.push_back(group);
+        auto showing = [&]
+        { return Dialogue()->IsShown() && Dialogue()->Dialogues().front().group_id == group; };
+        for (int tap = 0; tap < 20 && showing(); ++tap)
+        {
+            // A row of replies (the boss meeting's branch) is answered with its first reply.
+            auto* replies = Dialogue()->GetParts().DialogueReplyable.Get();
+            if (replies && replies->Object().ActiveInHierarchy() && !replies->ActiveItems().empty())
+                Game.Tap(replies->ActiveItems().front()->GetParts().ItemBtn->Object());
+            else
+                Game.Tap(Dialogue()->GetParts().DialogueSimple->GetParts().BtnNext->Object());
+            Game.AdvanceSeconds(0.5);
+        }
+        EXPECT_FALSE(showing());
+        Game.AdvanceSeconds(0.3);
+    }
+    int ActiveArrows()
+    {
+        int count = 0;
+        if (const Engine::GameObject* layer = Game.Find("UiRoot/Tutorial"))
+            for (const auto& child : layer->Children())
+                if (child->ActiveSelf() && child->GetComponent<Tut::TutorialObjectArrowPointer>())
+                    ++count;
+        return count;
+    }
+
+    Harness Game;
+    CardMonster* Monster = nullptr;
+    std::vector<int> Groups;
+};
+
+TEST_F(TestTutorialPlayTest, PlayedByTouchesItShowsItsDialoguesInOrderAndRecordsNothing)
+{
+    Engine::LogCapture log;
+    auto& saves = Container().Resolve<SaveLoadLogic::SaveLoadManager>();
+    const bool saveSwitch = saves.IsSaveEnabled();
+    Manager().StartTutorial(Tut::TutorialType::Test);
+    PlayDialogue(8);
+
+    // The finger taps at the table; the blocker's tap strikes the monster with the hero's general attack.
+    auto* blocker = Manager().GetTutorialObject<Tut::TutorialObjectBlocker>();
+    ASSERT_TRUE(Game.WaitUntil([&] { return blocker && blocker->Object().ActiveInHierarchy(); }, 3));
+    const double before = BalanceConverterExtensions::GetNumberIncludingPrefix(Monster->GetCurrentHp());
+    const double strike = BalanceConverterExtensions::GetNumberIncludingPrefix(
+        Container().Resolve<Player::PlayerProfile>().GetPlayerGeneralAtk());
+    Game.Tap(blocker->Object());
+    Game.AdvanceSeconds(0.5);
+    EXPECT_DOUBLE_EQ(BalanceConverterExtensions::GetNumberIncludingPrefix(Monster->GetCurrentHp()),
+                     std::max(0.0, before - strike));
+    Game.AdvanceSeconds(2);
+
+    // Arrows on the three bars while dialogue 9 reads.
+    ASSERT_TRUE(Game.WaitUntil([&] { return ActiveArrows() == 3; }, 5)) << "an arrow on each vital bar";
+    const auto picture = Game.DataDir() / "test_tutorial_arrows.png";
+    ASSERT_TRUE(Game.Screenshot(picture));
+    if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)
+        std::filesystem::copy_file(picture, std::filesystem::path(dir) / "test_tutorial_arrows.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    PlayDialogue(9);
+    Game.AdvanceSeconds(0.5);
+    EXPECT_EQ(ActiveArrows(), 0) << "the arrows go with the dialogue";
+    PlayDialogue(10);
+
+    // The inventory tabs are on the bottom panel; until it is in the game the tutorial waits at the first.
+    auto& targets = Container().Resolve<Tut::TutorialTargetsManager>();
+    if (targets.GetTutorialTargetByTag(Tut::TutorialTargetType::Memory) == nullptr)
+    {
+        EXPECT_EQ(Groups, (std::vector<int>{8, 9, 10}));
+        EXPECT_TRUE(Manager().IsAnyTutorialInProgress());
+    }
+    const auto errors = log.Messages(Engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "TEST TUTORIAL STARTED");
+    EXPECT_EQ(errors.size(), 1u) << errors.back();
+
+    Manager().StopTutorials();
+    Game.Step(2);
+    EXPECT_FALSE(Manager().IsTutorialComplete(Tut::TutorialType::Test));
+    EXPECT_EQ(saves.IsSaveEnabled(), saveSwitch);
+    // It runs again at once.
+    Groups.clear();
+    Manager().StartTutorial(Tut::TutorialType::Test);
+    PlayDialogue(8);
+    Manager().StopTutorials();
+    Game.Step(2);
+}
+
+} // namespace
