@@ -242,6 +242,25 @@ TEST_F(RoomCardsFlowTest, ACharacterAppearsAsksForItsDialogueAndIsRememberedAsMe
     EXPECT_TRUE(dialogue->IsShown()) << "the meeting's dialogue shows";
 }
 
+// A character arriving while another window is up waits for it to close before it speaks; asked at once, the
+// request would be dropped and the character would stand there without a word.
+TEST_F(RoomCardsFlowTest, ACharacterMetWhileAWindowIsUpSpeaksOnceItCloses)
+{
+    auto& ui = Container().Resolve<UI::UIManager>();
+    AwaitVoid(Game, ui.ShowWindow(GlobalEnums::WindowType::SettingsWindow));
+    ASSERT_TRUE(ui.IsUiWindowShowed());
+    ASSERT_TRUE(Await(Game, Table->PrepareCardToSpawn(RoomCardType::RandomNpc, 1, 0, "", -1)));
+    Engine::Forget(Table->SpawnCard());
+    Game.AdvanceSeconds(1.5);
+    auto* dialogue = ui.GetWindow<UI::DialogueWindow>();
+    EXPECT_FALSE(dialogue && dialogue->IsShown()) << "not over the settings";
+    AwaitVoid(Game, ui.HideWindow(GlobalEnums::WindowType::SettingsWindow));
+    Game.AdvanceSeconds(1);
+    dialogue = ui.GetWindow<UI::DialogueWindow>();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->IsShown()) << "the meeting's dialogue follows";
+}
+
 // A hero beaten before a monster of the table gets the death dialogue; leaving sends the monster away.
 TEST_F(RoomCardsFlowTest, TheHerosDeathBeforeAMonsterOpensTheDeathDialogueAndLeavingEndsTheFight)
 {

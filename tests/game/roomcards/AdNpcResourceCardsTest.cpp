@@ -3,11 +3,15 @@
 
 #include "engine/services/FakeAdService.h"
 #include "engine/storage/Prefs.h"
+#include "game/battle/cards/CardPriceContainer.h"
 #include "game/battle/roomcards/CardAd.h"
+#include "game/battle/roomcards/CardJunk.h"
 #include "game/battle/roomcards/CardNpc.h"
 #include "game/battle/roomcards/CardResource.h"
+#include "game/battle/roomcards/RoomCardTemplates.h"
 #include "game/foundation/PlayerPrefsExtensions.h"
 #include "game/foundation/PrefsNames.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
@@ -254,6 +258,32 @@ TEST_F(ResourceCardTest, TheTitleTintsTheAmountInTheResourcesColour)
         EXPECT_EQ(card->GetWidgets().CardTitle->GetText(), expected);
         EXPECT_EQ(card->Amount(), c.Amount) << "no perk, no change";
     }
+}
+
+// Junk reads as a plain name with its price kept out of sight until a counter shows it; room cards follow a
+// language change.
+TEST_F(ResourceCardTest, JunkIsTitledWithoutALevelHidesItsPriceAndTitlesFollowTheLanguage)
+{
+    Engine::GameObject& root = RoomCards::RoomCardTemplates::BuildJunk(*Table, &Catalog);
+    Cindervault::Installers::SceneInjector::InjectTree(Container, root);
+    auto& junk = *root.GetComponent<RoomCards::CardJunk>();
+    Run(junk.Initialize(1, TableZone));
+    EXPECT_EQ(junk.GetWidgets().CardTitle->GetText(), Texts.GetText("junk_rusty_nail_title"));
+    Cards::CardPriceContainer* badge = junk.GetCardPriceContainer();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->Object().ActiveSelf()) << "the price stays hidden";
+    EXPECT_EQ(badge->GetPrice(), (std::pair<ResourceType, std::string>{ResourceType::Gold, "5"}));
+
+    RoomCards::CardResource* gold = Deal(ResourceType::Gold, "7");
+    ASSERT_NE(gold, nullptr);
+    const std::string englishJunk = junk.GetWidgets().CardTitle->GetText();
+    const std::string englishGold = gold->GetWidgets().CardTitle->GetText();
+    Texts.SetLanguageId("fr_FR");
+    Bus.Fire(Cindervault::GameEvents::LanguageChangedSignal());
+    EXPECT_EQ(junk.GetWidgets().CardTitle->GetText(), Texts.GetText("junk_rusty_nail_title"));
+    EXPECT_NE(junk.GetWidgets().CardTitle->GetText(), englishJunk);
+    EXPECT_NE(gold->GetWidgets().CardTitle->GetText(), englishGold) << "the resource card follows too";
+    EXPECT_NE(gold->GetWidgets().CardTitle->GetText().find("x7"), std::string::npos);
 }
 
 } // namespace
