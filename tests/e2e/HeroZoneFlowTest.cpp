@@ -7,9 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/zones/DropZonePlayerController.h"
-#include "game/battle/zones/DropZoneTemplate.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/injection/SceneInjector.h"
+#include "game/hud/BottomCardsPanel.h"
+#include "game/hud/BottomCardsPanelTabController.h"
 #include "game/hud/TopPlayerPanel.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
@@ -53,14 +54,18 @@ protected:
         Hero = panel->Object().GetComponentInChildren<DropZonePlayerController>();
         ASSERT_NE(Hero, nullptr) << "the portrait carries the hero's zone";
 
-        DropZoneController::Settings settings;
-        settings.DropZoneType = DropZoneType::Pouch;
-        settings.MaxCardsAmount = 4;
-        settings.CardScale = {0.6f, 0.6f};
-        settings.SupportedCardTypes = {CardType::Potion, CardType::Weapon};
-        Pouch = &DropZoneTemplate::Build(*Game.Find("UiRoot/Table"), {"Pouch", {40, 1300, 1000, 320}, 24},
-                                         settings);
-        Installers::SceneInjector::InjectTree(Container(), Pouch->Object());
+        // The game's own pouch, on its tab of the inventory strip.
+        Engine::Forget(Ui().ShowPanel(GlobalEnums::PanelType::BottomCardsPanel));
+        Game.AdvanceSeconds(1);
+        auto* bottom = Ui().GetPanel<UI::BottomCardsPanel>();
+        ASSERT_NE(bottom, nullptr);
+        for (const auto& tab : bottom->GetParts().TabController->Tabs())
+            if (tab.TabZoneController->DropZoneType() == DropZoneType::Pouch && tab.Button)
+                Game.Tap(tab.Button->Object());
+        Game.AdvanceSeconds(1);
+        Pouch = bottom->GetParts().TabController->CurrentTabZoneController();
+        ASSERT_NE(Pouch, nullptr);
+        ASSERT_EQ(Pouch->DropZoneType(), DropZoneType::Pouch);
     }
     Engine::Container& Container() { return Game.App().GetContainer(); }
     UI::UIManager& Ui() { return Container().Resolve<UI::UIManager>(); }
@@ -94,13 +99,15 @@ TEST_F(HeroZoneFlowTest, APotionDraggedOntoTheHeroHealsAndAWeaponIsPutOn)
     vitals.ChangeAttribute(PlayerAttributeType::Health, "-30");
     const double before = Health();
     Cards::CardBase* potion = Spawn(CardType::Potion, 1000);
+    const int held = Pouch->CardsCount;
     ASSERT_NE(potion, nullptr);
     Game.Drag(potion->Object(), Hero->Object(), 12);
     Game.AdvanceSeconds(1);
     EXPECT_GT(Health(), before) << "the potion restores health";
-    EXPECT_EQ(Pouch->CardsCount, 0) << "and is used up";
+    EXPECT_EQ(Pouch->CardsCount, held - 1) << "and is used up";
 
     Cards::CardBase* sword = Spawn(CardType::Weapon, 0);
+    const int withSword = Pouch->CardsCount;
     ASSERT_NE(sword, nullptr);
     Game.Drag(sword->Object(), Hero->Object(), 12);
     Game.AdvanceSeconds(1);
@@ -108,7 +115,7 @@ TEST_F(HeroZoneFlowTest, APotionDraggedOntoTheHeroHealsAndAWeaponIsPutOn)
     const bool worn = (equipment.RightHandWeapon && equipment.RightHandWeapon->CardId == 0) ||
                       (equipment.LeftHandWeapon && equipment.LeftHandWeapon->CardId == 0);
     EXPECT_TRUE(worn) << "the weapon is in a hand";
-    EXPECT_EQ(Pouch->CardsCount, 0);
+    EXPECT_EQ(Pouch->CardsCount, withSword - 1);
 }
 
 } // namespace

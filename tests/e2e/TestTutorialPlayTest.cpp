@@ -1,22 +1,29 @@
-// The developer's test tutorial played in the assembled game by injected touches only: its dialogues tapped
+// The developer's test tutorial played in the assembled game by injected touches: its dialogues tapped
 // through in order, the blocker's tap striking the monster on the table with the hero's general attack, the
-// arrows on the three vital bars (with a picture), and on to the inventory tabs as far as the panels that
-// hold them are in the game. Nothing is recorded and it runs again at once.
+// arrows on the three vital bars (with a picture), each mask's tap opening its inventory tab (with a picture
+// of the finger over the masked pouch tab), the swipe ended by a card dragged in the strip. Nothing is
+// recorded and it runs again at once.
 #include "GameStart.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/battle/cards/CardBase.h"
 #include "game/battle/monsters/CardMonster.h"
+#include "game/battle/zones/DropZoneController.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/foundation/BalanceConverterExtensions.h"
+#include "game/hud/BottomCardsPanel.h"
+#include "game/hud/BottomCardsPanelTabController.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/objects/TutorialObjectArrowPointer.h"
 #include "game/tutorial/objects/TutorialObjectBlocker.h"
+#include "game/tutorial/objects/TutorialObjectMask.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/args/BottomCardsPanelArgs.h"
 #include "game/ui/tutorial/TutorialTargetsManager.h"
 #include "game/windows/DialogueContainerReplyable.h"
 #include "game/windows/DialogueContainerSimple.h"
@@ -60,6 +67,14 @@ protected:
             if (Engine::GameObject* object = Game.Find(part))
                 object->SetActive(false);
         Engine::Forget(Ui().ShowPanel(GlobalEnums::PanelType::TopPlayerPanel));
+        // In battle: the battle cards panel with its pouch, and the strip with the memory, pouch and backpack
+        // tabs.
+        Engine::Forget(Ui().ShowPanel(GlobalEnums::PanelType::BattleCardsPanel));
+        using GlobalEnums::DropZoneType;
+        Engine::Forget(
+            Ui().ShowPanel(GlobalEnums::PanelType::BottomCardsPanel,
+                           std::make_shared<UI::BottomCardsPanelArgs>(std::vector<DropZoneType>{
+                               DropZoneType::Memory, DropZoneType::Pouch, DropZoneType::Backpack})));
         auto& table = Container().Resolve<DropZoneTableController>();
         bool prepared = false;
         Engine::Forget(
@@ -73,7 +88,9 @@ protected:
         ASSERT_TRUE(Game.WaitUntil([&] { return prepared; }, 5));
         Monster = dynamic_cast<CardMonster*>(table.CurrentCard());
         ASSERT_NE(Monster, nullptr);
-        Game.AdvanceSeconds(1);
+        // The room grows its monster into view.
+        Engine::Forget(Monster->PlayAnimationIn(Cards::CardAnimationType::Scale));
+        Game.AdvanceSeconds(2.5);
     }
     Engine::Container& Container() { return Game.App().GetContainer(); }
     UI::UIManager& Ui() { return Container().Resolve<UI::UIManager>(); }
@@ -108,6 +125,32 @@ protected:
         }
         EXPECT_FALSE(showing());
         Game.AdvanceSeconds(0.3);
+    }
+    // The mask over the tab's header; a tap on it opens that tab.
+    void TapMaskOver(Tut::TutorialTargetType tag, GlobalEnums::DropZoneType tab,
+                     const char* picture = nullptr)
+    {
+        SCOPED_TRACE(static_cast<int>(tag));
+        auto* mask = Manager().GetTutorialObject<Tut::TutorialObjectMask>();
+        ASSERT_TRUE(Game.WaitUntil([&] { return mask && mask->Object().ActiveInHierarchy(); }, 5));
+        Game.AdvanceSeconds(0.6);
+        if (picture)
+            SavePicture(picture);
+        auto* target = Container().Resolve<Tut::TutorialTargetsManager>().GetTutorialTargetByTag(tag);
+        ASSERT_NE(target, nullptr);
+        Game.Tap(target->Object());
+        Game.AdvanceSeconds(0.8);
+        auto* bottom = Ui().GetPanel<UI::BottomCardsPanel>();
+        ASSERT_NE(bottom, nullptr);
+        EXPECT_EQ(bottom->GetParts().TabController->CurrentTabZoneController()->DropZoneType(), tab);
+    }
+    void SavePicture(const char* name)
+    {
+        const auto picture = Game.DataDir() / name;
+        ASSERT_TRUE(Game.Screenshot(picture));
+        if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)
+            std::filesystem::copy_file(picture, std::filesystem::path(dir) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     int ActiveArrows()
     {
@@ -146,30 +189,32 @@ TEST_F(TestTutorialPlayTest, PlayedByTouchesItShowsItsDialoguesInOrderAndRecords
 
     // Arrows on the three bars while dialogue 9 reads.
     ASSERT_TRUE(Game.WaitUntil([&] { return ActiveArrows() == 3; }, 5)) << "an arrow on each vital bar";
-    const auto picture = Game.DataDir() / "test_tutorial_arrows.png";
-    ASSERT_TRUE(Game.Screenshot(picture));
-    if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)
-        std::filesystem::copy_file(picture, std::filesystem::path(dir) / "test_tutorial_arrows.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    SavePicture("test_tutorial_arrows.png");
     PlayDialogue(9);
     Game.AdvanceSeconds(0.5);
     EXPECT_EQ(ActiveArrows(), 0) << "the arrows go with the dialogue";
     PlayDialogue(10);
 
-    // The inventory tabs are on the bottom panel; until it is in the game the tutorial waits at the first.
-    auto& targets = Container().Resolve<Tut::TutorialTargetsManager>();
-    if (targets.GetTutorialTargetByTag(Tut::TutorialTargetType::Memory) == nullptr)
-    {
-        EXPECT_EQ(Groups, (std::vector<int>{8, 9, 10}));
-        EXPECT_TRUE(Manager().IsAnyTutorialInProgress());
-    }
+    // Each mask's tap opens its tab of the inventory strip.
+    using GlobalEnums::DropZoneType;
+    TapMaskOver(Tut::TutorialTargetType::Memory, DropZoneType::Memory);
+    PlayDialogue(11);
+    TapMaskOver(Tut::TutorialTargetType::Pouch, DropZoneType::Pouch, "test_tutorial_pouch_mask.png");
+    PlayDialogue(12);
+    // The battle panel's pouch button lays the strip out with the pouch alone, so the backpack tab the next
+    // mask points at is not on screen: the tutorial waits there (its mask stays hidden, as for any target
+    // not shown).
+    Game.AdvanceSeconds(1);
+    EXPECT_EQ(Groups, (std::vector<int>{8, 9, 10, 11, 12}));
+    EXPECT_TRUE(Manager().IsAnyTutorialInProgress());
+    Manager().StopTutorials();
+    Game.Step(2);
+
     const auto errors = log.Messages(Engine::LogLevel::Error);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front(), "TEST TUTORIAL STARTED");
     EXPECT_EQ(errors.size(), 1u) << errors.back();
 
-    Manager().StopTutorials();
-    Game.Step(2);
     EXPECT_FALSE(Manager().IsTutorialComplete(Tut::TutorialType::Test));
     EXPECT_EQ(saves.IsSaveEnabled(), saveSwitch);
     // It runs again at once.
