@@ -71,6 +71,11 @@ public:
         _templates.emplace(key, std::any(std::move(builder)));
         return true;
     }
+    // As RegisterTemplate, over a template already under the key (a test's stand-in for a real one).
+    template <typename Signature> void ReplaceTemplate(const std::string& key, Builder<Signature> builder)
+    {
+        _templates.insert_or_assign(key, std::any(std::move(builder)));
+    }
     // Null (and logged) when the key is missing or was registered with another signature.
     template <typename Signature> const Builder<Signature>* GetTemplate(const std::string& key) const
     {

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiTweens.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/PlayerPerksConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
@@ -110,6 +112,12 @@ void PlayerPerksWindow::Setup(int itemIndex, const SaveLoadLogic::PlayerPerkSave
                               bool isTransitionAllowed)
 {
     const ItemParts& item = _parts.Perks[itemIndex];
+    if (item.Root)
+    {
+        // A flip still running from an earlier show ends here, so no card is left on its edge.
+        Engine::TweenManager::Current().KillTarget(&item.Root->Transform());
+        item.Root->Transform().SetLocalScale({1, 1});
+    }
     const int level = _playerProfile->Level();
     const PerkCardFace face = PlayerPerksWindowState::FaceFor(record, level);
     _shownPerks[itemIndex] = record.PerkType;
@@ -155,14 +163,30 @@ Engine::Task<void> PlayerPerksWindow::PlayTransition(int itemIndex, PerkCardFace
                                                      std::uint64_t show)
 {
     Engine::Ref<PlayerPerksWindow> self(this);
-    co_await Engine::Delay(PlayerPerksWindowState::TransitionDelay(itemIndex) +
-                           PlayerPerksWindowState::FlipTime);
-    // Half way through the flip the card turns to its new face, unless the window moved on since.
-    if (!self || self->_showRun != show || self->FaceOf(itemIndex) != from)
+    co_await Engine::Delay(PlayerPerksWindowState::TransitionDelay(itemIndex));
+    if (!self || self->_showRun != show)
         co_return;
-    self->ShowFace(itemIndex, to);
-    if (to == PerkCardFace::Active && self->_parts.Perks[itemIndex].BtnAdd)
-        self->_parts.Perks[itemIndex].BtnAdd->SetInteractable(true);
+    // The card turns on its upright axis: it narrows to an edge, shows its new face, and widens again.
+    Engine::Ref<Engine::GameObject> card = self->_parts.Perks[itemIndex].Root;
+    if (card)
+    {
+        card->Transform().SetLocalScale({1, 1});
+        co_await Engine::UiTweens::DoScale(card->Transform(), Engine::Vec2{0, 1},
+                                           PlayerPerksWindowState::FlipTime);
+    }
+    else
+        co_await Engine::Delay(PlayerPerksWindowState::FlipTime);
+    // Half way through the flip the card turns to its new face, unless the window moved on since.
+    const bool isCurrent = self && self->_showRun == show && self->FaceOf(itemIndex) == from;
+    if (isCurrent)
+    {
+        self->ShowFace(itemIndex, to);
+        if (to == PerkCardFace::Active && self->_parts.Perks[itemIndex].BtnAdd)
+            self->_parts.Perks[itemIndex].BtnAdd->SetInteractable(true);
+    }
+    if (card)
+        co_await Engine::UiTweens::DoScale(card->Transform(), Engine::Vec2{1, 1},
+                                           PlayerPerksWindowState::FlipTime);
 }
 
 void PlayerPerksWindow::StartPerkReplacement(int itemIndex)

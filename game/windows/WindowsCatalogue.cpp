@@ -15,12 +15,15 @@
 #include "game/windows/LevelUpWindowTemplate.h"
 #include "game/windows/MapWindowTemplate.h"
 #include "game/windows/MonsterDebuffsWindowTemplate.h"
+#include "game/windows/NpcMerchantShopWindowTemplate.h"
 #include "game/windows/PileCardsWindowTemplate.h"
 #include "game/windows/PlayerPerksWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
+#include "game/windows/PlayerWindowTemplate.h"
 #include "game/windows/PrivacyPolicyWindowTemplate.h"
 #include "game/windows/QuestWindowTemplate.h"
 #include "game/windows/RewardedInfoWindowTemplate.h"
+#include "game/windows/ShopWindowTemplate.h"
 
 namespace Cindervault::UI
 {
@@ -49,6 +52,9 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::QuestWindow, &QuestWindowTemplate::Build},
         {WindowType::EquipmentReplaceWindow, &EquipmentReplaceWindowTemplate::Build},
         {WindowType::DeathWindow, &DeathWindowTemplate::Build},
+        {WindowType::ShopWindow, &ShopWindowTemplate::Build},
+        {WindowType::PlayerWindow, &PlayerWindowTemplate::Build},
+        {WindowType::NpcMerchantShopWindow, &NpcMerchantShopWindowTemplate::Build},
     };
     return rows;
 }

@@ -232,7 +232,7 @@ public:
     // A plain framed window of class W under the type's key, in place of a window not under test.
     template <typename W> void RegisterStandIn(WindowType type)
     {
-        App->Catalog().RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+        App->Catalog().ReplaceTemplate<Engine::GameObject&(Engine::GameObject&)>(
             UI::UiSceneSettings::DefaultWindowTemplateKey(type),
             Utils::ObjectTemplate(
                 [this, type](Engine::GameObject& parent) -> Engine::GameObject&

@@ -1,6 +1,7 @@
 #include "RecordingRooms.h"
 #include "game/hud/HudRig.h"
 
+#include "engine/services/FakeAdService.h"
 #include "engine/services/ServiceSettings.h"
 #include "game/dungeon/IRoomPassage.h"
 #include "game/foundation/modules/AdsModule.h"
@@ -67,10 +68,15 @@ protected:
         WindowRig& rig = *Hud->Rig;
         Rooms = std::make_unique<RecordingRooms>(rig.App->Clock());
         rig.Ioc().BindInstance<Cindervault::Dungeon::IRoomPassage>(*Rooms);
-        Ads = std::make_unique<Modules::AdsModule>(Modules::AdsModuleParameters{});
+        Modules::AdsModuleParameters ads;
+        ads.AppKey = "app";
+        ads.RewardedAdId = "rewarded";
+        ads.InterstitialAdId = "interstitial";
+        Ads = std::make_unique<Modules::AdsModule>(ads);
         // The advertisement purchase is not played here; the module only has to be there, offline.
         rig.Ioc().Bind<Cindervault::Utils::InternetConnectionChecker>(std::string());
         rig.Ioc().BindInstance(*Ads);
+        Ads->Inject(rig.Ioc());
     }
 
     UI::AltarWindow& Open(RoomAltarType type = RoomAltarType::Health)
@@ -183,6 +189,36 @@ TEST_F(AltarWindowTest, AGoldShortfallIsBoughtForCrystalsAndThePurchaseThenPasse
     EXPECT_EQ(Hud->Rig->Profile.GoldAmount(), "0");
     EXPECT_EQ(Upgrade(), "16");
     EXPECT_TRUE(window.IsShown());
+}
+
+// The advertisement's upgrade comes only with the advertisement's reward, once per visit.
+TEST_F(AltarWindowTest, AWatchedAdvertisementRaisesTheMaximumAndNoneReadyTellsThePlayer)
+{
+    Start(Config());
+    auto& window = Open();
+    auto& ad = *window.GetParts().Purchases[UI::AltarWindow::Ad].Button;
+    Hud->Rig->Tap(&ad);
+    EXPECT_EQ(Hud->Rig->Messages.Shown.back(),
+              Hud->Rig->Texts.GetText("floating_message_something_went_wrong"))
+        << "no advertisement ready";
+    EXPECT_EQ(Upgrade(), "0");
+
+    Ads->Initialize();
+    ASSERT_TRUE(Hud->Rig->Ads.CompleteInitialization(true));
+    Engine::FakeAdUnit* rewarded = Hud->Rig->Ads.Unit(Engine::AdFormat::Rewarded);
+    ASSERT_NE(rewarded, nullptr);
+    rewarded->RaiseLoaded();
+    Hud->Rig->Tap(&ad);
+    ASSERT_EQ(rewarded->ShowCalls, 1);
+    rewarded->RaiseClosed();
+    EXPECT_EQ(Upgrade(), "0") << "closed before its reward";
+    rewarded->RaiseLoaded();
+    Hud->Rig->Tap(&ad);
+    rewarded->RaiseRewarded();
+    rewarded->RaiseClosed();
+    EXPECT_EQ(Upgrade(), "16");
+    EXPECT_TRUE(window.GetParts().Purchases[UI::AltarWindow::Ad].LockContainer->ActiveSelf());
+    EXPECT_FALSE(ad.IsInteractable());
 }
 
 TEST_F(AltarWindowTest, AnAltarOfAnyOtherTypeIsAWrongRecordLoggedAndHidden)

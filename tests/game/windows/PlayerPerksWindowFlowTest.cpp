@@ -80,7 +80,18 @@ TEST_F(PlayerPerksWindowFlowTest, AnOpenedSlotFlipsHalfASecondAfterOpeningAndOnl
     auto& window = Open();
     EXPECT_EQ(window.FaceOf(0), Face::Locked);
     EXPECT_FALSE(first->IsNeedShowTransition);
+    auto width = [&window] { return window.GetParts().Perks[0].Root->Transform().LocalScale().X; };
+    // Opening took the window's own show animation; the flip counts from when the slots were set up.
+    Hud->Rig->RunFor(0.05);
+    EXPECT_FLOAT_EQ(width(), 1) << "still waiting";
+    Hud->Rig->RunFor(0.2);
+    EXPECT_LT(width(), 1) << "narrowing to its edge";
+    EXPECT_EQ(window.FaceOf(0), Face::Locked);
+    Hud->Rig->RunFor(0.2);
+    EXPECT_EQ(window.FaceOf(0), Face::Unlocked) << "the new face from the half-way point";
+    EXPECT_LT(width(), 1);
     Hud->Rig->RunFor(1);
+    EXPECT_FLOAT_EQ(width(), 1);
     EXPECT_EQ(window.FaceOf(0), Face::Unlocked);
 
     Hud->Rig->Run(Hud->Rig->Manager().HideWindow(WindowType::PlayerPerksWindow));

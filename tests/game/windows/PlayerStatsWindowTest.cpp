@@ -242,7 +242,7 @@ TEST(PlayerStatsWindowPicture, DrawsAFinishedScreen)
 
 TEST_F(PlayerStatsWindowTest, CloseHidesTheWindowAndBringsThePlayerWindowBack)
 {
-    Rig.App->Catalog().RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
+    Rig.App->Catalog().ReplaceTemplate<Engine::GameObject&(Engine::GameObject&)>(
         UI::UiSceneSettings::DefaultWindowTemplateKey(WindowType::PlayerWindow),
         [](Engine::GameObject& parent) -> Engine::GameObject&
         {

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/data/DialogueConfigStorage.h"
+#include "game/data/NpcShopConfigStorage.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/hud/HudCatalogue.h"
@@ -11,6 +12,7 @@
 
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -34,8 +36,12 @@ std::string PathOf(const Engine::GameObject& object, const Engine::GameObject& r
 // German borrowed ("Chat").
 bool IsLanguageFree(const std::string& text)
 {
-    static const std::set<std::string> names = {"Cindervault", "OK", "MAX", "Chat", "v", "-"};
+    static const std::set<std::string> names = {"Cindervault", "OK", "MAX", "Chat", "v", "-", "Gold"};
     if (names.count(text))
+        return true;
+    // An amount with its magnitude suffix ("10K", "3.5M").
+    static const std::regex amount(R"(^[0-9][0-9.,]*[A-Z]{0,2}$)");
+    if (std::regex_match(text, amount))
         return true;
     for (const unsigned char c : text)
         if (std::isalpha(c))
@@ -60,6 +66,9 @@ std::map<std::string, std::string> Labels(const char* language)
     // The dialogue table (the card services above bring the card views of the card choice).
     Cindervault::Storages::DialogueConfigStorage dialogues;
     rig.Ioc().BindInstance(dialogues);
+    // The merchant's table (the card services bring the drag and drop its shelf and counter need).
+    Cindervault::Storages::NpcShopConfigStorage shops;
+    rig.Ioc().BindInstance(shops);
     UI::MenuWindowsTemplates::Register(rig.App->Catalog(), UI::UiSceneSettings::Defaults(), {});
     std::vector<std::pair<std::string, std::string>> keys;
     for (const auto& row : UI::WindowsCatalogue::Rows())
