@@ -119,7 +119,6 @@ UI = {
     "label_item_class": "Class",
     "label_merchant_shop_title": "Merchant",
     "label_merchant_shop_sell_hint": "Drop a card here to sell it for the price on its badge.",
-    # Shop, merchant and hero sheet
     "campfire_desc_default": "A small fire in the dark. Rest, and let your strength return.",
     # Perks, stats and names
     "label_not_enough_level_points": "Not enough level points.",
