@@ -1,6 +1,7 @@
 #include "game/windows/NpcMerchantShopWindow.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/async/WhenAll.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
@@ -10,6 +11,7 @@
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/MerchantShopWindowTabController.h"
+#include "game/windows/PanelOrder.h"
 
 namespace Cindervault::UI
 {
@@ -43,9 +45,14 @@ Engine::Task<void> NpcMerchantShopWindow::ShowWith(const NpcMerchantShopWindowAr
         co_await _parts.TabController->Initialize(_shopConfigStorage->GetShopConfigsById(args.SellerId()));
     if (!self)
         co_return;
-    Engine::Forget(_uiManager->ShowPanel(PanelType::BottomCardsPanel));
-    Engine::Forget(_uiManager->ShowPanel(PanelType::TopPlayerPanel));
-    co_await ShowBase();
+    std::vector<Engine::Task<void>> shows;
+    shows.push_back(_uiManager->ShowPanel(PanelType::BottomCardsPanel));
+    shows.push_back(_uiManager->ShowPanel(PanelType::TopPlayerPanel));
+    shows.push_back(ShowBase());
+    co_await Engine::WhenAll(std::move(shows));
+    // The bought cards are dragged into the inventory, so it lies above the merchant's dimmed screen.
+    if (self)
+        PanelOrder::BringAbove(*_uiManager, PanelType::BottomCardsPanel, *this);
 }
 
 Engine::Task<void> NpcMerchantShopWindow::OnCloseBtnClick()

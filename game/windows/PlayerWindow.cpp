@@ -17,6 +17,7 @@
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPanel.h"
+#include "game/windows/PanelOrder.h"
 #include "game/windows/PlayerWindowTab.h"
 #include "game/windows/PlayerWindowTabController.h"
 
@@ -113,10 +114,7 @@ Engine::Task<void> PlayerWindow::Hide()
 
 void PlayerWindow::BringBottomPanelToFront()
 {
-    for (const auto& panel : _uiManager->PanelsPool())
-        if (panel && panel->PanelType == PanelType::BottomCardsPanel &&
-            panel->Object().Parent() == Object().Parent())
-            panel->Object().SetSiblingIndex(Object().GetSiblingIndex() + 1);
+    PanelOrder::BringAbove(*_uiManager, PanelType::BottomCardsPanel, *this);
 }
 
 void PlayerWindow::RefreshShownSlots()
