@@ -8,6 +8,7 @@
 #include "engine/signals/SignalBus.h"
 #include "game/battle/cards/ILootDrop.h"
 #include "game/data/DropDatas.h"
+#include "game/dungeon/ILootDropState.h"
 #include "game/foundation/injection/ISceneInjectable.h"
 
 #include <functional>
@@ -47,7 +48,8 @@ class ILootDropContext;
 class DropManager : public Engine::Component,
                     public Engine::IInitializable,
                     public Installers::ISceneInjectable,
-                    public GameLogic::Cards::ILootDrop
+                    public GameLogic::Cards::ILootDrop,
+                    public ILootDropState
 {
 public:
     // Timings of the deal, in seconds (assets/scene/loot.json).
@@ -90,8 +92,8 @@ public:
     // A loot level of "the hero's level": one below, at or one above it, equally often.
     static int AroundPlayerLevel(int playerLevel);
 
-    bool IsDropProcessing() const { return _isDropProcessing; }
-    void SetDisableTableCard(bool disable) { _disableTableCard = disable; }
+    bool IsDropProcessing() const override { return _isDropProcessing; }
+    void SetDisableTableCard(bool disable) override { _disableTableCard = disable; }
     const std::vector<GameLogic::Cards::CardBase*>& SpawnedCards() const { return _spawnedCards; }
     GameLogic::Cards::CardBase* CurrentDropCard() const { return _curDropCard; }
     const SceneValues& Values() const { return _values; }

@@ -129,6 +129,7 @@ public:
         if (references._dropManager)
             container.BindInstance(*references._dropManager)
                 .As<GameLogic::Cards::ILootDrop>()
+                .As<Dungeon::ILootDropState>()
                 .WithInterfaces();
         // 19
         container.Bind<GameLogic::CritMissManager>();
