@@ -19,6 +19,7 @@ void CardBossAnimationController::Start()
 
 Engine::Task<void> CardBossAnimationController::AnimationIn(Engine::Vec2 scaleTo, Cards::CardAnimationType)
 {
+    SetRestingScale(scaleTo);
     if (!_bossAnimation)
         co_return;
     // The effects are the current card's: the asset is shared by every boss card.

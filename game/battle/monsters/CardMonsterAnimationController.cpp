@@ -60,6 +60,15 @@ void CardMonsterAnimationController::Start()
         _cardInitialScale = CardRoot->LocalScale();
 }
 
+Engine::Task<void> CardMonsterAnimationController::AnimationIn(Engine::Vec2 scaleTo,
+                                                               Cards::CardAnimationType animationType)
+{
+    // A card that starts while it grows in would otherwise take an early frame of its growth (nearly 0) as
+    // its rest, and every squeeze and swell after would shrink it to that.
+    SetRestingScale(scaleTo);
+    co_await CardAnimationController::AnimationIn(scaleTo, animationType);
+}
+
 void CardMonsterAnimationController::OnDestroy()
 {
     _hitAnimation.Kill();

@@ -59,6 +59,9 @@ public:
                                    const std::string& endValue);
 
     Engine::Vec2 CardInitialScale() const { return _cardInitialScale; }
+    void SetRestingScale(Engine::Vec2 scale) { _cardInitialScale = scale; }
+    // Grows the card in, and takes the scale it grows to as its resting scale.
+    Engine::Task<void> AnimationIn(Engine::Vec2 scaleTo, Cards::CardAnimationType animationType) override;
     Engine::Vec2 CardWorldPosition() const;
     // A horizontal offset in the floating numbers' world units, as a world vector.
     Engine::Vec2 WorldOffset(float worldUnitsX) const;

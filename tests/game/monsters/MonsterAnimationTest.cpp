@@ -25,6 +25,27 @@ TEST_F(MonsterAnimationTest, ASecondQuickHitStartsFromTheRestingScale)
     EXPECT_NEAR(animation.CardRoot->LocalScale().X, resting, 1e-4f);
 }
 
+// The table grows its monster in to the table's card scale: the squeezes and swells come back to that scale,
+// whatever the card's scale was when it started (an early frame of the growth, nearly 0, in the game).
+TEST_F(MonsterAnimationTest, AMonsterGrownInRestsAtTheScaleItGrewTo)
+{
+    CardMonster& monster = MakeMonster(4);
+    CardMonsterAnimationController& animation = *monster.MonsterAnimation();
+    animation.CardRoot->SetLocalScale(0.05f);
+    Start(animation.AnimationIn({1.3f, 1.3f}, Cards::CardAnimationType::Scale));
+    RunFor(2.5);
+    for (auto squeeze : {&CardMonsterAnimationController::PlayDefenceAnimation,
+                         &CardMonsterAnimationController::PlayBuffAnimation})
+    {
+        Start((animation.*squeeze)());
+        RunFor(1);
+        EXPECT_NEAR(animation.CardRoot->LocalScale().X, 1.3f, 1e-3f);
+    }
+    monster.ApplyHpChange("1", EffectType::None, {0, 0}, 0);
+    RunFor(1);
+    EXPECT_NEAR(animation.CardRoot->LocalScale().X, 1.3f, 1e-3f);
+}
+
 TEST_F(MonsterAnimationTest, ACounterRunsThePlainNumbersAndEndsOnTheValue)
 {
     CardMonster& monster = MakeMonster(1);
