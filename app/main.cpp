@@ -20,5 +20,10 @@ int main(int argc, char** argv)
         return commandLine.ExitCode;
     }
     Engine::Application app(commandLine.Options);
+#ifdef CV_CHEATS
+    // The developer build: the cheat menu is in the scene.
+    return app.Run(Cindervault::GameBootstrap::Builder({.Cheats = true}));
+#else
     return app.Run(Cindervault::GameBootstrap::Build);
+#endif
 }

@@ -219,6 +219,8 @@ void GameBootstrap::Assemble()
                                         LibrariesInstaller::SceneReferences::Load(catalog, librariesData));
     TutorialInstaller::InstallBindings(container, TutorialInstaller::SceneReferences::Load(catalog));
     CheatsInstaller::InstallBindings(container);
+    Cheats::CheatManager* cheats =
+        _settings.Cheats ? &CheatsInstaller::AddMenu(_app.GetScene(), catalog) : nullptr;
     BuildRoomBackground();
     BuildTable(roomCards);
     Composition::InterfaceBindings::InstallBindings(container);
@@ -228,6 +230,8 @@ void GameBootstrap::Assemble()
     // Done here rather than after the build, so that the start-up flow finds the save paths set.
     container.InitializeAll();
     scene._playerDebuffManager->Start();
+    if (cheats)
+        CheatsInstaller::CreateMenu(*cheats, catalog, container);
 
     AddSaveOnQuit();
     StartUp();

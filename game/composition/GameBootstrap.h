@@ -53,6 +53,8 @@ public:
         // fakes, so that no test opens a browser or touches the clipboard.
         std::shared_ptr<Engine::IUrlOpener> UrlOpener;
         std::shared_ptr<Engine::IClipboard> Clipboard;
+        // The developer's cheat menu (four fingers, or F12 on the desktop); the players' build has none.
+        bool Cheats = false;
     };
 
     // What the program runs.

@@ -19,10 +19,12 @@ namespace TestSupport
 {
 
 // The real game, with nothing leaving the machine: the connectivity probe asks no page, and the browser
-// hand-off and the clipboard are recording fakes (Browser and Clipboard read them).
-inline Engine::Application::BuildGame Game()
+// hand-off and the clipboard are recording fakes (Browser and Clipboard read them). With cheats, the
+// developer build's cheat menu is in the scene.
+inline Engine::Application::BuildGame Game(bool cheats = false)
 {
     Cindervault::GameBootstrap::Settings settings;
+    settings.Cheats = cheats;
     settings.ProbeAddress = "";
     settings.UrlOpener = std::make_shared<Engine::FakeUrlOpener>();
     settings.Clipboard = std::make_shared<Engine::FakeClipboard>();
