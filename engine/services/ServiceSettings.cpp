@@ -171,6 +171,28 @@ std::vector<ServiceSettings> ServiceSettings::List(std::string_view key) const
     return result;
 }
 
+std::vector<std::string> ServiceSettings::GetStringList(std::string_view key) const
+{
+    std::vector<std::string> result;
+    const auto* value = _document ? Find(_document->Value, key) : nullptr;
+    if (!value)
+        return result;
+    if (!value->is_array())
+    {
+        Log::Warning("Service settings {}: \"{}\" is not a list", _origin, key);
+        return result;
+    }
+    for (size_t i = 0; i < value->size(); ++i)
+    {
+        if ((*value)[i].is_string())
+            result.push_back((*value)[i].get<std::string>());
+        else
+            Log::Warning("Service settings {}:{}[{}]: the entry is not a text and is skipped", _origin, key,
+                         i);
+    }
+    return result;
+}
+
 std::vector<std::string> ServiceSettings::Keys() const
 {
     std::vector<std::string> keys;

@@ -33,6 +33,8 @@ public:
     ServiceSettings Section(std::string_view key) const;
     // The objects of a nested array; entries that are not objects are logged and skipped.
     std::vector<ServiceSettings> List(std::string_view key) const;
+    // A list of texts; an entry of another kind is skipped with a warning.
+    std::vector<std::string> GetStringList(std::string_view key) const;
     // The string keys of this object, in document order.
     std::vector<std::string> Keys() const;
 

@@ -30,6 +30,7 @@
 #include "game/composition/MonsterSceneSettings.h"
 #include "game/composition/PlatformActions.h"
 #include "game/composition/RoomCardsSceneSettings.h"
+#include "game/composition/RoomsSceneSettings.h"
 #include "game/composition/installers/CheatsInstaller.h"
 #include "game/composition/installers/GameInstaller.h"
 #include "game/composition/installers/LibrariesInstaller.h"
@@ -40,6 +41,7 @@
 #include "game/data/LoadingQuotesConfigStorage.h"
 #include "game/data/libraries/AudioLibraryLoader.h"
 #include "game/dungeon/LoadingScreenTemplate.h"
+#include "game/dungeon/RoomsManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/LocalizationExtensions.h"
 #include "game/foundation/PrefsNames.h"
@@ -142,8 +144,7 @@ std::optional<std::string> GameBootstrap::RequestedLanguageCode(std::string_view
 }
 
 GameBootstrap::GameBootstrap(Engine::Application& app, Settings settings)
-    : _app(app), _settings(std::move(settings)),
-      _roomsManager([this](int roomId) { return ShowRoomBackgroundOrLog(roomId); })
+    : _app(app), _settings(std::move(settings))
 {
 }
 
@@ -187,8 +188,10 @@ void GameBootstrap::Assemble()
     Libraries::LibrariesData librariesData;
     librariesData.LoadFile(_app.Options().AssetsDir / Libraries::LibrariesData::DefaultFile);
 
+    BuildRoomScreen(roomCards);
     GameInstaller::SceneReferences scene;
     scene._uiManager = _ui.Manager;
+    scene._roomsManager = _rooms;
     scene._overlayManager = _ui.Overlay;
     const GameLogic::CardsSceneObjects cards =
         GameLogic::CardsSceneObjects::Build(*_ui.Root, _ui.WindowLayer);
@@ -221,10 +224,10 @@ void GameBootstrap::Assemble()
     CheatsInstaller::InstallBindings(container);
     Cheats::CheatManager* cheats =
         _settings.Cheats ? &CheatsInstaller::AddMenu(_app.GetScene(), catalog) : nullptr;
-    BuildRoomBackground();
-    BuildTable(roomCards);
+    container.BindInstance(*_roomScreen.Table);
     Composition::InterfaceBindings::InstallBindings(container);
     BuildLoadingScreen(uiSettings);
+    _rooms->SetLoadingScreen(_loadingScreen);
 
     SceneInjector::InjectScene(container, _app.GetScene());
     // Done here rather than after the build, so that the start-up flow finds the save paths set.
@@ -305,7 +308,7 @@ void GameBootstrap::StartUp()
                                        {}};
     _gameManager = std::make_unique<Dungeon::GameManager>(Dungeon::GameManager::References{
         std::move(camera), *_loadingScreen, *this, _tutorialManager,
-        _app.GetContainer().Resolve<Dungeon::MapManager>(), _roomsManager, _app.Preferences()});
+        _app.GetContainer().Resolve<Dungeon::MapManager>(), *_rooms, _app.Preferences()});
     Engine::Forget(RunStartUp());
 }
 
@@ -452,38 +455,16 @@ void GameBootstrap::SavePlayerCards()
     _app.GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayerCards(false);
 }
 
-void GameBootstrap::BuildRoomBackground()
+void GameBootstrap::BuildRoomScreen(const Composition::RoomCardsSceneSettings& roomCards)
 {
-    Engine::GameObject& background = _ui.TableLayer->CreateChild("Background");
-    background.Transform().Stretch();
-    _roomBackground = &background.AddComponent<Engine::Image>();
-    _roomBackground->SetColor({0.09f, 0.07f, 0.10f, 1});
-}
-
-void GameBootstrap::BuildTable(const Composition::RoomCardsSceneSettings& settings)
-{
-    // Over the room's background: the room card, with the shop chest's backdrop behind it.
-    Engine::GameObject& holder = _ui.TableLayer->CreateChild("RoomTable");
-    holder.Transform().Stretch();
-    auto& group = holder.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& backdrop = holder.CreateChild("ShopChestBackground");
-    backdrop.Transform().Stretch();
-    backdrop.AddComponent<Engine::Image>().SetColor({0.02f, 0.01f, 0.03f, 0.75f});
-    backdrop.SetActive(false);
-
-    GameLogic::DropZoneController::Settings zone;
-    zone.DropZoneType = GlobalEnums::DropZoneType::Table;
-    zone.MaxCardsAmount = 2;
-    zone.CardScale = {settings.TableCardScale, settings.TableCardScale};
-    zone.IsNeedToAddPlaceholder = false;
-    GameLogic::DropZoneLayout layout{"TableZone", settings.TableRect, -1, false};
-    layout.AreaColor = {0, 0, 0, 0};
-    auto& table = GameLogic::DropZoneTemplate::Build<GameLogic::DropZoneTableController>(
-        holder, layout, zone, GameLogic::DropZoneTableController::Parts{&group, &backdrop});
-    // The tutorials point at the card lying on the table.
-    table.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::Table);
-    _app.GetContainer().BindInstance(table);
-    table.UpdateCanvasGroup();
+    Composition::RoomsSceneSettings settings = Composition::RoomsSceneSettings::Load(
+        _app.Options().AssetsDir / Composition::RoomsSceneSettings::File);
+    settings.Layout.TableRect = roomCards.TableRect;
+    settings.Layout.TableCardScale = roomCards.TableCardScale;
+    Engine::GameObject& root = _ui.TableLayer->CreateChild("Room");
+    root.Transform().Stretch();
+    _roomScreen = Dungeon::RoomScreenTemplate::Build(root, &_app.Catalog(), settings.Layout);
+    _rooms = &root.AddComponent<Dungeon::RoomsManager>(_roomScreen.Rooms, settings.Rooms);
 }
 
 void GameBootstrap::BuildLoadingScreen(const UI::UiSceneSettings& uiSettings)
@@ -575,40 +556,6 @@ void GameBootstrap::ApplyLanguage()
         container.Resolve<Storages::DialogueLocalizationConfigStorage>().SetLanguageId(*requested);
     }
     Engine::Log::Info("Language: {}", texts.CurrentLanguageID());
-}
-
-Engine::Task<void> GameBootstrap::ShowRoomBackgroundOrLog(int roomId)
-{
-    try
-    {
-        co_await ShowRoomBackground(roomId);
-    }
-    catch (const std::exception& e)
-    {
-        // Only the picture is lost; the game is playable without it.
-        Engine::Log::Error("The room background could not be shown: {}", e.what());
-    }
-}
-
-Engine::Task<void> GameBootstrap::ShowRoomBackground(int roomId)
-{
-    Engine::Container& container = _app.GetContainer();
-    auto* backgrounds = &container.Resolve<Libraries::RoomBackgroundsLibrary>();
-    if (!backgrounds || !_roomBackground)
-        co_return;
-    const int level = _app.Preferences().GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0);
-    std::string backKey = "default";
-    for (const auto& room : container.Resolve<Storages::LevelRoomsConfigStorage>().GetLevelRooms(level))
-        if (room.room_id == roomId && !room.room_back_key.empty())
-            backKey = room.room_back_key;
-
-    Engine::Ref<Engine::Image> background(_roomBackground);
-    const std::optional<Engine::Sprite> sprite = co_await backgrounds->GetBackgroundForRoomType(backKey);
-    if (!sprite || !background)
-        co_return;
-    background->SetSprite(*sprite);
-    background->SetType(Engine::Image::ImageType::Simple);
-    background->SetColor(Engine::Color::White());
 }
 
 } // namespace Cindervault

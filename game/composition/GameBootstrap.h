@@ -2,11 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/async/Task.h"
-#include "game/composition/PendingRoomsManager.h"
 #include "game/composition/adapters/TutorialStartUpAdapter.h"
 #include "game/dungeon/GameManager.h"
 #include "game/dungeon/IStartUpServices.h"
 #include "game/dungeon/LoadingScreenController.h"
+#include "game/dungeon/RoomScreenTemplate.h"
 #include "game/ui/UiRoot.h"
 #include "game/ui/UiSceneSettings.h"
 
@@ -76,6 +76,9 @@ public:
     bool HasStartUpFailed() const { return _gameManager && _gameManager->HasStartUpFailed(); }
     const UI::UiRoot& Ui() const { return _ui; }
     Dungeon::LoadingScreenController* LoadingScreen() const { return _loadingScreen; }
+    // The room screen's parts: the rooms, the table, the mini-map's place and the Drop zone.
+    const Dungeon::RoomScreenTemplate::Screen& RoomScreen() const { return _roomScreen; }
+    Dungeon::RoomsManager* Rooms() const { return _rooms; }
 
 private:
     void Assemble();
@@ -83,8 +86,6 @@ private:
     void AddSaveOnQuit();
     void StartUp();
     Engine::Task<void> RunStartUp();
-    Engine::Task<void> ShowRoomBackgroundOrLog(int roomId);
-    Engine::Task<void> ShowRoomBackground(int roomId);
     Engine::Task<void> ShowProgressNotKeptNotice();
     void ListenForFailedSaves();
     void ApplyLanguage();
@@ -113,8 +114,7 @@ private:
     void SavePlayer() override;
     void SavePlayerCards() override;
 
-    void BuildRoomBackground();
-    void BuildTable(const Composition::RoomCardsSceneSettings& settings);
+    void BuildRoomScreen(const Composition::RoomCardsSceneSettings& roomCards);
     void BuildLoadingScreen(const UI::UiSceneSettings& uiSettings);
     UI::UIWindow* CreateNoticeWindow(const UI::UiSceneSettings& uiSettings, GlobalEnums::WindowType type,
                                      Engine::GameObject& parent);
@@ -122,10 +122,9 @@ private:
     Engine::Application& _app;
     Settings _settings;
     UI::UiRoot _ui;
-    // Until the rooms join, the stored room shows as its background on the table.
-    Engine::Image* _roomBackground = nullptr;
     Composition::TutorialStartUpAdapter _tutorialManager{_app.GetContainer(), _ui};
-    PendingRoomsManager _roomsManager;
+    Dungeon::RoomScreenTemplate::Screen _roomScreen;
+    Dungeon::RoomsManager* _rooms = nullptr;
     Dungeon::LoadingScreenController* _loadingScreen = nullptr;
     std::unique_ptr<Dungeon::GameManager> _gameManager;
     bool _isPlayerReady = false;

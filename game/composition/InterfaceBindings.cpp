@@ -13,11 +13,11 @@
 #include "game/composition/adapters/HitTextEffectsAdapter.h"
 #include "game/composition/adapters/MonsterEffectsAdapter.h"
 #include "game/composition/adapters/QuestCardReaderAdapter.h"
+#include "game/composition/adapters/TopPanelHideButtonAdapter.h"
 #include "game/composition/adapters/TutorialProgressAdapter.h"
 #include "game/composition/adapters/UltimateStarterAdapter.h"
 #include "game/composition/adapters/UltimateTableAdapter.h"
 #include "game/composition/adapters/UltimateUiAdapter.h"
-#include "game/composition/placeholders/MonsterRoomsPlaceholder.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/composition/placeholders/TutorialProgressPlaceholder.h"
 #include "game/composition/placeholders/UltimateTablePlaceholder.h"
@@ -90,7 +90,6 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         container.BindFactory<IMonsterEffects, MonsterEffectsAdapter>(
             [](Engine::Container& c)
             { return std::make_shared<MonsterEffectsAdapter>(c.Resolve<Effects::EffectsManager>()); });
-    container.Bind<IMonsterRooms, MonsterRoomsPlaceholder>();
     if (container.HasBinding<Tutorial::TutorialManager>())
         container.BindFactory<ITutorialProgress, TutorialProgressAdapter>(
             [](Engine::Container& c)
@@ -99,8 +98,14 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
         container.Bind<ITutorialProgress, TutorialProgressPlaceholder>();
     // The quests read the cards of the card and monster signals.
     container.Bind<IQuestCardReader, QuestCardReaderAdapter>();
-    // The room windows (altar, and the others to come) pass their room and show its arrows.
-    container.Bind<Dungeon::IRoomPassage, RoomPassagePlaceholder>();
+    // The room's content (monsters, chests, the room windows) passes its room and shows its arrows through
+    // the rooms manager (GameInstaller's place 11); a scene without the rooms gets none.
+    if (!container.HasBinding<IRoomPassage>())
+        container.Bind<IRoomPassage, RoomPassagePlaceholder>();
+    // The panel-open buttons beside the arrows show the top player panel's hide button.
+    container.BindFactory<Dungeon::ITopPanelHideButton, TopPanelHideButtonAdapter>(
+        [](Engine::Container& c)
+        { return std::make_shared<TopPanelHideButtonAdapter>(c.Resolve<UI::UIManager>()); });
     // The loot drop and the dialogue reply handlers reach the hero's services (the drop itself and the
     // handlers are bound by GameInstaller and GameBootstrap).
     container

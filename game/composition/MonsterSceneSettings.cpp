@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/ServiceSettings.h"
+#include "game/composition/SceneValuesReader.h"
 #include "game/foundation/EnumReflection.h"
 
 #include <cmath>
@@ -13,18 +14,11 @@ namespace Cindervault::Composition
 namespace
 {
 
+const SceneValuesReader Reader("MonsterSceneSettings");
+
 void ReadFloat(const Engine::ServiceSettings& section, std::string_view key, float& value, float minimum = 0)
 {
-    if (!section.Has(key))
-        return;
-    const double read = section.GetDouble(key, value);
-    if (!std::isfinite(read) || read < minimum)
-    {
-        Engine::Log::Warning("[MonsterSceneSettings] \"{}\" = {} is out of range; {} is used", key, read,
-                             value);
-        return;
-    }
-    value = static_cast<float>(read);
+    Reader.Read(section, key, value, minimum);
 }
 
 void ReadInt(const Engine::ServiceSettings& section, std::string_view key, int& value)

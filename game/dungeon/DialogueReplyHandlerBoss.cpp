@@ -16,7 +16,7 @@
 #include "game/data/CardConfigDatas.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/dungeon/IDialogueReplyServices.h"
-#include "game/dungeon/IRoomPassage.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/dungeon/RoomCardRemoval.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/foundation/signals/BattleSignals.h"
@@ -47,7 +47,7 @@ void DialogueReplyHandlerBoss::Inject(Engine::Container& container)
     _texts = container.TryResolve<Storages::LocalizationConfigStorage>();
     _lootDrop = container.TryResolve<GameLogic::Cards::ILootDrop>();
     _pool = container.TryResolve<GameLogic::Cards::CardsPoolManager>();
-    _rooms = container.TryResolve<IRoomPassage>();
+    _rooms = container.TryResolve<GameLogic::IRoomPassage>();
     _services = container.TryResolve<IDialogueReplyServices>();
 }
 

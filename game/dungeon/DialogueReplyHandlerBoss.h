@@ -35,11 +35,15 @@ class CardsPoolManager;
 class ILootDrop;
 } // namespace Cindervault::GameLogic::Cards
 
+namespace Cindervault::GameLogic
+{
+class IRoomPassage;
+}
+
 namespace Cindervault::Dungeon
 {
 
 class IDialogueReplyServices;
-class IRoomPassage;
 
 // The boss's side of its dialogues: the branch ("root") a reply reaches is stored with its impact and
 // applied (the boss's stats or the hero's debuffs), bound action keys retry after the hero's death by a
@@ -107,7 +111,7 @@ private:
     const Storages::LocalizationConfigStorage* _texts = nullptr;
     GameLogic::Cards::ILootDrop* _lootDrop = nullptr;
     GameLogic::Cards::CardsPoolManager* _pool = nullptr;
-    IRoomPassage* _rooms = nullptr;
+    GameLogic::IRoomPassage* _rooms = nullptr;
     IDialogueReplyServices* _services = nullptr;
 
     Engine::Ref<GameLogic::CardBoss> _boss;

@@ -8,7 +8,7 @@
 #include "game/battle/roomcards/CardNpc.h"
 #include "game/data/CardConfigDatas.h"
 #include "game/data/DialogueDatas.h"
-#include "game/dungeon/IRoomPassage.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/dungeon/RoomCardRemoval.h"
 #include "game/ui/IDialogueWindow.h"
 #include "game/ui/UIManager.h"
@@ -34,7 +34,7 @@ void DialogueReplyHandlerNpcMerchant::Inject(Engine::Container& container)
 {
     _ui = container.TryResolve<UI::UIManager>();
     _pool = container.TryResolve<GameLogic::Cards::CardsPoolManager>();
-    _rooms = container.TryResolve<IRoomPassage>();
+    _rooms = container.TryResolve<GameLogic::IRoomPassage>();
 }
 
 void DialogueReplyHandlerNpcMerchant::Initialize(const Datas::CardNpcConfigData& config,

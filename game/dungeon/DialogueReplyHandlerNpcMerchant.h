@@ -24,10 +24,14 @@ class CardBase;
 class CardsPoolManager;
 } // namespace Cindervault::GameLogic::Cards
 
+namespace Cindervault::GameLogic
+{
+class IRoomPassage;
+}
+
 namespace Cindervault::Dungeon
 {
 
-class IRoomPassage;
 
 // A character's side of its dialogue, a merchant's above all: bound action keys open the merchant's shop
 // or leave the character, and every reply leads on to its next group or closes the dialogue.
@@ -68,7 +72,7 @@ private:
     SceneValues _values;
     UI::UIManager* _ui = nullptr;
     GameLogic::Cards::CardsPoolManager* _pool = nullptr;
-    IRoomPassage* _rooms = nullptr;
+    GameLogic::IRoomPassage* _rooms = nullptr;
 
     Engine::Ref<GameLogic::Cards::CardBase> _card;
     int _sellerId = -1;

@@ -114,7 +114,7 @@ Engine::Task<void> GameManager::FinishLoading()
     co_await _refs.LoadingScreen.ShowLevelName();
     _refs.Services.FireLevelLoaded();
     _refs.Services.PlayBackgroundMusic();
-    co_await _refs.RoomsManager.LoadRoom(_refs.Preferences.GetInt(Utils::PrefsNames::CurrentRoomId, 0));
+    co_await _refs.RoomsManager.LoadStoredRoom(_refs.Preferences.GetInt(Utils::PrefsNames::CurrentRoomId, 0));
     co_await _refs.LoadingScreen.HideLoadingScreen(true);
 }
 

@@ -11,7 +11,8 @@ class IRoomsManager
 public:
     virtual ~IRoomsManager() = default;
     virtual void Initialize() = 0;
-    virtual Engine::Task<void> LoadRoom(int roomId) = 0;
+    // The room stored at the last visit; room 0 when the level no longer holds it.
+    virtual Engine::Task<void> LoadStoredRoom(int storedRoomId) = 0;
 };
 
 } // namespace Cindervault::Dungeon

@@ -65,6 +65,13 @@ void TutorialManager::StartTutorial(TutorialType type)
                            GlobalEnums::ToString(type));
         return;
     }
+    if (!_tutorialDataContainer.GetTutorialType(type))
+    {
+        // A tutorial not scripted yet (the start-up lists them): its moment passes without it.
+        Engine::Log::Info("[Tutorial] {} cannot start: the tutorial data has no record of it",
+                          GlobalEnums::ToString(type));
+        return;
+    }
     TutorialFactory::Made made;
     try
     {

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/effects/EffectsManager.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/libraries/RoomBackgroundsLibrary.h"
-#include "game/dungeon/IRoomPassage.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/EnumExtensions.h"
 #include "game/foundation/StringExtensions.h"
@@ -85,7 +85,7 @@ void AltarWindow::Inject(Engine::Container& container)
     _playerProfile = &container.Resolve<GameLogic::Player::PlayerProfile>();
     _saveLoadManager = &container.Resolve<SaveLoadLogic::SaveLoadManager>();
     _uiManager = &container.Resolve<UIManager>();
-    _rooms = &container.Resolve<Dungeon::IRoomPassage>();
+    _rooms = &container.Resolve<GameLogic::IRoomPassage>();
     _overlayManager = &container.Resolve<Utils::Modules::IFloatingMessageService>();
     _adsModule = &container.Resolve<Utils::Modules::AdsModule>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
@@ -292,7 +292,7 @@ void AltarWindow::OnLeaveClick()
 Engine::Task<void> AltarWindow::Leave()
 {
     UIManager* manager = _uiManager;
-    Dungeon::IRoomPassage* rooms = _rooms;
+    GameLogic::IRoomPassage* rooms = _rooms;
     const float delay = _curPanelHideDelay;
     manager->ChangeBlockerState(true);
     Engine::Forget(manager->HideActiveWindow());

@@ -38,7 +38,7 @@ namespace Cindervault::Utils::Modules
 class AdsModule;
 class IFloatingMessageService;
 } // namespace Cindervault::Utils::Modules
-namespace Cindervault::Dungeon
+namespace Cindervault::GameLogic
 {
 class IRoomPassage;
 }
@@ -138,7 +138,7 @@ private:
     SaveLoadLogic::SaveLoadManager* _saveLoadManager = nullptr;
     Libraries::RoomBackgroundsLibrary* _backgroundsLibrary = nullptr;
     UIManager* _uiManager = nullptr;
-    Dungeon::IRoomPassage* _rooms = nullptr;
+    GameLogic::IRoomPassage* _rooms = nullptr;
     GameLogic::Effects::EffectsManager* _effectsManager = nullptr;
     Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;
     Utils::Modules::AdsModule* _adsModule = nullptr;

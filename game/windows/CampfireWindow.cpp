@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/libraries/RoomBackgroundsLibrary.h"
-#include "game/dungeon/IRoomPassage.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/TimeHelper.h"
@@ -61,7 +61,7 @@ void CampfireWindow::Inject(Engine::Container& container)
     _attributeManager = &container.Resolve<GameLogic::Player::PlayerAttributeManager>();
     _perksManager = &container.Resolve<GameLogic::Player::PlayerPerksManager>();
     _uiManager = &container.Resolve<UIManager>();
-    _rooms = &container.Resolve<Dungeon::IRoomPassage>();
+    _rooms = &container.Resolve<GameLogic::IRoomPassage>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
     _adsModule = &container.Resolve<Utils::Modules::AdsModule>();
     _overlayManager = &container.Resolve<Utils::Modules::IFloatingMessageService>();
@@ -210,7 +210,7 @@ Engine::Task<void> CampfireWindow::Leave()
 {
     // The window is hidden by the first await: what follows uses nothing of it.
     UIManager* manager = _uiManager;
-    Dungeon::IRoomPassage* rooms = _rooms;
+    GameLogic::IRoomPassage* rooms = _rooms;
     co_await manager->HideActiveWindow();
     co_await rooms->ShowArrows(true, false);
 }

@@ -34,7 +34,7 @@ namespace Cindervault::Utils::Modules
 class AdsModule;
 class IFloatingMessageService;
 } // namespace Cindervault::Utils::Modules
-namespace Cindervault::Dungeon
+namespace Cindervault::GameLogic
 {
 class IRoomPassage;
 }
@@ -126,7 +126,7 @@ private:
     GameLogic::Player::PlayerPerksManager* _perksManager = nullptr;
     Libraries::RoomBackgroundsLibrary* _backgroundsLibrary = nullptr;
     UIManager* _uiManager = nullptr;
-    Dungeon::IRoomPassage* _rooms = nullptr;
+    GameLogic::IRoomPassage* _rooms = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     Utils::Modules::AdsModule* _adsModule = nullptr;
     Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;

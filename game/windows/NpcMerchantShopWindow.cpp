@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/data/NpcShopConfigStorage.h"
-#include "game/dungeon/IRoomPassage.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
@@ -29,7 +29,7 @@ void NpcMerchantShopWindow::Inject(Engine::Container& container)
     _shopConfigStorage = &container.Resolve<Storages::NpcShopConfigStorage>();
     _uiManager = &container.Resolve<UIManager>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
-    _roomsManager = container.TryResolve<Dungeon::IRoomPassage>();
+    _roomsManager = container.TryResolve<GameLogic::IRoomPassage>();
 }
 
 void NpcMerchantShopWindow::ReportWrongArgs(const IUIWindowArgs*) const
@@ -61,7 +61,7 @@ Engine::Task<void> NpcMerchantShopWindow::OnCloseBtnClick()
         co_return;
     _isClosing = true;
     _signalBus->Fire(GameEvents::ShowCardPriceSignal(false, 1.0f));
-    Dungeon::IRoomPassage* rooms = _roomsManager;
+    GameLogic::IRoomPassage* rooms = _roomsManager;
     co_await _uiManager->HideActiveWindow();
     if (rooms)
         Engine::Forget(rooms->ShowArrows(true, false));

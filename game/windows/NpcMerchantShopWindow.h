@@ -13,7 +13,7 @@ namespace Cindervault::Storages
 {
 class NpcShopConfigStorage;
 }
-namespace Cindervault::Dungeon
+namespace Cindervault::GameLogic
 {
 class IRoomPassage;
 }
@@ -51,7 +51,7 @@ private:
 
     Storages::NpcShopConfigStorage* _shopConfigStorage = nullptr;
     UIManager* _uiManager = nullptr;
-    Dungeon::IRoomPassage* _roomsManager = nullptr;
+    GameLogic::IRoomPassage* _roomsManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
 };
 

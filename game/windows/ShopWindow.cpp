@@ -8,13 +8,13 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/cards/CardsPoolManager.h"
 #include "game/battle/roomcards/CardChest.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/dungeon/ILootDropState.h"
-#include "game/dungeon/IRoomPassage.h"
 #include "game/hud/TopPlayerPanel.h"
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
@@ -50,7 +50,7 @@ void ShopWindow::Inject(Engine::Container& container)
     _cardsPoolManager = container.TryResolve<GameLogic::Cards::CardsPoolManager>();
     _dragAndDropManager = container.TryResolve<GameLogic::DragAndDropManager>();
     _ultimateManager = container.TryResolve<GameLogic::Player::PlayerUltimateManager>();
-    _roomsManager = container.TryResolve<Dungeon::IRoomPassage>();
+    _roomsManager = container.TryResolve<GameLogic::IRoomPassage>();
     _lootDrop = container.TryResolve<Dungeon::ILootDropState>();
 }
 

@@ -25,9 +25,12 @@ namespace Player
 class PlayerUltimateManager;
 }
 } // namespace Cindervault::GameLogic
-namespace Cindervault::Dungeon
+namespace Cindervault::GameLogic
 {
 class IRoomPassage;
+}
+namespace Cindervault::Dungeon
+{
 class ILootDropState;
 } // namespace Cindervault::Dungeon
 
@@ -96,7 +99,7 @@ private:
     GameLogic::Cards::CardsPoolManager* _cardsPoolManager = nullptr;
     GameLogic::DragAndDropManager* _dragAndDropManager = nullptr;
     GameLogic::Player::PlayerUltimateManager* _ultimateManager = nullptr;
-    Dungeon::IRoomPassage* _roomsManager = nullptr;
+    GameLogic::IRoomPassage* _roomsManager = nullptr;
     Dungeon::ILootDropState* _lootDrop = nullptr;
 };
 

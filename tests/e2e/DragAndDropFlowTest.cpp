@@ -77,6 +77,9 @@ protected:
         for (CardType type : {CardType::Armor, CardType::Memory})
             PrepareDraggableCards(type, 6);
 
+        // The room's own Drop zone gives way to the loot row of the test.
+        if (Zones::DropZoneController* drop = Manager->GetDropZoneController(DropZoneType::Drop))
+            Manager->RemoveDropZone(drop);
         GameObject* table = Game.Find("UiRoot/Table");
         ASSERT_NE(table, nullptr);
         GameObject& board = table->CreateChild("Board");

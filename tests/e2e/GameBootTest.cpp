@@ -74,7 +74,7 @@ TEST(GameBootTest, AWindowOverTheTableWithAFloatingMessage)
     EXPECT_EQ(popup->GetParts().TitleText->GetText(), title);
     EXPECT_EQ(popup->GetParts().DescriptionText->GetText(), description);
     // The popup lies over the table, the toast over the popup.
-    GameObject* table = game.Find("UiRoot/Table/Background");
+    GameObject* table = game.Find("UiRoot/Table/Room/Background");
     GameObject* toast = game.Find("FloatingMessage");
     ASSERT_NE(table, nullptr);
     ASSERT_NE(toast, nullptr);

@@ -29,6 +29,7 @@
 #include "game/battle/zones/DropZoneMerchantShopSell.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
+#include "game/dungeon/RoomsManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/PlayerPrefsExtensions.h"
 #include "game/foundation/PrefsNames.h"
@@ -105,6 +106,9 @@ protected:
         if (Engine::GameObject* strip = Game.Find("BottomCardsPanel"))
             Game.App().GetScene().Destroy(*strip);
         Game.Step(1);
+        // The entrance's arrows step aside, and the table takes touches, as a room with a card has it.
+        AwaitVoid(Game, TestSupport::Boot(Game).Rooms()->HideArrows(false));
+        Table->ChangeCanvasGroupBlock(false);
     }
     Engine::Container& Container() { return Game.App().GetContainer(); }
 

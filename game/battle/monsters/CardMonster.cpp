@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/ICardDropZone.h"
 #include "game/battle/cards/ILootDrop.h"
@@ -16,7 +17,6 @@
 #include "game/battle/monsters/CardMonsterEscapeContainer.h"
 #include "game/battle/monsters/IMonsterBattleContext.h"
 #include "game/battle/monsters/IMonsterEffects.h"
-#include "game/battle/monsters/IMonsterRooms.h"
 #include "game/battle/monsters/IMonsterUi.h"
 #include "game/battle/monsters/ITutorialProgress.h"
 #include "game/battle/monsters/MonsterAbilityController.h"
@@ -52,7 +52,7 @@ void CardMonster::Inject(Engine::Container& container)
     BattleContext = container.TryResolve<IMonsterBattleContext>();
     EffectsManager = container.TryResolve<IMonsterEffects>();
     DropManager = container.TryResolve<Cards::ILootDrop>();
-    RoomsManager = container.TryResolve<IMonsterRooms>();
+    RoomsManager = container.TryResolve<IRoomPassage>();
     TutorialProgress = container.TryResolve<ITutorialProgress>();
     _monsterImagesLibrary = container.TryResolve<Libraries::MonsterImagesLibrary>();
     if (auto* values = container.TryResolve<MonsterSceneValues>())
@@ -298,7 +298,7 @@ Engine::Task<void> CardMonster::RunMonsterDeathFlow()
 void CardMonster::OnMonsterDropEnded()
 {
     if (RoomsManager)
-        RoomsManager->ShowArrows(true, false);
+        Engine::Forget(RoomsManager->ShowArrows(true, false));
 }
 
 Engine::Task<void> CardMonster::HandlePlayerRunAway()
@@ -322,7 +322,7 @@ Engine::Task<void> CardMonster::HandlePlayerRunAway()
     if (auto* zone = dynamic_cast<DropZoneController*>(InitialDropZone()))
         zone->RemoveCard();
     if (RoomsManager)
-        RoomsManager->ShowArrows(false, true);
+        Engine::Forget(RoomsManager->ShowArrows(false, true));
     if (SignalBus)
         SignalBus->Fire(GameEvents::MonsterDeathSignal(this));
 }

@@ -31,7 +31,7 @@ class CardMonsterAnimationController;
 class CardMonsterEscapeContainer;
 class IMonsterBattleContext;
 class IMonsterEffects;
-class IMonsterRooms;
+class IRoomPassage;
 class IMonsterUi;
 class ITutorialProgress;
 class MonsterAbilityController;
@@ -118,7 +118,7 @@ protected:
     IMonsterBattleContext* BattleContext = nullptr;
     IMonsterEffects* EffectsManager = nullptr;
     Cards::ILootDrop* DropManager = nullptr;
-    IMonsterRooms* RoomsManager = nullptr;
+    IRoomPassage* RoomsManager = nullptr;
     ITutorialProgress* TutorialProgress = nullptr;
 
 private:

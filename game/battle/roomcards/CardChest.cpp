@@ -1,14 +1,15 @@
 #include "game/battle/roomcards/CardChest.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/cards/CardChestAnimationController.h"
 #include "game/battle/cards/CardImage.h"
 #include "game/battle/cards/ILootDrop.h"
-#include "game/battle/monsters/IMonsterRooms.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/data/libraries/ChestImageLibrary.h"
@@ -23,7 +24,7 @@ void CardChest::Inject(Engine::Container& container)
     CardBase::Inject(container);
     _chestImageLibrary = container.TryResolve<Libraries::ChestImageLibrary>();
     _dropManager = container.TryResolve<ILootDrop>();
-    _roomsManager = container.TryResolve<IMonsterRooms>();
+    _roomsManager = container.TryResolve<IRoomPassage>();
     _audioModule = container.TryResolve<Utils::Modules::AudioModule>();
 }
 
@@ -156,7 +157,7 @@ void CardChest::OnDropEnded()
         return;
     }
     if (_roomsManager)
-        _roomsManager->ShowArrows(true, false);
+        Engine::Forget(_roomsManager->ShowArrows(true, false));
 }
 
 void CardChest::ResetToDefault(bool resetAnimation)

@@ -25,7 +25,7 @@ class AudioModule;
 
 namespace Cindervault::GameLogic
 {
-class IMonsterRooms;
+class IRoomPassage;
 }
 
 namespace Cindervault::GameLogic::Cards
@@ -78,7 +78,7 @@ private:
     int _dropId = -1;
     Libraries::ChestImageLibrary* _chestImageLibrary = nullptr;
     ILootDrop* _dropManager = nullptr;
-    IMonsterRooms* _roomsManager = nullptr;
+    IRoomPassage* _roomsManager = nullptr;
     Utils::Modules::AudioModule* _audioModule = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/dungeon/DropManager.h"
 #include "game/dungeon/MapManager.h"
+#include "game/dungeon/RoomsManager.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AdsModuleParameters.h"
@@ -57,7 +58,7 @@ public:
         std::shared_ptr<GameLogic::Player::PlayerDebuffManager> _playerDebuffManager;
         GameLogic::Battle::ComboManager* _comboManager = nullptr;
         UI::OverlayManager* _overlayManager = nullptr;
-        // Joining with its subsystem: _roomsManager.
+        Dungeon::RoomsManager* _roomsManager = nullptr;
         GameLogic::Effects::EffectsManager* _effectsManager = nullptr;
         GameLogic::DragAndDropManager* _dragAndDropManager = nullptr;
         GameLogic::Cards::CardsPoolManager* _cardsPoolManager = nullptr;
@@ -108,7 +109,9 @@ public:
         // 10
         if (references._playerDebuffManager)
             container.BindInstance(references._playerDebuffManager).As<IPlayerDebuffManager>();
-        // 11 RoomsManager: instance _roomsManager
+        // 11: the start-up initialises it at its own step; the rooms' content reaches it as its passage.
+        if (references._roomsManager)
+            container.BindInstance(*references._roomsManager).As<GameLogic::IRoomPassage>();
         // 12: the start-up initialises it at its own step, so it is bound without its interfaces.
         container.Bind<Dungeon::MapManager>();
         // 13: bound before any zone exists, so it hears the drag signals before every zone.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/battle/IRoomPassage.h"
 #include "game/composition/placeholders/PlaceholderWarning.h"
-#include "game/dungeon/IRoomPassage.h"
 
 namespace Cindervault::Composition
 {
 
-// Until the rooms exist: no room is passed and no arrow shows.
-class RoomPassagePlaceholder : public Dungeon::IRoomPassage
+// For a scene without the rooms (a test's): no room is passed, no arrow shows and no pass dialogue opens.
+class RoomPassagePlaceholder : public GameLogic::IRoomPassage
 {
 public:
     void TryPassCurrentRoom() override { _warning.Warn(); }
@@ -17,6 +17,7 @@ public:
         co_return;
     }
     bool IsArrowsVisible() const override { return false; }
+    void TryShowRoomPassDialogue(const std::string&) override { _warning.Warn(); }
 
 private:
     mutable PlaceholderWarning _warning{"The rooms' passage and arrows"};

@@ -9,7 +9,7 @@
 #include "game/dungeon/DialogueReplyHandlerBoss.h"
 #include "game/dungeon/DialogueReplyHandlerNpcMerchant.h"
 #include "game/dungeon/IDialogueReplyServices.h"
-#include "game/dungeon/IRoomPassage.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/ui/args/BossTradeWindowArgs.h"
@@ -66,7 +66,7 @@ struct FakeReplyServices final : Cindervault::Dungeon::IDialogueReplyServices
     void ShowFloatingMessage(const std::string& text) override { Events.push_back("message " + text); }
 };
 
-struct FakePassage final : Cindervault::Dungeon::IRoomPassage
+struct FakePassage final : Cindervault::GameLogic::IRoomPassage
 {
     std::vector<std::string> Arrows;
     void TryPassCurrentRoom() override {}
@@ -77,6 +77,7 @@ struct FakePassage final : Cindervault::Dungeon::IRoomPassage
         co_return;
     }
     bool IsArrowsVisible() const override { return false; }
+    void TryShowRoomPassDialogue(const std::string&) override {}
 };
 
 struct FakeLoot final : Game::Cards::ILootDrop
@@ -155,7 +156,7 @@ protected:
             ioc.BindInstance(Storage);
             Storage.Configure();
             ioc.BindInstance<Cindervault::Dungeon::IDialogueReplyServices>(Services);
-            ioc.BindInstance<Cindervault::Dungeon::IRoomPassage>(Passage);
+            ioc.BindInstance<Cindervault::GameLogic::IRoomPassage>(Passage);
             ioc.BindInstance<Game::Cards::ILootDrop>(Loot);
         };
         Rig = std::make_unique<WindowRig>(Config);

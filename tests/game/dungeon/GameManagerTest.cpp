@@ -133,7 +133,7 @@ class RoomsRecorder final : public Dungeon::IRoomsManager
 public:
     explicit RoomsRecorder(Recorder& log) : _log(log) {}
     void Initialize() override { _log.Called("rooms"); }
-    Engine::Task<void> LoadRoom(int roomId) override
+    Engine::Task<void> LoadStoredRoom(int roomId) override
     {
         return _log.Awaited("room " + std::to_string(roomId));
     }

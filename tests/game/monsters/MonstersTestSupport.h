@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/cards/ICardDropZone.h"
 #include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/CardBoss.h"
@@ -13,7 +14,7 @@
 #include "game/battle/monsters/IBossDialogueReplyHandler.h"
 #include "game/battle/monsters/IMonsterBattleContext.h"
 #include "game/battle/monsters/IMonsterEffects.h"
-#include "game/battle/monsters/IMonsterRooms.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/monsters/IMonsterUi.h"
 #include "game/battle/monsters/ITutorialProgress.h"
 #include "game/battle/monsters/MonsterCardTemplate.h"
@@ -199,7 +200,7 @@ private:
     EventLog& _log;
 };
 
-class FakeRooms : public IMonsterRooms
+class FakeRooms : public IRoomPassage
 {
 public:
     explicit FakeRooms(EventLog& log) : _log(log) {}
@@ -207,11 +208,14 @@ public:
     {
         _log.push_back("pass dialogue " + speakerKey);
     }
-    void ShowArrows(bool needToPassRoom, bool isPassedRoomsOnly) override
+    Engine::Task<void> ShowArrows(bool needToPassRoom, bool isPassedRoomsOnly) override
     {
         _log.push_back(std::string("arrows pass=") + (needToPassRoom ? "1" : "0") +
                        " passedOnly=" + (isPassedRoomsOnly ? "1" : "0"));
+        co_return;
     }
+    void TryPassCurrentRoom() override {}
+    bool IsArrowsVisible() const override { return false; }
 
 private:
     EventLog& _log;
@@ -305,7 +309,7 @@ protected:
         Container.BindInstance<IMonsterBattleContext>(Context);
         Container.BindInstance<IMonsterEffects>(Effects);
         Container.BindInstance<Cards::ILootDrop>(Drop);
-        Container.BindInstance<IMonsterRooms>(Rooms);
+        Container.BindInstance<IRoomPassage>(Rooms);
         Container.BindInstance<IBossDialogueReplyHandler>(Replies);
         Container.BindInstance<ITutorialProgress>(Tutorial);
         Bus.Subscribe<GameEvents::MonsterDeathSignal>(

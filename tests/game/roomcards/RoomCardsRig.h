@@ -8,10 +8,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/cards/CardChestAnimationController.h"
 #include "game/battle/cards/ILootDrop.h"
 #include "game/battle/effects/EffectParticles.h"
-#include "game/battle/monsters/IMonsterRooms.h"
 #include "game/battle/roomcards/CardChest.h"
 #include "game/battle/roomcards/RoomCardTemplates.h"
 #include "game/battle/zones/DropZoneTableController.h"
@@ -45,14 +45,17 @@ struct FakeLootDrop : RoomCards::ILootDrop
     }
 };
 
-struct FakeRooms : Cindervault::GameLogic::IMonsterRooms
+struct FakeRooms : Cindervault::GameLogic::IRoomPassage
 {
     int Arrows = 0;
     void TryShowRoomPassDialogue(const std::string&) override {}
-    void ShowArrows(bool needToPassRoom, bool isPassedRoomsOnly) override
+    void TryPassCurrentRoom() override {}
+    bool IsArrowsVisible() const override { return false; }
+    Engine::Task<void> ShowArrows(bool needToPassRoom, bool isPassedRoomsOnly) override
     {
         if (needToPassRoom && !isPassedRoomsOnly)
             ++Arrows;
+        co_return;
     }
 };
 
@@ -78,7 +81,7 @@ protected:
             });
         Configs.Configure();
         Container.BindInstance<RoomCards::ILootDrop>(Loot);
-        Container.BindInstance<Cindervault::GameLogic::IMonsterRooms>(Rooms);
+        Container.BindInstance<Cindervault::GameLogic::IRoomPassage>(Rooms);
         Bus.DeclareSignal<Cindervault::GameEvents::MonsterAppearSignal>().OptionalSubscriber();
         Appearances =
             Bus.SubscribeScoped<Cindervault::GameEvents::MonsterAppearSignal>([this] { ++Appeared; });

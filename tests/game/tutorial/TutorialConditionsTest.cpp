@@ -105,7 +105,7 @@ protected:
     static std::vector<TutorialType> AskedToStart(const Engine::LogCapture& capture)
     {
         std::vector<TutorialType> asked;
-        for (const auto& message : capture.Messages(Engine::LogLevel::Error))
+        for (const auto& message : capture.Messages(Engine::LogLevel::Info))
             for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<TutorialType>())
                 if (message.find("[Tutorial] " + std::string(entry.Name) + " cannot start") !=
                     std::string::npos)

@@ -105,10 +105,10 @@ TEST_F(TutorialQueueTest, StartsByTypeOnlyWhatIsIncompleteAndRecorded)
     Profile.Complete(TutorialType::Test);
     Manager->StartTutorial(TutorialType::Test);
     EXPECT_FALSE(Manager->IsAnyTutorialInProgress());
-    // No record of the type: logged, nothing queued, nothing thrown into the caller.
+    // No record of the type (not scripted yet): told, nothing queued, nothing thrown into the caller.
     EXPECT_NO_THROW(Manager->StartTutorial(TutorialType::FirstDeathTutorial));
     EXPECT_FALSE(Manager->IsAnyTutorialInProgress());
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "FirstDeathTutorial"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "FirstDeathTutorial"));
 }
 
 TEST_F(TutorialQueueTest, TheSameTypeStartedTwiceRunsTwice)

@@ -3,7 +3,7 @@
 
 #include "engine/services/FakeAdService.h"
 #include "engine/services/ServiceSettings.h"
-#include "game/dungeon/IRoomPassage.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
 #include "game/ui/args/AltarWindowArgs.h"
@@ -67,7 +67,7 @@ protected:
         Hud = std::make_unique<HudRig>(std::move(options));
         WindowRig& rig = *Hud->Rig;
         Rooms = std::make_unique<RecordingRooms>(rig.App->Clock());
-        rig.Ioc().BindInstance<Cindervault::Dungeon::IRoomPassage>(*Rooms);
+        rig.Ioc().BindInstance<Cindervault::GameLogic::IRoomPassage>(*Rooms);
         Modules::AdsModuleParameters ads;
         ads.AppKey = "app";
         ads.RewardedAdId = "rewarded";

@@ -2,8 +2,8 @@
 #include "RewardedAds.h"
 #include "game/hud/HudRig.h"
 
+#include "game/battle/IRoomPassage.h"
 #include "game/data/libraries/RoomBackgroundsLibrary.h"
-#include "game/dungeon/IRoomPassage.h"
 #include "game/ui/args/CampfireWindowArgs.h"
 #include "game/windows/CampfireWindow.h"
 #include "game/windows/InfoPopup.h"
@@ -49,7 +49,7 @@ protected:
         Hud = std::make_unique<HudRig>(std::move(options));
         WindowRig& rig = *Hud->Rig;
         Rooms = std::make_unique<RecordingRooms>(rig.App->Clock());
-        rig.Ioc().BindInstance<Cindervault::Dungeon::IRoomPassage>(*Rooms);
+        rig.Ioc().BindInstance<Cindervault::GameLogic::IRoomPassage>(*Rooms);
         Ads = std::make_unique<RewardedAds>(rig);
         Rewarded = Ads->Rewarded;
     }

@@ -2,8 +2,9 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/GameClock.h"
-#include "game/dungeon/IRoomPassage.h"
+#include "game/battle/IRoomPassage.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace WindowTesting
 
 // The rooms as a room's window sees them: when the room is passed, and when (in game time) and how the
 // arrows are asked for.
-struct RecordingRooms final : Cindervault::Dungeon::IRoomPassage
+struct RecordingRooms final : Cindervault::GameLogic::IRoomPassage
 {
     explicit RecordingRooms(Engine::GameClock& clock) : Clock(clock) {}
     void TryPassCurrentRoom() override { ++Passes; }
@@ -23,6 +24,7 @@ struct RecordingRooms final : Cindervault::Dungeon::IRoomPassage
         co_return;
     }
     bool IsArrowsVisible() const override { return !ArrowsAt.empty(); }
+    void TryShowRoomPassDialogue(const std::string&) override {}
 
     Engine::GameClock& Clock;
     int Passes = 0;

@@ -59,7 +59,7 @@ std::map<std::string, std::string> Labels(const char* language)
     HudRig hud(std::move(options), [&cards](Engine::Application& app) { cards.Add(app); });
     WindowRig& rig = *hud.Rig;
     // The room windows' services, standing still.
-    rig.Ioc().Bind<Cindervault::Dungeon::IRoomPassage, Cindervault::Composition::RoomPassagePlaceholder>();
+    rig.Ioc().Bind<Cindervault::GameLogic::IRoomPassage, Cindervault::Composition::RoomPassagePlaceholder>();
     rig.Ioc().Bind<Cindervault::Utils::InternetConnectionChecker>(std::string());
     Modules::AdsModule ads{Modules::AdsModuleParameters{}};
     rig.Ioc().BindInstance(ads);
