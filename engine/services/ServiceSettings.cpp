@@ -28,6 +28,19 @@ const nlohmann::ordered_json* Find(const nlohmann::ordered_json& object, std::st
     return it == object.end() ? nullptr : &*it;
 }
 
+// The array under the key; none when it is missing, and none with a warning when it is something else.
+const nlohmann::ordered_json* FindList(const nlohmann::ordered_json& object, std::string_view key,
+                                       const std::string& origin)
+{
+    const auto* value = Find(object, key);
+    if (value && !value->is_array())
+    {
+        Log::Warning("Service settings {}: \"{}\" is not a list", origin, key);
+        return nullptr;
+    }
+    return value;
+}
+
 } // namespace
 
 ServiceSettings::ServiceSettings() : _document(std::make_shared<Document>()) {}
@@ -148,14 +161,9 @@ ServiceSettings ServiceSettings::Section(std::string_view key) const
 std::vector<ServiceSettings> ServiceSettings::List(std::string_view key) const
 {
     std::vector<ServiceSettings> result;
-    const auto* value = _document ? Find(_document->Value, key) : nullptr;
+    const auto* value = _document ? FindList(_document->Value, key, _origin) : nullptr;
     if (!value)
         return result;
-    if (!value->is_array())
-    {
-        Log::Warning("Service settings {}: \"{}\" is not a list", _origin, key);
-        return result;
-    }
     for (size_t i = 0; i < value->size(); ++i)
     {
         const std::string origin = _origin + ":" + std::string(key) + "[" + std::to_string(i) + "]";
@@ -174,14 +182,9 @@ std::vector<ServiceSettings> ServiceSettings::List(std::string_view key) const
 std::vector<std::string> ServiceSettings::GetStringList(std::string_view key) const
 {
     std::vector<std::string> result;
-    const auto* value = _document ? Find(_document->Value, key) : nullptr;
+    const auto* value = _document ? FindList(_document->Value, key, _origin) : nullptr;
     if (!value)
         return result;
-    if (!value->is_array())
-    {
-        Log::Warning("Service settings {}: \"{}\" is not a list", _origin, key);
-        return result;
-    }
     for (size_t i = 0; i < value->size(); ++i)
     {
         if ((*value)[i].is_string())

@@ -167,6 +167,10 @@ RoomScreenTemplate::DropParts BuildDrop(Engine::GameObject& parent, Engine::Asse
     zoneLayout.AreaColor = Engine::Color::Clear();
     drop.DropsDropZone =
         &GameLogic::DropZoneTemplate::Build<GameLogic::DropZoneController>(root, zoneLayout, zone);
+    // It lies over the table: only its cards take touches, never its bare area, or the room card under it
+    // could not be tapped.
+    if (auto* area = drop.DropsDropZone->GetComponent<Engine::Image>())
+        area->SetRaycastTarget(false);
 
     drop.CenterPlace = &PlaceAt(root, "DropCenter", centre, {0, 0}).Transform();
     int index = 0;

@@ -35,6 +35,16 @@ TEST(ServiceSettings, ReadsNestedValuesAndFallsBackOnWrongTypes)
     EXPECT_TRUE(settings.Section("nothing").Keys().empty());
 }
 
+TEST(ServiceSettings, ListsOfTextsSkipOtherEntries)
+{
+    auto settings = ServiceSettings::Parse(R"({"kinds": ["Boss", 3, "RandomNpc"], "notAList": "Boss"})");
+    LogCapture log;
+    EXPECT_EQ(settings.GetStringList("kinds"), (std::vector<std::string>{"Boss", "RandomNpc"}));
+    EXPECT_TRUE(settings.GetStringList("missing").empty());
+    EXPECT_TRUE(settings.GetStringList("notAList").empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "the number, and the text where a list belongs";
+}
+
 TEST(ServiceSettings, DamagedOrMissingDocumentsReadAsEmpty)
 {
     for (const char* text : {"", "{\"ads\": ", "[1]", "\"text\""})

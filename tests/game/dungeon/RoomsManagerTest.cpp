@@ -364,6 +364,16 @@ TEST_F(RoomsManagerTest, TheTutorialsFindTheArrowsTheyPointAtByTheirTags)
     EXPECT_EQ(Arrow(D::Back).Object().GetComponent<Tutorial::TutorialTargetRectTransform>(), nullptr);
 }
 
+TEST_F(RoomsManagerTest, TheDropZoneOverTheTableLeavesTapsToTheRoomCard)
+{
+    const auto* area = Screen.Drop.DropsDropZone->GetComponent<Engine::Image>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->RaycastTarget());
+    EXPECT_EQ(Screen.Drop.DropsDropZone->DropZoneType(), GlobalEnums::DropZoneType::Drop);
+    EXPECT_EQ(Screen.Drop.SpawnPlaces.size(), Layout.DropSpawnOffsets.size());
+    EXPECT_FALSE(Screen.Drop.Blocker->ActiveSelf());
+}
+
 using Pick = Dungeon::RoomTypeHandler::CardPick;
 
 TEST(RoomCardPick, APlainCardRoomAsksForAMonsterOfNoChainAtLevelOneFromDropOne)
