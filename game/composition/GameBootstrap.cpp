@@ -200,6 +200,9 @@ void GameBootstrap::Assemble()
     // The room screen hands it its Drop zone and the places of the waiting cards.
     scene._dropManager =
         &_app.GetScene().CreateObject("DropManager").AddComponent<Dungeon::DropManager>(loot->Drop);
+    const Dungeon::RoomScreenTemplate::DropParts& drop = _roomScreen.Drop;
+    scene._dropManager->SetSceneObjects({drop.DropsContainer, drop.DropsDropZone, drop.Blocker, drop.Effect,
+                                         drop.CenterPlace, drop.SpawnPlaces});
     // Effects draw over the table and the panels, under the floating messages.
     scene._effectsManager =
         GameLogic::Effects::EffectsSceneObjects::Build(*_ui.Root, _ui.OverlayLayer).Manager;

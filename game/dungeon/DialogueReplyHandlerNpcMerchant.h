@@ -32,7 +32,6 @@ class IRoomPassage;
 namespace Cindervault::Dungeon
 {
 
-
 // A character's side of its dialogue, a merchant's above all: bound action keys open the merchant's shop
 // or leave the character, and every reply leads on to its next group or closes the dialogue.
 class DialogueReplyHandlerNpcMerchant final : public GameLogic::Cards::INpcDialogueReplyHandler

@@ -2,6 +2,7 @@
 // the Drop zone card by card and taken by taps and drags until the drop ends with saving on again; a
 // merchant's "leave" reply taking the merchant off the table; a picture of a loot mid-deal.
 #include "GameStart.h"
+
 #include "LootStage.h"
 
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "game/battle/roomcards/CardResource.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneTableController.h"
+#include "game/dungeon/RoomsManager.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/UIManager.h"
@@ -145,8 +147,8 @@ TEST_F(LootDropFlowTest, ABeatenMonstersLootIsDealtCardByCardAndTakenUntilTheDro
     EXPECT_TRUE(Saves->IsSaveEnabled()) << "the drop's end switches saving on again";
     EXPECT_EQ(backpack->CardsCount, inBackpack + static_cast<int>(dragged));
     EXPECT_FALSE(Stage.Effect->ActiveSelf());
-    EXPECT_TRUE(log.Contains("The rooms manager is not built yet") || log.Contains("arrows"))
-        << "the monster asks for the room's way on";
+    Game.AdvanceSeconds(1.5);
+    EXPECT_TRUE(TestSupport::Boot(Game).Rooms()->IsArrowsVisible()) << "the monster's room shows its way on";
     for (const std::string& message : log.Messages(Engine::LogLevel::Error))
         EXPECT_TRUE(message.starts_with("[UIManager]") || message.starts_with("Template 'template_"))
             << message;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/battle/IRoomPassage.h"
 #include "game/battle/cards/ILootDrop.h"
 #include "game/battle/monsters/CardBoss.h"
 #include "game/battle/roomcards/CardNpc.h"
@@ -9,7 +10,6 @@
 #include "game/dungeon/DialogueReplyHandlerBoss.h"
 #include "game/dungeon/DialogueReplyHandlerNpcMerchant.h"
 #include "game/dungeon/IDialogueReplyServices.h"
-#include "game/battle/IRoomPassage.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/ui/args/BossTradeWindowArgs.h"

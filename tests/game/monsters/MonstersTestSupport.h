@@ -14,7 +14,6 @@
 #include "game/battle/monsters/IBossDialogueReplyHandler.h"
 #include "game/battle/monsters/IMonsterBattleContext.h"
 #include "game/battle/monsters/IMonsterEffects.h"
-#include "game/battle/IRoomPassage.h"
 #include "game/battle/monsters/IMonsterUi.h"
 #include "game/battle/monsters/ITutorialProgress.h"
 #include "game/battle/monsters/MonsterCardTemplate.h"
