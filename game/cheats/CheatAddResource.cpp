@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/cheats/CheatButtonInputField.h"
-#include "game/cheats/CheatManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/player/profile/PlayerProfile.h"
 
@@ -29,12 +28,8 @@ bool CheatAddResource::Apply(const std::string& amount)
 
 void CheatAddResource::AddCheat(CheatManager& cheatManager)
 {
-    cheatManager.AddCheat<CheatButtonInputField>(
-        [this](CheatButtonInputField& view)
-        {
-            CheatButtonInputField* field = &view;
-            view.SetButtonName(_label).SetButtonCallback([this, field] { Apply(field->InputText()); }, false);
-        });
+    AddView<CheatButtonInputField>(cheatManager, _label, false,
+                                   [this](CheatButtonInputField& view) { Apply(view.InputText()); });
 }
 
 } // namespace Cindervault::Cheats

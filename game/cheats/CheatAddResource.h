@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cheats/ICheat.h"
+#include "game/cheats/CheatCommand.h"
 #include "game/foundation/GlobalEnums.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace Cindervault::Cheats
 
 // A field and a button that add the typed amount to one of the hero's resources (a negative amount takes
 // it away). The amount is a large number ("500", "-1.5K"); any other text changes nothing.
-class CheatAddResource : public ICheat
+class CheatAddResource : public CheatCommand
 {
 public:
     void Inject(Engine::Container& container) override;
