@@ -399,13 +399,37 @@ def check(ctx, icon_names=None):
     warden = cards[8].get(0)
     if not warden or not any(a["debuff_chance"] >= 100 for a in warden["abilities"]):
         p("the threshold's Warden must always leave a debuff")
-    l0 = {r["room_id"]: r for r in levels.get(0, [])}
-    if not any(a["arrow_type"] == E.DirectionType.Forward and a["arrow_room_id"] == 1 for a in l0[0]["arrows"]):
-        p("level 0 room 0 needs a forward arrow to room 1")
-    if not any(a["arrow_type"] == E.DirectionType.ForwardLeft for a in l0[1]["arrows"]):
-        p("level 0 room 1 needs a forward-left arrow")
-    if sellers[l0[4] and json.loads(l0[4]["room_type_info"]) and
-               next(n["seller_id"] for n in t["Cards_Npc"] if n["level"] == 0)] == 0:
+    # The tutorial dungeon's way: the prologue's and the first battle's fingers point at these arrows, the
+    # second battle leads on to the boss, and the boss room is the level's last row (the boss warning).
+    level0 = levels.get(0, [])
+    l0 = {r["room_id"]: r for r in level0}
+    for room, direction, target in ((0, E.DirectionType.Forward, 1), (1, E.DirectionType.ForwardLeft, 2),
+                                    (2, None, 3)):
+        if room not in l0:
+            p(f"level 0 room {room}: the tutorials walk through it, but it does not exist")
+        elif not any(a["arrow_room_id"] == target and direction in (None, a["arrow_type"])
+                     for a in l0[room]["arrows"]):
+            way = "" if direction is None else " " + next(k for k, v in E.ENUMS["DirectionType"].items()
+                                                          if v == direction)
+            p(f"level 0 room {room}: the tutorials need an arrow{way} to room {target}")
+    if 3 not in l0:
+        p("level 0 room 3: the boss meeting needs it, but it does not exist")
+    else:
+        info = json.loads(l0[3]["room_type_info"])
+        if info.get("card_type") != E.ENUMS["RoomCardType"]["Boss"]:
+            p("level 0 room 3: the boss meeting needs the boss here")
+        if level0[-1]["room_id"] != 3:
+            p(f"level 0 room 3: the boss room must be the level's last row, but room {level0[-1]['room_id']} "
+              "follows it")
+        # The boss strikes the tutorial hero down on purpose; a death dialogue would open over the exit.
+        for boss in cards[8].values():
+            if info.get("card_type") == E.ENUMS["RoomCardType"]["Boss"] and info["card_id"] and \
+                    info["card_level"] and boss["chain_id"] == info["card_id"][0]["value"] and \
+                    boss["level"] == info["card_level"][0]["value"] and boss["player_death_dialogue_ids"]:
+                p(f"boss {boss['id']}: the tutorial boss must have no player-death dialogue: the strike-down "
+                  "would open it")
+    tutorial_npc = next((n for n in t["Cards_Npc"] if n["level"] == 0), None)
+    if tutorial_npc is None or sellers[tutorial_npc["seller_id"]] == 0:
         p("the tutorial merchant offers nothing")
 
     # Battle-card bands: the card choice must always find three new cards.

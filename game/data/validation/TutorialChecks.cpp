@@ -63,6 +63,7 @@ void ValidationRun::CheckTutorials()
         Report("PlayerProfileLevel", "level 1", "exp",
                "50 experience must raise a level-1 hero, but level 2 needs " + std::to_string(first->exp));
 
+    CheckTutorialRooms();
     CheckFirstBoss();
     CheckFirstMerchant();
 
@@ -102,6 +103,54 @@ void ValidationRun::CheckTutorials()
                    "the boss meeting needs a reply with action " + Quoted(wanted));
 }
 
+void ValidationRun::RequireTutorialArrow(int roomId, std::optional<DirectionType> direction, int toRoom)
+{
+    const std::string where = "level 0 room " + std::to_string(roomId);
+    const auto* room = FindRoom(0, roomId);
+    if (!room)
+    {
+        Report("LevelRooms", where, "room_id", "the tutorials walk through this room, which does not exist");
+        return;
+    }
+    const bool found = std::any_of(room->arrows.begin(), room->arrows.end(),
+                                   [&](const RoomArrowData& arrow) {
+                                       return arrow.arrow_room_id == toRoom &&
+                                              (!direction || arrow.arrow_type == *direction);
+                                   });
+    if (!found)
+        Report("LevelRooms", where, "arrows",
+               "the tutorials need an arrow " + (direction ? GlobalEnums::ToString(*direction) + " " : "") +
+                   "to room " + std::to_string(toRoom));
+}
+
+void ValidationRun::CheckTutorialRooms()
+{
+    // The prologue's and the first battle's fingers point at these very arrows.
+    RequireTutorialArrow(0, DirectionType::Forward, 1);
+    RequireTutorialArrow(1, DirectionType::ForwardLeft, 2);
+    RequireTutorialArrow(2, std::nullopt, 3);
+
+    const auto* bossRoom = FindRoom(0, 3);
+    if (!bossRoom)
+    {
+        Report("LevelRooms", "level 0 room 3", "room_id",
+               "the boss meeting needs this room, which does not exist");
+        return;
+    }
+    const auto* simple = dynamic_cast<const LevelRoomTypeCardSimple*>(bossRoom->room_type_info.get());
+    if (!simple || simple->card_type != GlobalEnums::RoomCardType::Boss)
+        Report("LevelRooms", "level 0 room 3", "room_type_info", "the boss meeting needs the boss here");
+    const LevelRoomConfigData* last = nullptr;
+    for (const auto& room : _rooms)
+        if (room.level_id == 0)
+            last = &room;
+    // The rooms manager takes a level's last row for its boss room (the boss warning).
+    if (last != bossRoom)
+        Report("LevelRooms", "level 0 room 3", "room_id",
+               "the boss room must be the level's last row, but room " + std::to_string(last->room_id) +
+                   " follows it");
+}
+
 void ValidationRun::CheckFirstBoss()
 {
     const CardBossConfigData* boss = nullptr;
@@ -125,6 +174,10 @@ void ValidationRun::CheckFirstBoss()
         Report("Cards_Boss", IdRow(boss->id), "abilities",
                "the first boss's attacks must always inflict a player debuff (the first-death tutorial "
                "relies on it)");
+    // The boss strikes the tutorial hero down on purpose; a death dialogue would open over the exit.
+    if (!boss->player_death_dialogue_ids.empty())
+        Report("Cards_Boss", IdRow(boss->id), "player_death_dialogue_ids",
+               "the first boss must have no player-death dialogue: the tutorial's strike-down would open it");
 }
 
 void ValidationRun::CheckFirstMerchant()

@@ -331,6 +331,12 @@ private:
 
     void CheckTutorials();
 
+    // The tutorial dungeon's way: the prologue points forward, the first battle forward-left, the second
+    // battle on to the boss, and the boss room ends the level.
+    void CheckTutorialRooms();
+
+    void RequireTutorialArrow(int roomId, std::optional<DirectionType> direction, int toRoom);
+
     void CheckFirstBoss();
 
     void CheckFirstMerchant();

@@ -33,8 +33,20 @@ ProfileSaveData ProfileSaveData::CreateNew(std::string languageCode)
     profile.Initialize();
     profile.SettingsSaveData->Language = std::move(languageCode);
     profile.UserID = Engine::Guid::NewGuid();
-    profile.PlayerName = "@" + profile.UserID.substr(0, 4);
+    profile.PlayerName = DefaultPlayerName(profile.UserID);
     return profile;
+}
+
+std::string ProfileSaveData::DefaultPlayerName(std::string_view userId)
+{
+    // Counted in code points, so a multi-byte character is taken whole or not at all.
+    constexpr int Characters = 4;
+    size_t end = 0;
+    for (int taken = 0; end < userId.size() && taken < Characters; ++taken)
+        do
+            ++end;
+        while (end < userId.size() && (static_cast<unsigned char>(userId[end]) & 0xC0) == 0x80);
+    return "@" + std::string(userId.substr(0, end));
 }
 
 void ProfileSaveData::Initialize()

@@ -77,6 +77,9 @@ public:
 
     // A new player's profile; the language is the device language's code.
     static ProfileSaveData CreateNew(std::string languageCode);
+    // The name a hero has until the player gives one: "@" and the first four characters of the user id, as
+    // many as there are (a short or damaged id gives a shorter name, never bytes past its end).
+    static std::string DefaultPlayerName(std::string_view userId);
 
     void Initialize();
 

@@ -235,8 +235,8 @@ Content BaseContent()
     c.Room(0, {{"room_type", 0}}, json::array({Arrow(1, 1)}));
     c.Room(1, CardRoom(1, 90, 99, 10), json::array({Arrow(2, 0), Arrow(6, 2)}));
     c.Room(2, CardRoom(1, 91, 99, 11), json::array({Arrow(7, 1), Arrow(1, 3)}));
-    c.Room(3, CardRoom(4, 50, 99, 12), json::array({Arrow(2, 2), Arrow(4, 4), Arrow(3, -1)}));
     c.Room(4, CardRoom(3, 1, 0, -1), json::array({Arrow(3, 3)}));
+    c.Room(3, CardRoom(4, 50, 99, 12), json::array({Arrow(2, 2), Arrow(4, 4), Arrow(3, -1)}));
     c.Text("Localization", "0_dungeon_name");
 
     std::vector<int> groups;
@@ -542,6 +542,53 @@ TEST(ContentValidatorTest, TheTutorialsPromisesAreChecked)
                          [](json& d) { d["replies"][1]["action_key"] = "fight"; });
          },
          "Dialogues", "group 8", "details.replies.action_key", "\"tutorial_long\""},
+        {"prologue arrow points right", [](Content& c) { c.RoomRow(0)["arrows"][0]["arrow_type"] = 3; },
+         "LevelRooms", "level 0 room 0", "arrows", "an arrow Forward to room 1"},
+        {"first battle's arrow points forward",
+         [](Content& c)
+         {
+             c.RoomRow(1)["arrows"][1]["arrow_type"] = 1;
+             c.RoomRow(2)["arrows"][0]["arrow_type"] = 2;
+         },
+         "LevelRooms", "level 0 room 1", "arrows", "an arrow ForwardLeft to room 2"},
+        {"second battle leads elsewhere",
+         [](Content& c)
+         {
+             c.RoomRow(2)["arrows"][1]["arrow_room_id"] = 4;
+             c.RoomRow(3)["arrows"].erase(0);
+         },
+         "LevelRooms", "level 0 room 2", "arrows", "an arrow to room 3"},
+        {"second battle's arrow may point any way",
+         [](Content& c)
+         {
+             c.RoomRow(2)["arrows"][1]["arrow_type"] = 4;
+             c.RoomRow(3)["arrows"][0]["arrow_type"] = 3;
+         },
+         "LevelRooms", "level 0 room 2", "arrows", ""},
+        {"boss room missing",
+         [](Content& c)
+         {
+             auto& rows = c.Tables["LevelRooms"];
+             rows.erase(rows.size() - 1);
+         },
+         "LevelRooms", "level 0 room 3", "room_id", "needs this room"},
+        {"boss room holds a monster",
+         [](Content& c) { c.EditInner(c.RoomRow(3), "room_type_info", [](json& i) { i["card_type"] = 1; }); },
+         "LevelRooms", "level 0 room 3", "room_type_info", "needs the boss here"},
+        {"boss room is not the last row",
+         [](Content& c)
+         {
+             auto& rows = c.Tables["LevelRooms"];
+             std::swap(rows[3], rows[4]);
+         },
+         "LevelRooms", "level 0 room 3", "room_id", "room 4 follows it"},
+        {"first boss opens a death dialogue",
+         [](Content& c)
+         {
+             c.Tables["Cards_Boss"][0]["player_death_dialogue_ids"] =
+                 json::array({{{"root_key", "tutorial_long"}, {"dialogue_id", {20}}}});
+         },
+         "Cards_Boss", "id 0", "player_death_dialogue_ids", "no player-death dialogue"},
     };
     ExpectFound(cases);
 }
