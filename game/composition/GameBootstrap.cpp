@@ -41,6 +41,8 @@
 #include "game/data/LoadingQuotesConfigStorage.h"
 #include "game/data/libraries/AudioLibraryLoader.h"
 #include "game/dungeon/LoadingScreenTemplate.h"
+#include "game/dungeon/MapViewTemplate.h"
+#include "game/dungeon/MiniMapController.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/LocalizationExtensions.h"
@@ -468,6 +470,13 @@ void GameBootstrap::BuildRoomScreen(const Composition::RoomCardsSceneSettings& r
     root.Transform().Stretch();
     _roomScreen = Dungeon::RoomScreenTemplate::Build(root, &_app.Catalog(), settings.Layout);
     _rooms = &root.AddComponent<Dungeon::RoomsManager>(_roomScreen.Rooms, settings.Rooms);
+    if (_roomScreen.MiniMapPlace)
+    {
+        _miniMap = Dungeon::MapViewTemplate::BuildMiniMap(*_roomScreen.MiniMapPlace, &_app.Catalog(),
+                                                          _roomScreen.MiniMapPlace->Transform().SizeDelta())
+                       .Controller;
+        _rooms->SetMiniMap(_miniMap);
+    }
 }
 
 void GameBootstrap::BuildLoadingScreen(const UI::UiSceneSettings& uiSettings)

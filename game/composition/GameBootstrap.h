@@ -34,6 +34,11 @@ namespace Cindervault::UI
 class UIWindow;
 }
 
+namespace Cindervault::Dungeon
+{
+class MiniMapController;
+}
+
 namespace Cindervault
 {
 
@@ -78,6 +83,8 @@ public:
     Dungeon::LoadingScreenController* LoadingScreen() const { return _loadingScreen; }
     // The room screen's parts: the rooms, the table, the mini-map's place and the Drop zone.
     const Dungeon::RoomScreenTemplate::Screen& RoomScreen() const { return _roomScreen; }
+    // The room screen's mini-map, in the place the screen leaves for it.
+    Dungeon::MiniMapController* MiniMap() const { return _miniMap; }
     Dungeon::RoomsManager* Rooms() const { return _rooms; }
 
 private:
@@ -124,6 +131,7 @@ private:
     UI::UiRoot _ui;
     Composition::TutorialStartUpAdapter _tutorialManager{_app.GetContainer(), _ui};
     Dungeon::RoomScreenTemplate::Screen _roomScreen;
+    Dungeon::MiniMapController* _miniMap = nullptr;
     Dungeon::RoomsManager* _rooms = nullptr;
     Dungeon::LoadingScreenController* _loadingScreen = nullptr;
     std::unique_ptr<Dungeon::GameManager> _gameManager;

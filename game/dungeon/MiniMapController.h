@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/signals/SubscriptionSet.h"
 #include "engine/ui/Button.h"
+#include "game/dungeon/IMiniMap.h"
 #include "game/dungeon/MapController.h"
 
 namespace Engine
@@ -19,9 +20,11 @@ namespace Cindervault::Dungeon
 
 // The room screen's corner map: it follows the walk (the room entered turns current, the one left passed,
 // the neighbours that lead back to the new room appear) and a tap on it opens the whole map.
-class MiniMapController : public MapController
+class MiniMapController : public MapController, public IMiniMap
 {
 public:
+    void Initialize() override { MapController::Initialize(); }
+    void SetMapButtonInteractable(bool isInteractable) override { SetInteractable(isInteractable); }
     void SetMapButton(Engine::Button* button);
     Engine::Button* MapButton() const { return _mapButton.Get(); }
     void Inject(Engine::Container& container) override;

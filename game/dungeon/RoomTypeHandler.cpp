@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/zones/DropZoneTableController.h"
+#include "game/dungeon/RoomCardInfo.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/RandomizationExtensions.h"
 #include "game/ui/UIManager.h"
@@ -131,25 +132,23 @@ Engine::Task<RoomCardType> RoomTypeHandler::PrepareCard(const LevelRoomTypeInfo*
 RoomTypeHandler::CardPick RoomTypeHandler::PickCard(const LevelRoomTypeInfo* info, const std::string& where)
 {
     CardPick pick;
+    const std::optional<RoomCardInfo> card = RoomCardInfo::Of(info);
+    if (!card)
+        return pick;
     try
     {
+        CardPick drawn;
+        drawn.CardType = card->CardType;
         if (const auto* simple = dynamic_cast<const Storages::Datas::LevelRoomTypeCardSimple*>(info))
         {
-            CardPick drawn;
-            drawn.CardType = simple->card_type;
             drawn.ChainId = RandomizationExtensions::GetRandomValue(simple->card_id);
             drawn.Level = RandomizationExtensions::GetRandomValue(simple->card_level);
             drawn.DropId = RandomizationExtensions::RandomValue(simple->drop_id);
-            pick = drawn;
         }
         else if (const auto* group = dynamic_cast<const Storages::Datas::LevelRoomTypeCardGroup*>(info))
-        {
-            CardPick drawn;
-            drawn.CardType = group->card_type;
             RandomizationExtensions::GetRandomValue(group->card_groups, drawn.ChainId, drawn.Level,
                                                     drawn.DropId);
-            pick = drawn;
-        }
+        pick = drawn;
     }
     catch (const std::invalid_argument& error)
     {

@@ -22,6 +22,7 @@
 #include "game/dungeon/IMiniMap.h"
 #include "game/dungeon/PanelOpenButtonsController.h"
 #include "game/dungeon/RoomArrowController.h"
+#include "game/dungeon/RoomCardInfo.h"
 #include "game/dungeon/RoomTypeHandler.h"
 #include "game/foundation/PlayerPrefsExtensions.h"
 #include "game/foundation/PrefsNames.h"
@@ -223,19 +224,6 @@ Engine::Task<void> RoomsManager::ShowBackground(std::string backKey)
     background->SetColor({1, 1, 1, background->GetColor().A});
 }
 
-RoomCardType RoomsManager::CardTypeOf(const LevelRoomConfigData& room, bool& isCard)
-{
-    isCard = true;
-    if (const auto* simple =
-            dynamic_cast<const Storages::Datas::LevelRoomTypeCardSimple*>(room.room_type_info.get()))
-        return simple->card_type;
-    if (const auto* group =
-            dynamic_cast<const Storages::Datas::LevelRoomTypeCardGroup*>(room.room_type_info.get()))
-        return group->card_type;
-    isCard = false;
-    return RoomCardType::RandomMonster;
-}
-
 bool RoomsManager::IsNeedToHandleRoom()
 {
     if (_view.CentralActionButton)
@@ -244,13 +232,12 @@ bool RoomsManager::IsNeedToHandleRoom()
         return false;
     const RoomType roomType =
         _currentRoom->room_type_info ? _currentRoom->room_type_info->room_type : RoomType::None;
-    bool isCard = false;
-    const RoomCardType cardType = CardTypeOf(*_currentRoom, isCard);
+    const std::optional<RoomCardInfo> card = RoomCardInfo::Of(_currentRoom->room_type_info.get());
     if (Contains(_values.AlwaysHandledRoomTypes, roomType) ||
-        (isCard && Contains(_values.AlwaysHandledRoomCardTypes, cardType)))
+        (card && Contains(_values.AlwaysHandledRoomCardTypes, card->CardType)))
         return true;
     const bool isPassed = Contains(PassedRooms(), _currentRoom->room_id);
-    if (isPassed && isCard && Contains(_values.ShowCentralButtonRoomCardTypes, cardType) &&
+    if (isPassed && card && Contains(_values.ShowCentralButtonRoomCardTypes, card->CardType) &&
         _view.CentralActionButton)
         _view.CentralActionButton->Object().SetActive(true);
     return !isPassed;
@@ -495,17 +482,12 @@ void RoomsManager::TryShowRoomPassDialogue(const std::string& speakerNameKey)
 {
     if (!_currentRoom || !_uiManager)
         return;
-    int dialogueId = -1;
-    const auto* info = _currentRoom->room_type_info.get();
-    if (const auto* simple = dynamic_cast<const Storages::Datas::LevelRoomTypeCardSimple*>(info))
-        dialogueId = simple->room_pass_dialogue_id;
-    else if (const auto* group = dynamic_cast<const Storages::Datas::LevelRoomTypeCardGroup*>(info))
-        dialogueId = group->room_pass_dialogue_id;
-    if (dialogueId == -1)
+    const std::optional<RoomCardInfo> card = RoomCardInfo::Of(_currentRoom->room_type_info.get());
+    if (!card || card->RoomPassDialogueId == -1)
         return;
     Engine::Forget(_uiManager->ShowWindow(
         WindowType::DialogueWindow,
-        std::make_shared<UI::DialogueWindowArgs>(dialogueId, nullptr, speakerNameKey)));
+        std::make_shared<UI::DialogueWindowArgs>(card->RoomPassDialogueId, nullptr, speakerNameKey)));
 }
 
 void RoomsManager::ForceSetCurrentLevel(int level, int roomId)

@@ -125,8 +125,6 @@ private:
     void LoadLevelRooms();
     void DisableArrows();
     void SetDarkCatchesTouches(bool isCatching);
-    static GlobalEnums::RoomCardType CardTypeOf(const Storages::Datas::LevelRoomConfigData& room,
-                                                bool& isCard);
 
     View _view;
     RoomsSceneValues _values;

@@ -1,27 +1,27 @@
 // The dungeon run in the assembled game by injected touches: the entrance's arrows, a tap into the next room
 // whose card is turned up, a restart in the stored room with its passed rooms, and the exit of a level
 // through the loading screen into the next level's entrance; a picture of a room with its arrows and buttons.
-#include "GameStart.h"
+#include "RoomsWalk.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/battle/cards/CardBase.h"
+#include "game/battle/roomcards/CardChest.h"
 #include "game/battle/zones/DropZoneTableController.h"
+#include "game/dungeon/DropManager.h"
+#include "game/dungeon/MiniMapController.h"
 #include "game/dungeon/RoomArrowController.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/foundation/signals/LevelSignals.h"
+#include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIPanel.h"
-#include "game/ui/UiSceneSettings.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -34,29 +34,6 @@ using GlobalEnums::PanelType;
 namespace
 {
 
-// The HUD panels still being built, stood in by bare panels under their keys; the real ones win once they
-// are registered.
-void StandInMissingPanels(Harness& game)
-{
-    const UI::UiSceneSettings settings = UI::UiSceneSettings::Load();
-    for (PanelType type : {PanelType::BattleCardsPanel, PanelType::BottomCardsPanel})
-    {
-        const auto it = settings.Panels.find(type);
-        const std::string key =
-            it != settings.Panels.end() ? it->second : UI::UiSceneSettings::DefaultPanelTemplateKey(type);
-        if (game.App().Catalog().HasTemplate(key))
-            continue;
-        game.App().Catalog().RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
-            key,
-            [type](Engine::GameObject& parent) -> Engine::GameObject&
-            {
-                Engine::GameObject& root = parent.CreateChild(GlobalEnums::ToString(type));
-                root.AddComponent<UI::UIPanel>().PanelType = type;
-                return root;
-            });
-    }
-}
-
 Dungeon::RoomsManager& Rooms(Harness& game)
 {
     return *Boot(game).Rooms();
@@ -65,35 +42,6 @@ Dungeon::RoomsManager& Rooms(Harness& game)
 Dungeon::RoomArrowController& Arrow(Harness& game, DirectionType direction)
 {
     return *Boot(game).RoomScreen().Rooms.Arrows.at(direction);
-}
-
-std::vector<DirectionType> ShownArrows(Harness& game)
-{
-    std::vector<DirectionType> shown;
-    for (const auto& [direction, arrow] : Boot(game).RoomScreen().Rooms.Arrows)
-        if (arrow->Object().ActiveInHierarchy())
-            shown.push_back(direction);
-    return shown;
-}
-
-bool ArrowsReady(Harness& game)
-{
-    const Engine::CanvasGroup* group = Boot(game).RoomScreen().Rooms.ArrowsCanvasGroup;
-    return group->Alpha() >= 1 && group->Interactable();
-}
-
-// Taps the arrow once it can be tapped, then waits until the next room has settled (arrows or content).
-void Walk(Harness& game, DirectionType direction)
-{
-    ASSERT_TRUE(game.WaitUntil([&] { return ArrowsReady(game); }, 5));
-    game.Tap(Arrow(game, direction).Object());
-}
-
-void CopyPng(const std::filesystem::path& file, const char* name)
-{
-    if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)
-        std::filesystem::copy_file(file, std::filesystem::path(dir) / name,
-                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 struct Recorded
@@ -120,7 +68,6 @@ TEST(RoomsFlowTest, TheEntranceOffersItsArrowAndATapTurnsUpTheNextRoomsCard)
     Engine::LogCapture log;
     Harness game(Game(), Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Null});
     WaitForStart(game);
-    StandInMissingPanels(game);
     Recorded& recorded = Record(game);
     ASSERT_EQ(Rooms(game).CurrentRoom()->room_id, 0);
     ASSERT_TRUE(game.WaitUntil([&] { return ArrowsReady(game); }, 5));
@@ -148,22 +95,13 @@ TEST(RoomsFlowTest, TheEntranceOffersItsArrowAndATapTurnsUpTheNextRoomsCard)
 TEST(RoomsFlowTest, ARestartResumesInTheStoredRoomAndTheExitLeadsThroughTheLoadingScreenToTheNextLevel)
 {
     TempDir folder;
-    {
-        Harness first(
-            Game(),
-            Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Null, .DataDir = folder.Path()});
-        WaitForStart(first);
-        // As a hero who has beaten level 1's boss and stood in its room when the game closed.
-        first.App().Preferences().SetInt(Utils::PrefsNames::CurrentDungeonLevel, 1);
-        first.App().Preferences().SetInt(Utils::PrefsNames::CurrentRoomId, 11);
-        first.App().Preferences().SetString(Utils::PrefsNames::PassedRoomsList, "0,2,5,7,9,6,8,10,11");
-    }
+    // As a hero who has beaten level 1's boss and stood in its room when the game closed.
+    StoreHeroInRoom(folder.Path(), 1, 11, "0,2,5,7,9,6,8,10,11");
     Engine::LogCapture log;
     Harness game(
         Game(),
         Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Automatic, .DataDir = folder.Path()});
     WaitForStart(game);
-    StandInMissingPanels(game);
     Recorded& recorded = Record(game);
     ASSERT_EQ(Rooms(game).CurrentDungeonLevel(), 1);
     ASSERT_EQ(Rooms(game).CurrentRoom()->room_id, 11);
@@ -195,7 +133,58 @@ TEST(RoomsFlowTest, ARestartResumesInTheStoredRoomAndTheExitLeadsThroughTheLoadi
     EXPECT_EQ(game.App().Preferences().GetString(Utils::PrefsNames::PassedRoomsList), "0");
     ASSERT_TRUE(game.WaitUntil([&] { return ArrowsReady(game); }, 5));
     EXPECT_EQ(ShownArrows(game), (std::vector<DirectionType>{DirectionType::Forward, DirectionType::Right}));
+    EXPECT_EQ(MapState(*Boot(game).MiniMap(), 0), "current") << "the mini-map of level 2";
+    ASSERT_FALSE(Boot(game).MiniMap()->LevelRooms.empty());
+    EXPECT_EQ(Boot(game).MiniMap()->LevelRooms.front().level_id, 2);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+// Level 1, room 4: a wooden chest of level 3 (table 103). Entered from room 1, turned up with the inventory
+// strip, opened by a tap, its loot dealt into the room's Drop zone and taken; then the way on.
+TEST(RoomsFlowTest, AChestRoomIsEnteredOpenedAndItsLootTakenBeforeTheWayOn)
+{
+    TempDir folder;
+    StoreHeroInRoom(folder.Path(), 1, 1, "0,1");
+    Engine::LogCapture log;
+    Harness game(
+        Game(),
+        Harness::Settings{.Seed = 2, .Renderer = Engine::RendererKind::Automatic, .DataDir = folder.Path()});
+    WaitForStart(game);
+    Engine::Container& container = game.App().GetContainer();
+    auto& ui = container.Resolve<UI::UIManager>();
+    auto& table = container.Resolve<GameLogic::DropZoneTableController>();
+    auto& drops = container.Resolve<Dungeon::DropManager>();
+    Walk(game, DirectionType::Forward);
+    GameLogic::Cards::CardChest* chest = nullptr;
+    ASSERT_TRUE(game.WaitUntil(
+        [&]
+        {
+            chest = dynamic_cast<GameLogic::Cards::CardChest*>(table.CurrentCard());
+            return chest && chest->CardForeground()->ActiveSelf();
+        },
+        8));
+    EXPECT_EQ(MapState(*Boot(game).MiniMap(), 4), "current");
+    EXPECT_EQ(MapState(*Boot(game).MiniMap(), 1), "passed");
+    EXPECT_EQ(MapState(*Boot(game).MiniMap(), 6), "unexplored") << "room 6 leads back to the chest";
+    ASSERT_TRUE(game.WaitUntil([&] { return ui.IsPanelActive(PanelType::BottomCardsPanel); }, 3));
+    EXPECT_EQ(ShownArrows(game), std::vector<DirectionType>{});
+
+    game.AdvanceSeconds(1);
+    game.Tap(chest->Object());
+    ASSERT_TRUE(game.WaitUntil([&] { return LootCardDealt(game); }, 8));
+    game.AdvanceSeconds(1.5);
+    const std::size_t count = drops.SpawnedCards().size();
+    EXPECT_EQ(count, 4u) << "table 103's gold and three more rows kept: the third waits on the last place";
+    const std::filesystem::path picture = folder.Path() / "chest_loot.png";
+    ASSERT_TRUE(game.Screenshot(picture));
+    CopyPng(picture, "room_chest_loot.png");
+    EXPECT_EQ(TakeLoot(game), count);
+    EXPECT_FALSE(drops.IsDropProcessing());
+    EXPECT_TRUE(container.Resolve<SaveLoadLogic::SaveLoadManager>().IsSaveEnabled());
+    ASSERT_TRUE(game.WaitUntil([&] { return ArrowsReady(game); }, 8));
+    EXPECT_EQ(ShownArrows(game), (std::vector<DirectionType>{DirectionType::Forward, DirectionType::Back}));
+    EXPECT_EQ(game.App().Preferences().GetString(Utils::PrefsNames::PassedRoomsList), "0,1,4");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
 }
 
 } // namespace
