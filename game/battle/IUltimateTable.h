@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Cindervault::GameLogic
+{
+class CardMonster;
+}
+
 namespace Cindervault::GameLogic::Player
 {
 
@@ -11,12 +16,14 @@ enum class TableCardKind
     Other,
 };
 
-// What the ultimate reads of the table zone: the kind of card lying on it.
+// What the ultimate reads of the table zone: the kind of card lying on it, and the monster (a boss counts)
+// its damage goes to.
 class IUltimateTable
 {
 public:
     virtual ~IUltimateTable() = default;
     virtual TableCardKind CurrentCardKind() const = 0;
+    virtual CardMonster* CurrentMonster() const = 0;
 };
 
 } // namespace Cindervault::GameLogic::Player

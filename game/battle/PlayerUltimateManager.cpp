@@ -75,9 +75,15 @@ void PlayerUltimateManager::StartUltimate(bool isForce)
 {
     if (!CanStartUltimate() && !isForce)
         return;
-    _curUltimateProgress = 0;
     if (_curUltimateHandler)
         _curUltimateHandler->StartUltimate();
+}
+
+void PlayerUltimateManager::SpendCharge()
+{
+    _curUltimateProgress = 0;
+    if (_signalBus)
+        _signalBus->Fire(GameEvents::UltimateProgressUpdateSignal{_curUltimateProgress});
 }
 
 void PlayerUltimateManager::TryShowUltimatePanel()

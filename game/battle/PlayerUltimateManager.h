@@ -35,7 +35,10 @@ public:
 
     void Setup();
     void UpdateUltimateProgress(float updateValue);
+    // Asks the handler for its mini-game; the charge stays until the window really opens.
     void StartUltimate(bool isForce);
+    // The ultimate window opened: the charge is used up (and the panel hears it).
+    void SpendCharge();
     void EndUltimate() {}
     void TryShowUltimatePanel();
     void SetupUltimateHandler(GlobalEnums::PlayerClassType playerClassType);

@@ -135,8 +135,8 @@ void UltimatePanel::OnUltimateClicked()
 {
     if (!_canStart || !_canStart())
         return;
+    // The bar empties when the window opens and spends the charge; a refused opening leaves it full.
     _start(false);
-    ResetProgress();
 }
 
 } // namespace Cindervault::UI

@@ -3,9 +3,11 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
 #include "game/windows/AltarWindowTemplate.h"
+#include "game/windows/BossTradeWindowTemplate.h"
 #include "game/windows/CampfireWindowTemplate.h"
 #include "game/windows/CardChooseWindowTemplate.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/CongratulationsWindowTemplate.h"
 #include "game/windows/DeathWindowTemplate.h"
 #include "game/windows/DialogueWindowTemplate.h"
 #include "game/windows/DiaryWindowTemplate.h"
@@ -14,9 +16,11 @@
 #include "game/windows/InfoPopupTemplate.h"
 #include "game/windows/LevelUpWindowTemplate.h"
 #include "game/windows/MapWindowTemplate.h"
+#include "game/windows/MemoryCardInfoWindowTemplate.h"
 #include "game/windows/MonsterDebuffsWindowTemplate.h"
 #include "game/windows/NpcMerchantShopWindowTemplate.h"
 #include "game/windows/PileCardsWindowTemplate.h"
+#include "game/windows/PlayerNamePopupTemplate.h"
 #include "game/windows/PlayerPerksWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
 #include "game/windows/PlayerWindowTemplate.h"
@@ -24,6 +28,7 @@
 #include "game/windows/QuestWindowTemplate.h"
 #include "game/windows/RewardedInfoWindowTemplate.h"
 #include "game/windows/ShopWindowTemplate.h"
+#include "game/windows/ultimate/UltimateWindowTemplate.h"
 
 namespace Cindervault::UI
 {
@@ -55,6 +60,11 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::ShopWindow, &ShopWindowTemplate::Build},
         {WindowType::PlayerWindow, &PlayerWindowTemplate::Build},
         {WindowType::NpcMerchantShopWindow, &NpcMerchantShopWindowTemplate::Build},
+        {WindowType::MemoryCardInfoWindow, &MemoryCardInfoWindowTemplate::Build},
+        {WindowType::CongratulationsWindow, &CongratulationsWindowTemplate::Build},
+        {WindowType::PlayerNamePopup, &PlayerNamePopupTemplate::Build},
+        {WindowType::UltimateWindow, &UltimateWindowTemplate::Build},
+        {WindowType::BossTradeWindow, &BossTradeWindowTemplate::Build},
     };
     return rows;
 }

@@ -69,6 +69,8 @@ public:
     // A key of the keyboard pressed and released (desktop shortcuts).
     void PressKey(Engine::KeyCode key);
 
+    // Typed text (as SDL text input) into the focused input field, one frame.
+    void TypeText(std::string_view utf8);
     bool Screenshot(const std::filesystem::path& file);
 
 private:

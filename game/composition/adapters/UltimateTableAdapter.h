@@ -2,6 +2,7 @@
 
 #include "game/battle/IUltimateTable.h"
 #include "game/battle/cards/CardBase.h"
+#include "game/battle/monsters/CardMonster.h"
 #include "game/battle/zones/DropZoneTableController.h"
 
 namespace Cindervault::Composition
@@ -28,6 +29,11 @@ public:
         default:
             return TableCardKind::Other;
         }
+    }
+
+    GameLogic::CardMonster* CurrentMonster() const override
+    {
+        return dynamic_cast<GameLogic::CardMonster*>(_table.CurrentCard());
     }
 
 private:

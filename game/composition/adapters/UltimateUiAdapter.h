@@ -3,6 +3,9 @@
 #include "engine/async/Scheduler.h"
 #include "game/battle/IUltimateUi.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/args/UltimateWindowArgs.h"
+
+#include <memory>
 
 namespace Cindervault::Composition
 {
@@ -18,10 +21,11 @@ public:
         Engine::Forget(_windows.ShowPanel(GlobalEnums::PanelType::UltimatePanel, nullptr, true, false));
     }
 
-    // The window's argument record (the hero's class) joins with the window itself.
-    void ShowUltimateWindow(GlobalEnums::PlayerClassType /*playerClass*/) override
+    // The mini-game of the class the handler picked.
+    void ShowUltimateWindow(GlobalEnums::PlayerClassType playerClass) override
     {
-        Engine::Forget(_windows.ShowWindow(GlobalEnums::WindowType::UltimateWindow));
+        Engine::Forget(_windows.ShowWindow(GlobalEnums::WindowType::UltimateWindow,
+                                           std::make_shared<UI::UltimateWindowArgs>(playerClass)));
     }
 
 private:

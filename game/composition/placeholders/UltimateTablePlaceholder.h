@@ -15,6 +15,11 @@ public:
         _warning.Warn();
         return GameLogic::Player::TableCardKind::None;
     }
+    GameLogic::CardMonster* CurrentMonster() const override
+    {
+        _warning.Warn();
+        return nullptr;
+    }
 
 private:
     mutable PlaceholderWarning _warning{"The table zone"};

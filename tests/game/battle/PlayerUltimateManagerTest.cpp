@@ -34,6 +34,7 @@ struct FakeUltimateUi : GameLogic::Player::IUltimateUi
 struct FakeTable : GameLogic::Player::IUltimateTable
 {
     TableCardKind CurrentCardKind() const override { return Kind; }
+    GameLogic::CardMonster* CurrentMonster() const override { return nullptr; }
     TableCardKind Kind = TableCardKind::Monster;
 };
 
@@ -121,7 +122,7 @@ TEST_F(PlayerUltimateManagerTest, OnlyAnAttackCardPlayedFromTheHandOnTheMonsterC
         SCOPED_TRACE(testing::Message()
                      << static_cast<int>(c.From) << "->" << static_cast<int>(c.To) << " attack " << c.IsAttack
                      << " table " << static_cast<int>(c.Table));
-        Manager->StartUltimate(true);
+        Manager->SpendCharge();
         Progress.clear();
         Inspector.IsAttack = c.IsAttack;
         Table.Kind = c.Table;
@@ -155,7 +156,7 @@ TEST_F(PlayerUltimateManagerTest, AFullChargeStartsOnlyWithAMonsterOnTheTable)
     }
 }
 
-TEST_F(PlayerUltimateManagerTest, StartingEmptiesTheChargeSilently_UnlessNotReadyAndNotForced)
+TEST_F(PlayerUltimateManagerTest, StartingAsksForTheWindow_UnlessNotReadyAndNotForced_AndKeepsTheCharge)
 {
     struct Case
     {
@@ -167,14 +168,18 @@ TEST_F(PlayerUltimateManagerTest, StartingEmptiesTheChargeSilently_UnlessNotRead
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.Charge << " force " << c.IsForce);
-        Manager->StartUltimate(true);
+        Manager->SpendCharge();
         Manager->UpdateUltimateProgress(c.Charge);
         Ui.Windows.clear();
         Progress.clear();
         Manager->StartUltimate(c.IsForce);
         EXPECT_EQ(Ui.Windows.size(), c.Starts ? 1u : 0u);
-        EXPECT_FLOAT_EQ(Manager->CurUltimateProgress(), c.Starts ? 0.0f : c.Charge);
+        EXPECT_FLOAT_EQ(Manager->CurUltimateProgress(), c.Charge) << "spent only when the window opens";
         EXPECT_TRUE(Progress.empty());
+
+        Manager->SpendCharge();
+        EXPECT_FLOAT_EQ(Manager->CurUltimateProgress(), 0.0f);
+        EXPECT_EQ(Progress, std::vector<float>{0.0f}) << "the panel hears that it is spent";
     }
 }
 

@@ -324,6 +324,11 @@ TEST_F(HudPanelsTest, UltimateBarFillsUntilFullAndEmptiesOnlyWhenStarted)
     Ultimate.CanStart = true;
     button->Press();
     EXPECT_EQ(Ultimate.Starts, std::vector<bool>{false});
+    EXPECT_FLOAT_EQ(panel->LastProgress(), 1.f) << "full until the ultimate window opens and spends it";
+    EXPECT_TRUE(glow->ActiveSelf());
+
+    Bus.Fire(Events::UltimateProgressUpdateSignal(0.f));
+    RunFor(1);
     EXPECT_FLOAT_EQ(panel->LastProgress(), 0.f);
     EXPECT_FALSE(glow->ActiveSelf());
 }

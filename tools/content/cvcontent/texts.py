@@ -130,6 +130,16 @@ UI = {
     # The trade window names every boss with this one key, so it names none of them.
     "boss_1_direct_name": "Your foe",
     "share_text": "I walked out of the Cindervault alive. Can you?",
+    # Congratulations, the name popup, the ultimate and the boss trade
+    "btn_back": "Back",
+    "btn_share": "Share",
+    "label_congratulations_title": "Victory!",
+    "label_congratulations_desc": "The first lord of the Vault has fallen. Tell your friends, or join the other embers in the community.",
+    "label_player_name_title": "Your name",
+    "btn_ultimate_apply": "Strike!",
+    "label_ultimate_damage": "Damage",
+    "label_boss_trade_title": "A trade",
+    "label_boss_trade_hint": "Drag the cards it asks for onto the tray, then tap OK.",
     # Floating messages
     "floating_message_not_enough": "Not enough {0}",
     "floating_message_card_apply_failed": "It failed!",
@@ -225,7 +235,8 @@ SUFFIXED = {
         "Miser": "Merchants sell to you for {0}% less."},
     ("PlayerClassType", "_ultimate_tip"): {
         "Any": "Stop the marker in the bright zone.", "Base": "Stop the slider in the bright zone for the strongest blow.",
-        "Knight": "Swipe along the arrows as fast as you can.", "Archer": "Tap the targets before they vanish.",
+        "Knight": "Swipe from each glowing point to its partner before they fade.",
+        "Archer": "Tap to loose an arrow when the bars cross the bright mark.",
         "Wizard": "Trace the rune without lifting your finger."},
     ("DebuffType", "_title"): None,
     ("DebuffType", "_desc"): {
