@@ -99,7 +99,7 @@ protected:
         Config.Picture = tuning.Picture;
         Config.Tables["PlayerUltimates"] =
             UltimateRows(tuning.Low, tuning.Mid, tuning.High, tuning.Duration, tuning.Archer);
-        std::string levels = ShippedTable("PlayerProfileLevel");
+        std::string levels = TestSupport::ShippedTable("PlayerProfileLevel");
         const auto at = levels.find("\"atk\": \"10\"");
         ASSERT_NE(at, std::string::npos);
         levels.replace(at, std::string("\"atk\": \"10\"").size(), "\"atk\": \"" + attack + "\"");
