@@ -1,8 +1,6 @@
 #include "game/hud/HudRig.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/zones/DragAndDropManager.h"
-#include "game/battle/zones/DraggableCardPlaceholder.h"
 #include "game/composition/placeholders/RoomPassagePlaceholder.h"
 #include "game/data/DialogueConfigStorage.h"
 #include "game/data/NpcShopConfigStorage.h"
@@ -71,15 +69,6 @@ std::map<std::string, std::string> Labels(const char* language)
     // The merchant's table (the card services bring the drag and drop its shelf and counter need).
     Cindervault::Storages::NpcShopConfigStorage shops;
     rig.Ioc().BindInstance(shops);
-    // The boss trade's tray registers with the drag-and-drop manager.
-    Engine::GameObject& dragObject = rig.App->GetScene().CreateObject("DragAndDrop");
-    Engine::GameObject& idle = dragObject.CreateChild("PlaceholderParent");
-    auto& placeholder = idle.CreateChild("Placeholder")
-                            .AddComponent<Cindervault::GameLogic::DraggableCardPlaceholder>(&idle, nullptr);
-    placeholder.Object().SetActive(false);
-    auto& dragManager = dragObject.AddComponent<Cindervault::GameLogic::DragAndDropManager>(&placeholder);
-    rig.Ioc().BindInstance(dragManager);
-    dragManager.Inject(rig.Ioc());
     UI::MenuWindowsTemplates::Register(rig.App->Catalog(), UI::UiSceneSettings::Defaults(), {});
     std::vector<std::pair<std::string, std::string>> keys;
     for (const auto& row : UI::WindowsCatalogue::Rows())
