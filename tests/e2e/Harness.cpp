@@ -148,15 +148,18 @@ void Harness::TouchesUp(const std::vector<Vec2>& points)
 void Harness::PressKey(KeyCode key)
 {
     _app->Events().InjectKeyPress(key);
-    void Harness::TypeText(std::string_view utf8)
-    {
-        _app->Events().InjectTextInput(utf8);
-        Step();
-    }
+    Step();
+}
 
-    bool Harness::Screenshot(const std::filesystem::path& file)
-    {
-        return _app->SaveScreenshot(file);
-    }
+void Harness::TypeText(std::string_view utf8)
+{
+    _app->Events().InjectTextInput(utf8);
+    Step();
+}
+
+bool Harness::Screenshot(const std::filesystem::path& file)
+{
+    return _app->SaveScreenshot(file);
+}
 
 } // namespace TestSupport

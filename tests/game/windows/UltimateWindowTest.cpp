@@ -126,7 +126,7 @@ protected:
             ioc.BindInstance<Cindervault::GameLogic::IMonsterUi>(MonsterUi);
             ioc.BindInstance<Cindervault::GameLogic::IMonsterBattleContext>(Context);
             ioc.BindInstance<Cindervault::GameLogic::IMonsterEffects>(*Effects);
-            ioc.BindInstance<Cindervault::GameLogic::IMonsterLootDrop>(Drop);
+            ioc.BindInstance<Cindervault::GameLogic::Cards::ILootDrop>(Drop);
             ioc.BindInstance<Cindervault::GameLogic::IMonsterRooms>(Rooms);
             ioc.BindInstance<Cindervault::GameLogic::IBossDialogueReplyHandler>(Replies);
             ioc.BindInstance<Cindervault::GameLogic::ITutorialProgress>(Tutorial);
