@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/scene/GameObject.h"
 #include "game/windows/AltarWindowTemplate.h"
+#include "game/windows/BossTradeWindowTemplate.h"
 #include "game/windows/CampfireWindowTemplate.h"
 #include "game/windows/CardChooseWindowTemplate.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
@@ -63,6 +64,7 @@ std::span<const WindowsCatalogue::Row> WindowsCatalogue::Rows()
         {WindowType::CongratulationsWindow, &CongratulationsWindowTemplate::Build},
         {WindowType::PlayerNamePopup, &PlayerNamePopupTemplate::Build},
         {WindowType::UltimateWindow, &UltimateWindowTemplate::Build},
+        {WindowType::BossTradeWindow, &BossTradeWindowTemplate::Build},
     };
     return rows;
 }

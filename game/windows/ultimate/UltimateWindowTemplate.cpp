@@ -215,11 +215,21 @@ Engine::GameObject& BuildWizardSegment(const WindowKit& kit, Engine::GameObject&
     parts.SliderTipFill = tipSlider.Fill;
     parts.SliderTipHandle = tipSlider.HandleObject;
     tipSlider.Handle->SetColor({1, 1, 1, 0.6f});
+    // A finger starts on the start point's ring, often a little past the track's end: the touch area reaches
+    // over both end points, while the slider's fill and handle keep to the track.
+    const Engine::Vec2 reach{settings.Figure.SegmentHeight * 0.7f, settings.Figure.SegmentHeight * 0.35f};
     Engine::GameObject& main = Stretched(segment, "Main");
+    main.Transform().SetOffsetMin({-reach.X, -reach.Y});
+    main.Transform().SetOffsetMax(reach);
     kit.AddImage(main, "ui_white", {0, 0, 0, 0}, true).SetColor({0, 0, 0, 0});
     const SliderParts mainSlider =
         BuildSlider(kit, main, "ui_bar_fill_ultimate", {1, 0.8f, 0.4f, 1},
                     settings.Figure.SegmentHeight * 1.1f, settings.Figure.SegmentHeight);
+    for (const auto& area : main.Children())
+    {
+        area->Transform().SetOffsetMin(reach);
+        area->Transform().SetOffsetMax({-reach.X, -reach.Y});
+    }
     parts.SliderMain = mainSlider.Slider;
     parts.SliderMainFill = mainSlider.Fill;
     parts.SliderMainHandle = mainSlider.HandleObject;

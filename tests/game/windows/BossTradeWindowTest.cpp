@@ -7,7 +7,6 @@
 #include "game/ui/UIPanel.h"
 #include "game/ui/args/BossTradeWindowArgs.h"
 #include "game/windows/BossTradeWindow.h"
-#include "game/windows/BossTradeWindowTemplate.h"
 
 #include <memory>
 #include <optional>
@@ -48,10 +47,6 @@ protected:
                 managerObject.AddComponent<Cindervault::GameLogic::DragAndDropManager>(placeholder);
             app.GetContainer().BindInstance(manager);
             manager.Inject(app.GetContainer());
-            app.Catalog().RegisterTemplate<Engine::GameObject&(Engine::GameObject&)>(
-                UI::UiSceneSettings::DefaultWindowTemplateKey(WindowType::BossTradeWindow),
-                UI::BossTradeWindowTemplate::Build(&app.Catalog(),
-                                                   UI::UiSceneSettings::Defaults().Animations));
             // Plain panels stand in for the HUD's, so that which of them show can be read.
             for (PanelType panel :
                  {PanelType::TopPlayerPanel, PanelType::BattleCardsPanel, PanelType::BottomCardsPanel})

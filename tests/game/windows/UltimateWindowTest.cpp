@@ -127,7 +127,7 @@ protected:
             ioc.BindInstance<Cindervault::GameLogic::IMonsterBattleContext>(Context);
             ioc.BindInstance<Cindervault::GameLogic::IMonsterEffects>(*Effects);
             ioc.BindInstance<Cindervault::GameLogic::Cards::ILootDrop>(Drop);
-            ioc.BindInstance<Cindervault::GameLogic::IMonsterRooms>(Rooms);
+            ioc.BindInstance<Cindervault::GameLogic::IRoomPassage>(Rooms);
             ioc.BindInstance<Cindervault::GameLogic::IBossDialogueReplyHandler>(Replies);
             ioc.BindInstance<Cindervault::GameLogic::ITutorialProgress>(Tutorial);
             ioc.BindInstance<Cindervault::GameLogic::Player::IUltimateTable>(Table);
