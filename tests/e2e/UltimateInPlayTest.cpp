@@ -205,9 +205,9 @@ TEST_F(UltimateInPlayTest, KnightPairsAreSwipedAndAWizardFigureIsTracedByDrags)
                 // A finger starts on the start point and runs a little past the end, as a player's does.
                 const Engine::Vec2 a = Harness::CenterOf(*from);
                 const Engine::Vec2 b = Harness::CenterOf(*to);
-                Game.Drag(a, {a.X + (b.X - a.X) * 1.2f, a.Y + (b.Y - a.Y) * 1.2f}, 12);
-                if (i + 1 < segments)
+                if (i == 0)
                     Picture(Game, "ultimate_figure");
+                Game.Drag(a, {a.X + (b.X - a.X) * 1.2f, a.Y + (b.Y - a.Y) * 1.2f}, 12);
             }
             EXPECT_TRUE(Game.WaitUntil([&] { return window->HeldValue() != start; }, 3))
                 << "a traced figure scores";

@@ -401,8 +401,9 @@ Utils::ObjectTemplate UltimateWindowTemplate::Build(Engine::AssetCatalog* catalo
         Engine::GameObject& contentParent =
             Centred(*screen.Root, "Contents", settings.PlayAreaSize, {0, 120});
 
+        // Over the play area, emptied at time-up, and clear of the room's buttons along the bottom.
         Engine::GameObject& apply =
-            WindowKit::Place(*screen.Root, "ApplyDamage", {0.5f, 1}, {0.5f, 1}, {560, 200}, {0, -170});
+            WindowKit::Place(*screen.Root, "ApplyDamage", {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 200}, {0, 320});
         Engine::GameObject& icon =
             WindowKit::Place(apply, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 160}, {0, -150});
         kit.AddImage(icon, "effect_sprite_slash", {1, 0.85f, 0.5f, 1});
