@@ -32,6 +32,7 @@ using Build = Engine::GameObject& (*)(Engine::GameObject&, Engine::AssetCatalog*
 constexpr int MenuSortingOrder = 29000;
 constexpr float RowHeight = 130;
 constexpr float FontSize = 44;
+constexpr float OptionFontSize = 34;
 constexpr Engine::Color DimColor{0.02f, 0.02f, 0.03f, 0.82f};
 constexpr Engine::Color ButtonColor{0.42f, 0.27f, 0.14f, 1};
 constexpr Engine::Color FieldColor{0.08f, 0.07f, 0.09f, 1};
@@ -86,7 +87,15 @@ Engine::Dropdown& Choice(Engine::GameObject& row, float from, float to)
 {
     Engine::GameObject& object = Cell(row, "Dropdown", from, to, FieldColor);
     auto& dropdown = object.AddComponent<Engine::Dropdown>();
-    dropdown.SetCaptionText(&Label(object, "Caption"));
+    // Option names are single long words ("PrologueStartTutorial"): they shrink to fit rather than break.
+    Engine::Text& caption = Label(object, "Caption");
+    caption.SetWrap(false);
+    dropdown.SetCaptionText(&caption);
+    Engine::Dropdown::Style style;
+    style.RowHeight = 96;
+    style.FontSize = OptionFontSize;
+    style.MaxVisibleRows = 7;
+    dropdown.SetStyle(style);
     return dropdown;
 }
 
@@ -104,15 +113,15 @@ Engine::GameObject& InputFieldRow(Engine::GameObject& parent, Engine::AssetCatal
 
 Engine::GameObject& DropdownRow(Engine::GameObject& parent, Engine::AssetCatalog* catalog)
 {
-    auto& view = Row<CheatButtonDropdown>(parent, catalog, 0.55f);
-    view.SetDropdown(&Choice(view.Object(), 0.55f, 1));
+    auto& view = Row<CheatButtonDropdown>(parent, catalog, 0.42f);
+    view.SetDropdown(&Choice(view.Object(), 0.42f, 1));
     return view.Object();
 }
 
 Engine::GameObject& InputDropdownRow(Engine::GameObject& parent, Engine::AssetCatalog* catalog)
 {
-    auto& view = Row<CheatButtonInputDropdown>(parent, catalog, 0.45f);
-    view.SetControls(&Choice(view.Object(), 0.45f, 0.75f), &Field(view.Object(), 0.75f, 1));
+    auto& view = Row<CheatButtonInputDropdown>(parent, catalog, 0.4f);
+    view.SetControls(&Choice(view.Object(), 0.4f, 0.75f), &Field(view.Object(), 0.75f, 1));
     return view.Object();
 }
 
@@ -137,6 +146,8 @@ Engine::GameObject& Window(Engine::GameObject& parent, Engine::AssetCatalog* cat
     Label(close, "Label").SetText("X");
 
     const auto list = Kit(catalog).BuildScrollList(root, {40, 230}, {40, 60}, 12);
+    // A clear surface under the rows, so a finger that lands between two of them still scrolls the list.
+    list.Scroll->Object().AddComponent<Engine::Image>().SetColor({0, 0, 0, 0});
     root.AddComponent<CheatWindow>().SetParts(list.Content, &closeButton);
     return root;
 }

@@ -4,16 +4,22 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/cheats/CheatButtonDropdown.h"
 #include "game/cheats/CheatButtonInputField.h"
 #include "game/cheats/CheatManager.h"
 #include "game/cheats/CheatWindow.h"
+#include "game/dungeon/RoomsManager.h"
+#include "game/foundation/PrefsNames.h"
 #include "game/player/profile/PlayerProfile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,13 +41,30 @@ CheatManager* Menu(Harness& game)
 
 const std::vector<Engine::Vec2> FourFingers = {{200, 800}, {400, 800}, {600, 800}, {800, 800}};
 
-CheatButtonInputField* Row(CheatManager& menu, const std::string& label)
+template <typename View = CheatButtonInputField> View* Row(CheatManager& menu, const std::string& label)
 {
     for (const auto& row : menu.Window()->Content()->Children())
-        if (auto* view = row->GetComponent<CheatButtonInputField>();
+        if (auto* view = row->GetComponent<View>();
             view && row->GetComponentInChildren<Engine::Text>(true)->GetText() == label)
             return view;
     return nullptr;
+}
+
+// The menu's list dragged up, as a finger would, until the row lies wholly inside it; false when it never
+// does.
+bool ScrollIntoView(Harness& game, CheatManager& menu, const Engine::GameObject& row)
+{
+    const Engine::RectF view = menu.Window()->Content()->Parent()->Transform().WorldBounds();
+    for (int drag = 0; drag < 12; ++drag)
+    {
+        const Engine::RectF bounds = row.Transform().WorldBounds();
+        if (bounds.Y >= view.Y && bounds.Y + bounds.H <= view.Y + view.H)
+            return true;
+        const float x = view.X + view.W / 2;
+        game.Drag({x, view.Y + view.H * 0.7f}, {x, view.Y + view.H * 0.3f});
+        game.AdvanceSeconds(0.5); // the list comes to rest
+    }
+    return false;
 }
 
 TEST(CheatMenuTest, ThePlayersBuildHasNoMenuAndNoInputMakesOne)
@@ -95,6 +118,56 @@ TEST(CheatMenuTest, FourFingersOpenTheMenuAndFiveHundredTypedIntoAddGoldRaisesGo
     game.Tap(menu->Window()->CloseButton()->Object());
     game.Step();
     EXPECT_FALSE(menu->IsShown());
+}
+
+TEST(CheatMenuTest, AStagePickedInTheDropdownByTapsPutsThePlayerAtTheTutorialDungeonsEntrance)
+{
+    Harness game(Game(true));
+    WaitForStart(game);
+    auto& profile = game.App().GetContainer().Resolve<PlayerProfile>();
+    for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<Cindervault::Tutorial::TutorialType>())
+        if (static_cast<int>(entry.Value) > 0)
+            profile.CompleteTutorial(entry.Value);
+    game.App().Preferences().SetInt(Cindervault::Utils::PrefsNames::CurrentDungeonLevel, 2);
+    CheatManager* menu = Menu(game);
+    ASSERT_NE(menu, nullptr);
+    game.PressKey(Engine::KeyCode::F12);
+    game.Step();
+    ASSERT_TRUE(menu->IsShown());
+
+    auto* goTo = Row<Cindervault::Cheats::CheatButtonDropdown>(*menu, "Go To Tutorial Stage");
+    ASSERT_NE(goTo, nullptr);
+    ASSERT_TRUE(ScrollIntoView(game, *menu, goTo->Object()));
+    Engine::Dropdown& stages = *goTo->GetDropdown();
+    game.Tap(stages.Object());
+    game.Step();
+    ASSERT_TRUE(stages.IsExpanded());
+    ASSERT_EQ(stages.Rows().size(), 7u);
+    if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"))
+        game.Screenshot(std::filesystem::path(dir) / "cheat_menu_dropdown_e2e.png");
+    game.Tap(*stages.Rows()[1]);
+    game.Step();
+    EXPECT_FALSE(stages.IsExpanded());
+    EXPECT_EQ(goTo->CurIndex(), 1);
+    game.Tap(stages.Object());
+    game.Step();
+    ASSERT_TRUE(stages.IsExpanded());
+    game.Tap(*stages.Rows()[0]);
+    game.Step();
+    ASSERT_EQ(goTo->CurIndex(), 0);
+
+    game.Tap(goTo->GetButton()->Object());
+    EXPECT_TRUE(menu->IsShown()); // the stage command leaves the menu open
+    auto& rooms = *Boot(game).Rooms();
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            return rooms.CurrentDungeonLevel() == 0 && rooms.CurrentRoom() &&
+                   rooms.CurrentRoom()->room_id == 0;
+        },
+        10));
+    EXPECT_FALSE(profile.GetProfileSaveData()->CompletedTutorials &&
+                 std::ranges::count(*profile.GetProfileSaveData()->CompletedTutorials,
+                                    Cindervault::Tutorial::TutorialType::PrologueStartTutorial));
 }
 
 } // namespace
