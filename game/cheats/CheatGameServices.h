@@ -6,8 +6,7 @@
 namespace Engine
 {
 class Container;
-class SignalBus;
-} // namespace Engine
+}
 
 namespace Cindervault::Dungeon
 {
@@ -20,11 +19,6 @@ namespace Cindervault::GameLogic
 class CardMonster;
 class DragAndDropManager;
 class DropZoneController;
-namespace Cards
-{
-class CardBase;
-class CardsPoolManager;
-} // namespace Cards
 } // namespace Cindervault::GameLogic
 
 namespace Cindervault::UI
@@ -36,7 +30,7 @@ namespace Cindervault::Cheats
 {
 
 // The game services the table, room and card commands reach, with the steps they share: clearing the
-// table before the hero is moved, hiding the interface, the monster on the table, a card dealt into a zone.
+// table before the hero is moved, hiding the interface, the monster on the table, the zones.
 class CheatGameServices
 {
 public:
@@ -48,10 +42,6 @@ public:
     void ClearTable();
     // Every window, then every panel.
     Engine::Task<void> HideInterface();
-    // A card view of that kind with that id put into the zone, whatever the zone's capacity; the zone
-    // changes signal fires as for a card arriving from nowhere. Null when the pool gave no view.
-    Engine::Task<GameLogic::Cards::CardBase*> SpawnCard(GlobalEnums::CardType cardType,
-                                                        GameLogic::DropZoneController& zone, int cardId);
     // The zone of that type, when the drag and drop knows it.
     GameLogic::DropZoneController* Zone(GlobalEnums::DropZoneType zoneType) const;
 
@@ -61,10 +51,8 @@ public:
 private:
     Dungeon::RoomsManager* _roomsManager = nullptr;
     GameLogic::DragAndDropManager* _dragAndDropManager = nullptr;
-    GameLogic::Cards::CardsPoolManager* _cardsPool = nullptr;
     UI::UIManager* _uiManager = nullptr;
     Dungeon::DropManager* _dropManager = nullptr;
-    Engine::SignalBus* _signalBus = nullptr;
 };
 
 } // namespace Cindervault::Cheats

@@ -46,7 +46,8 @@ Engine::Task<bool> CheatSpawnHandCard::Apply(int index, std::string cardId)
     const auto cardType = At(_options, index);
     if (!zone || !id || !cardType)
         co_return false;
-    co_return co_await _services.SpawnCard(*cardType, *zone, *id) != nullptr;
+    // The zone deals it whatever its capacity, as a card arriving from nowhere.
+    co_return co_await zone->SpawnCard(*cardType, *id) != nullptr;
 }
 
 } // namespace Cindervault::Cheats
