@@ -8,6 +8,7 @@
 #include "game/cheats/CheatClearPassedRooms.h"
 #include "game/cheats/CheatClearQuests.h"
 #include "game/cheats/CheatClearTutorialStage.h"
+#include "game/cheats/CheatCompleteTutorial.h"
 #include "game/cheats/CheatDisableSave.h"
 #include "game/cheats/CheatFillUltimate.h"
 #include "game/cheats/CheatForceSave.h"
@@ -46,14 +47,14 @@ template <typename T> constexpr CheatsCatalogue::Row RowOf()
 std::span<const CheatsCatalogue::Row> CheatsCatalogue::Rows()
 {
     static const Row rows[] = {
-        RowOf<CheatAddCrystals>(),      RowOf<CheatAddGold>(),         RowOf<CheatAddPlayerDebuff>(),
-        RowOf<CheatChangeDungeon>(),    RowOf<CheatChangeRoom>(),      RowOf<CheatClearBossSave>(),
-        RowOf<CheatClearPassedRooms>(), RowOf<CheatClearQuests>(),     RowOf<CheatClearTutorialStage>(),
-        RowOf<CheatCompleteQuest>(),    RowOf<CheatDisableSave>(),     RowOf<CheatFillUltimate>(),
-        RowOf<CheatForceSave>(),        RowOf<CheatGetDamage>(),       RowOf<CheatGoToTutorialStage>(),
-        RowOf<CheatHealMonster>(),      RowOf<CheatKillMonster>(),     RowOf<CheatLevelUp>(),
-        RowOf<CheatPassAllRooms>(),     RowOf<CheatRefillAttribute>(), RowOf<CheatSpawnHandCard>(),
-        RowOf<CheatStartQuest>(),
+        RowOf<CheatAddCrystals>(),       RowOf<CheatAddGold>(),          RowOf<CheatAddPlayerDebuff>(),
+        RowOf<CheatChangeDungeon>(),     RowOf<CheatChangeRoom>(),       RowOf<CheatClearBossSave>(),
+        RowOf<CheatClearPassedRooms>(),  RowOf<CheatClearQuests>(),      RowOf<CheatClearTutorialStage>(),
+        RowOf<CheatCompleteQuest>(),     RowOf<CheatCompleteTutorial>(), RowOf<CheatDisableSave>(),
+        RowOf<CheatFillUltimate>(),      RowOf<CheatForceSave>(),        RowOf<CheatGetDamage>(),
+        RowOf<CheatGoToTutorialStage>(), RowOf<CheatHealMonster>(),      RowOf<CheatKillMonster>(),
+        RowOf<CheatLevelUp>(),           RowOf<CheatPassAllRooms>(),     RowOf<CheatRefillAttribute>(),
+        RowOf<CheatSpawnHandCard>(),     RowOf<CheatStartQuest>(),
     };
     return rows;
 }

@@ -1,6 +1,7 @@
 // The cheat commands that act on the table, the rooms, the inventory and the quest banner, in the assembled
 // game: each on a bare table or a closed inventory first (nothing happens), then on a monster, an open tab or
 // a room; and two of them typed and pressed in the open menu.
+#include "CheatMenuDriver.h"
 #include "GameStart.h"
 
 #include "engine/di/Container.h"
@@ -88,27 +89,14 @@ protected:
         return monster;
     }
 
-    CheatManager& Menu() { return *Game.Find("CheatManager")->GetComponent<CheatManager>(); }
-
-    CheatButtonInputField* Row(const std::string& label)
-    {
-        for (const auto& row : Menu().Window()->Content()->Children())
-            if (auto* view = row->GetComponent<CheatButtonInputField>();
-                view && row->GetComponentInChildren<Engine::Text>(true)->GetText() == label)
-                return view;
-        return nullptr;
-    }
+    CheatManager& Menu() { return *TestSupport::Menu(Game); }
 
     // Opened by four fingers, the text typed into the row's field and its button pressed.
     void TypeAndPress(const std::string& label, const std::string& text)
     {
-        const std::vector<Engine::Vec2> fingers = {{60, 60}, {120, 60}, {180, 60}, {240, 60}};
-        Game.TouchesDown(fingers);
-        Game.Step();
-        Game.TouchesUp(fingers);
-        Game.Step();
+        OpenByFourFingers(Game);
         ASSERT_TRUE(Menu().IsShown());
-        CheatButtonInputField* row = Row(label);
+        CheatButtonInputField* row = TestSupport::Row(Menu(), label);
         ASSERT_NE(row, nullptr) << label;
         Game.Tap(row->GetInputField()->Object());
         Game.App().Events().InjectTextInput(text);

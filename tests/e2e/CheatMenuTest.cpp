@@ -1,3 +1,4 @@
+#include "CheatMenuDriver.h"
 #include "GameStart.h"
 
 #include "engine/app/Application.h"
@@ -33,39 +34,7 @@ using Cindervault::Cheats::CheatButtonInputField;
 using Cindervault::Cheats::CheatManager;
 using Cindervault::GameLogic::Player::PlayerProfile;
 
-CheatManager* Menu(Harness& game)
-{
-    Engine::GameObject* root = game.App().GetScene().FindObject("CheatManager");
-    return root ? root->GetComponent<CheatManager>() : nullptr;
-}
-
 const std::vector<Engine::Vec2> FourFingers = {{200, 800}, {400, 800}, {600, 800}, {800, 800}};
-
-template <typename View = CheatButtonInputField> View* Row(CheatManager& menu, const std::string& label)
-{
-    for (const auto& row : menu.Window()->Content()->Children())
-        if (auto* view = row->GetComponent<View>();
-            view && row->GetComponentInChildren<Engine::Text>(true)->GetText() == label)
-            return view;
-    return nullptr;
-}
-
-// The menu's list dragged up, as a finger would, until the row lies wholly inside it; false when it never
-// does.
-bool ScrollIntoView(Harness& game, CheatManager& menu, const Engine::GameObject& row)
-{
-    const Engine::RectF view = menu.Window()->Content()->Parent()->Transform().WorldBounds();
-    for (int drag = 0; drag < 12; ++drag)
-    {
-        const Engine::RectF bounds = row.Transform().WorldBounds();
-        if (bounds.Y >= view.Y && bounds.Y + bounds.H <= view.Y + view.H)
-            return true;
-        const float x = view.X + view.W / 2;
-        game.Drag({x, view.Y + view.H * 0.7f}, {x, view.Y + view.H * 0.3f});
-        game.AdvanceSeconds(0.5); // the list comes to rest
-    }
-    return false;
-}
 
 TEST(CheatMenuTest, ThePlayersBuildHasNoMenuAndNoInputMakesOne)
 {
