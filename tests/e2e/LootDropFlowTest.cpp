@@ -193,6 +193,20 @@ TEST_F(LootDropLookTest, ALootMidDeal)
     ASSERT_NE(BeatARoomMonster(), nullptr);
     ASSERT_TRUE(WaitForDealtCard());
     Game.AdvanceSeconds(1.5);
+    // The cards still to come wait face down under their dark veil.
+    int waiting = 0;
+    for (Cards::CardBase* card : Stage.Drops->SpawnedCards())
+    {
+        if (card == Stage.Drops->CurrentDropCard())
+            continue;
+        ++waiting;
+        SCOPED_TRACE(GlobalEnums::ToString(card->GetCardType()));
+        ASSERT_NE(card->CardBackFade(), nullptr);
+        EXPECT_TRUE(card->CardBackground()->ActiveInHierarchy());
+        EXPECT_FALSE(card->CardForeground()->ActiveSelf());
+        EXPECT_TRUE(card->CardBackFade()->ActiveInHierarchy());
+    }
+    EXPECT_GT(waiting, 0);
     const auto file = Game.DataDir() / "loot_mid_deal.png";
     ASSERT_TRUE(Game.Screenshot(file));
     if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)

@@ -90,8 +90,11 @@ void CopyPng(const std::filesystem::path& file, const char* name)
 class RoomCardsFlowTest : public ::testing::Test
 {
 protected:
-    explicit RoomCardsFlowTest(Engine::RendererKind renderer = Engine::RendererKind::Null)
-        : Game(TestSupport::Game(), Harness::Settings{.Seed = 5, .Renderer = renderer})
+    explicit RoomCardsFlowTest(Engine::RendererKind renderer = Engine::RendererKind::Null,
+                               int width = Engine::AppOptions::DefaultWidth,
+                               int height = Engine::AppOptions::DefaultHeight)
+        : Game(TestSupport::Game(),
+               Harness::Settings{.Seed = 5, .Width = width, .Height = height, .Renderer = renderer})
     {
     }
     void SetUp() override
@@ -301,7 +304,8 @@ TEST_F(RoomCardsFlowTest, TheHerosDeathBeforeAMonsterOpensTheDeathDialogueAndLea
 class RoomCardsLookTest : public RoomCardsFlowTest
 {
 protected:
-    RoomCardsLookTest() : RoomCardsFlowTest(Engine::RendererKind::Automatic) {}
+    // At a phone's full size, where the cards' details can be judged.
+    RoomCardsLookTest() : RoomCardsFlowTest(Engine::RendererKind::Automatic, 1080, 1920) {}
 };
 
 // Pictures for a look: a golden chest mid-opening with its burst, a gold card and an ad card over its hidden

@@ -17,12 +17,17 @@
 #include "game/data/PlayerPerksConfigStorage.h"
 #include "game/data/PlayerProfileConfigStorage.h"
 #include "game/data/PlayerStatsConfigStorage.h"
+#include "game/foundation/signals/BattleSignals.h"
+#include "game/foundation/signals/PlayerSignals.h"
 #include "game/player/cards/PlayerCards.h"
+#include "game/player/debuffs/PlayerDebuffManager.h"
 #include "game/player/perks/PlayerPerksManager.h"
 #include "game/player/perks/PlayerStatsManager.h"
+#include "game/player/profile/IPlayerDebuffManager.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
+#include "game/player/vitals/PlayerAttributeManager.h"
 
 #include <functional>
 #include <initializer_list>
@@ -202,6 +207,102 @@ private:
         storages.insert(storages.end(), extra.begin(), extra.end());
         return storages;
     }
+};
+
+// The real player services over a new hero's live records, saving switched off, bound into the container of a
+// rig that stands on its own clock (the card, zone and monster rigs, whose cards reach the hero). The
+// general, level, stat, perk and dialogue tables come from the text source the rig has set; the rig binds its
+// own card and text tables and the signal bus before Bind. Declare it after the container, so it goes first.
+class LivePlayer
+{
+public:
+    explicit LivePlayer(Engine::Container& ioc) : _folder(_dir.Path())
+    {
+        DeclareMissing<GameEvents::AttributeChangedSignal, GameEvents::MaxAttributeChangedSignal,
+                       GameEvents::PlayerLevelChangedSignal, GameEvents::PlayerDeathSignal,
+                       GameEvents::MonsterTurnEndedSignal, GameEvents::PlayerEquipmentChangedSignal,
+                       GameEvents::PlayerStatChangedSignal, GameEvents::DebuffAddedSignal,
+                       GameEvents::DebuffExpiredSignal>(ioc.Resolve<Engine::SignalBus>());
+        for (Storages::ConfigStorage* storage : Tables())
+            storage->Configure();
+        ioc.BindInstance(General);
+        ioc.BindInstance(Levels);
+        ioc.BindInstance(Stats);
+        ioc.BindInstance(Perks);
+        ioc.BindInstance(Dialogues);
+        ioc.BindInstance(_folder);
+        ioc.BindInstance(System);
+        ioc.BindInstance(Saves);
+        ioc.BindInstance(Profile);
+        ioc.BindInstance<SaveLoadLogic::IProfileSaveDataHolder>(Profile);
+        ioc.BindInstance(Cards);
+        ioc.BindInstance<SaveLoadLogic::IPlayerCardsSaveDataHolder>(Cards);
+        ioc.BindInstance(StatsManager);
+        ioc.BindInstance(PerksManager);
+        ioc.BindInstance(Vitals);
+        ioc.BindInstance(Debuffs);
+        ioc.BindInstance<IPlayerDebuffManager>(Debuffs);
+        Profile.SetProfileSaveData(SaveLoadLogic::ProfileSaveData::CreateNew("en_US"));
+        SaveLoadLogic::PlayerCardsSaveData cards;
+        cards.inventorySaveData = std::make_shared<SaveLoadLogic::InventorySaveData>();
+        Cards.SetPlayerCardsSaveData(std::move(cards));
+        System.Inject(ioc);
+        Saves.Inject(ioc);
+        // The file round trip belongs to the save tests; here only the live records matter.
+        Saves.ChangeSaveEnabled(false);
+        Saves.ChangeCheatSaveEnabled(false);
+        Profile.Inject(ioc);
+        Cards.Inject(ioc);
+        StatsManager.Inject(ioc);
+        PerksManager.Inject(ioc);
+        Vitals.Inject(ioc);
+        Debuffs.Inject(ioc);
+        Profile.RefreshPlayerConfig();
+        Vitals.Initialize();
+    }
+    ~LivePlayer()
+    {
+        for (Storages::ConfigStorage* storage : Tables())
+            storage->Unload();
+    }
+    LivePlayer(const LivePlayer&) = delete;
+    LivePlayer& operator=(const LivePlayer&) = delete;
+
+    SaveLoadLogic::ProfileSaveData& Save() { return *Profile.GetProfileSaveData(); }
+    // The hero's first perk slot holds the perk (None empties it).
+    void SetPerk(PlayerPerkType perk) { Save().PerkSaveData->FirstPerk->PerkType = perk; }
+
+    Storages::GeneralConfigStorage General;
+    Storages::PlayerProfileConfigStorage Levels;
+    Storages::PlayerStatsConfigStorage Stats;
+    Storages::PlayerPerksConfigStorage Perks;
+    Storages::DialogueLocalizationConfigStorage Dialogues;
+    SaveLoadLogic::SaveLoadSystem System;
+    SaveLoadLogic::SaveLoadManager Saves;
+    PlayerProfile Profile;
+    PlayerCards Cards;
+    PlayerStatsManager StatsManager;
+    PlayerPerksManager PerksManager;
+    PlayerAttributeManager Vitals;
+    PlayerDebuffManager Debuffs;
+
+private:
+    // What the services listen to or tell, where the rig has not declared it.
+    template <typename... TSignal> static void DeclareMissing(Engine::SignalBus& bus)
+    {
+        (
+            [&bus]
+            {
+                if (!bus.IsDeclared<TSignal>())
+                    bus.DeclareSignal<TSignal>().OptionalSubscriber();
+            }(),
+            ...);
+    }
+
+    std::vector<Storages::ConfigStorage*> Tables() { return {&General, &Levels, &Stats, &Perks, &Dialogues}; }
+
+    TestSupport::TempDir _dir;
+    Engine::DataFolder _folder;
 };
 
 } // namespace PlayerTesting

@@ -111,7 +111,11 @@ Engine::Task<void> CardResource::Initialize(int /*cardId*/, ICardDropZone* initi
     {
         const auto it = _resourceWidgets.ColorsByResourceType.find(_resourceType);
         if (it != _resourceWidgets.ColorsByResourceType.end())
-            _resourceWidgets.InnerBackImageGlow->SetColor(it->second);
+        {
+            // The glow keeps its own strength; the table gives its tint.
+            Engine::Image& glow = *_resourceWidgets.InnerBackImageGlow;
+            glow.SetColor({it->second.R, it->second.G, it->second.B, glow.GetColor().A});
+        }
     }
     WriteResourceTexts();
     // Resource cards follow a language change like every other card.

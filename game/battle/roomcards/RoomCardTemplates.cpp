@@ -29,6 +29,8 @@ namespace
 
 constexpr float W = CardViewTemplate::Width;
 constexpr float H = CardViewTemplate::Height;
+// Light enough that the art shows through it.
+constexpr float GlowAlpha = 0.35f;
 
 Engine::Sprite SpriteOf(Engine::AssetCatalog* catalog, const std::string& key)
 {
@@ -146,10 +148,13 @@ Engine::GameObject& RoomCardTemplates::BuildResource(Engine::GameObject& parent,
     CardResource::ResourceWidgets widgets;
     Engine::GameObject* front = card.CardForeground();
     Engine::GameObject& face = *(front ? front : &root);
+    // The art is opaque, so the glow lies over it (under the frame): a soft light in the resource's colour.
     Engine::GameObject& glow = CardViewTemplate::Place(face, "InnerGlow", 36, 60, 216, 216);
     widgets.InnerBackImageGlow =
-        &CardViewTemplate::AddPicture(glow, catalog, "effect_sprite_soft_dot", {1, 1, 1, 0.5f});
-    glow.SetAsFirstSibling();
+        &CardViewTemplate::AddPicture(glow, catalog, "effect_sprite_soft_dot", {1, 1, 1, GlowAlpha});
+    widgets.InnerBackImageGlow->SetAlpha(GlowAlpha);
+    if (Engine::Image* art = card.GetWidgets().CardImage; art && art->Object().Parent() == &face)
+        glow.SetSiblingIndex(art->Object().GetSiblingIndex() + 1);
     widgets.ColorsByResourceType = {
         {ResourceType::Gold, {1.0f, 0.80f, 0.25f, 1}},
         {ResourceType::Crystals, {0.55f, 0.80f, 1.0f, 1}},

@@ -15,9 +15,11 @@
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/modules/InternetConnectionChecker.h"
+#include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/ServiceSignals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -28,6 +30,7 @@ namespace
 {
 
 namespace Modules = Cindervault::Utils::Modules;
+using Cindervault::GlobalEnums::PlayerPerkType;
 using Cindervault::GlobalEnums::ResourceType;
 
 struct FakeFloatingMessages : Modules::IFloatingMessageService
@@ -258,6 +261,116 @@ TEST_F(ResourceCardTest, TheTitleTintsTheAmountInTheResourcesColour)
         EXPECT_EQ(card->GetWidgets().CardTitle->GetText(), expected);
         EXPECT_EQ(card->Amount(), c.Amount) << "no perk, no change";
     }
+}
+
+// The hero's own services and the effects layer with the three resource bars to fly to.
+class ResourceCollectTest : public ResourceCardTest
+{
+protected:
+    struct Landing
+    {
+        ResourceType Resource;
+        std::string Amount;
+        bool IsAnimated;
+    };
+
+    ResourceCollectTest()
+    {
+        using Cindervault::GameEvents::ResourceChangedSignal;
+        Bus.DeclareSignal<ResourceChangedSignal>().OptionalSubscriber();
+        Landed = Bus.SubscribeScoped<ResourceChangedSignal>(
+            [this](const ResourceChangedSignal& s) {
+                Landings.push_back({s.Resource, s.Amount, s.IsAnimated});
+            });
+    }
+    ~ResourceCollectTest() override { Scene.Clear(); }
+
+    HeroAndBars World{Container, *Canvas};
+    PlayerTesting::LivePlayer& Hero = World.Hero;
+    std::vector<Landing> Landings;
+    Engine::ScopedSubscription Landed;
+};
+
+// The Explorer perk raises what an experience card gives, shown and credited alike; gold stays as dealt.
+TEST_F(ResourceCollectTest, TheExplorerPerkRaisesExperienceOnly)
+{
+    Hero.SetPerk(PlayerPerkType::Explorer);
+    RoomCards::CardResource* exp = Deal(ResourceType::Exp, "10");
+    ASSERT_NE(exp, nullptr);
+    EXPECT_EQ(exp->Amount(), "12");
+    EXPECT_NE(exp->GetWidgets().CardTitle->GetText().find(">x12</color>"), std::string::npos);
+    RunFor(0.5);
+    const int expBefore = Hero.Profile.ExpAmount();
+    Tap(*exp);
+    EXPECT_EQ(Hero.Profile.ExpAmount(), expBefore + 12);
+
+    RoomCards::CardResource* gold = Deal(ResourceType::Gold, "10");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->Amount(), "10") << "gold is not experience";
+    Hero.SetPerk(PlayerPerkType::None);
+    EXPECT_EQ(Deal(ResourceType::Exp, "10")->Amount(), "10") << "without the perk";
+}
+
+// A tap takes the card off its zone and credits the hero at once; the coins fly from each spawn point, as
+// many as the amount shares out up to the cap, the first group at once, and the bar hears of the gain when
+// that group lands.
+TEST_F(ResourceCollectTest, ATapCreditsAtOnceAndTheCoinsFlyFromEverySpawnPoint)
+{
+    RoomCards::CardResource* gold = Deal(ResourceType::Gold, "7");
+    ASSERT_NE(gold, nullptr);
+    const auto& spawns = gold->GetResourceWidgets().ParticleSpawnPositions.at(ResourceType::Gold);
+    ASSERT_EQ(spawns.SpawnPositions.size(), 3u);
+    ASSERT_EQ(spawns.MaxParticles, 5);
+    Frame();
+    const double before = World.Gold();
+    Changes.clear();
+
+    Tap(*gold);
+    EXPECT_DOUBLE_EQ(World.Gold(), before + 7) << "credited before any coin lands";
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(Changes[0].Card, nullptr);
+    EXPECT_EQ(Changes[0].From, DropZoneType::Table);
+    EXPECT_EQ(Changes[0].To, DropZoneType::None);
+    EXPECT_TRUE(Landings.empty()) << "the bar waits for the coins";
+    // Every coin sets out from a spawn point: 7 over 3 points, 2 each.
+    for (Engine::RectTransform* point : spawns.SpawnPositions)
+    {
+        const Engine::Vec2 at = point->WorldPosition();
+        int coins = 0;
+        for (auto* coin : World.FlyingCoins())
+        {
+            const Engine::Vec2 from = coin->Transform().WorldPosition();
+            coins += std::abs(from.X - at.X) < 0.5f && std::abs(from.Y - at.Y) < 0.5f;
+        }
+        EXPECT_EQ(coins, 2) << at.X << "," << at.Y;
+    }
+    EXPECT_EQ(World.FlyingCoins().size(), 6u);
+    Tap(*gold);
+    EXPECT_DOUBLE_EQ(World.Gold(), before + 7) << "a second tap does nothing";
+
+    // The first group lands first, and the bar hears of the whole gain with it; the others follow a step
+    // apart.
+    std::vector<std::size_t> leftAtEachLanding;
+    std::size_t flying = World.FlyingCoins().size();
+    std::size_t announcedWith = 0;
+    for (double waited = 0; flying > 0 && waited < 5; waited += Step)
+    {
+        Frame();
+        if (World.FlyingCoins().size() != flying)
+        {
+            flying = World.FlyingCoins().size();
+            leftAtEachLanding.push_back(flying);
+        }
+        if (!Landings.empty() && announcedWith == 0)
+            announcedWith = leftAtEachLanding.size();
+    }
+    EXPECT_EQ(leftAtEachLanding, (std::vector<std::size_t>{4, 2, 0})) << "three groups, each on its own";
+    EXPECT_EQ(announcedWith, 1u);
+    ASSERT_EQ(Landings.size(), 1u);
+    EXPECT_EQ(Landings[0].Resource, ResourceType::Gold);
+    EXPECT_EQ(Landings[0].Amount, "7");
+    EXPECT_TRUE(Landings[0].IsAnimated);
+    EXPECT_FALSE(gold->Object().ActiveSelf()) << "back in the pool";
 }
 
 // Junk reads as a plain name with its price kept out of sight until a counter shows it; room cards follow a

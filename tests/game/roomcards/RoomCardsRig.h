@@ -11,11 +11,20 @@
 #include "game/battle/IRoomPassage.h"
 #include "game/battle/cards/CardChestAnimationController.h"
 #include "game/battle/cards/ILootDrop.h"
+#include "game/battle/effects/AnimationTarget.h"
+#include "game/battle/effects/AnimationTargetsManager.h"
 #include "game/battle/effects/EffectParticles.h"
+#include "game/battle/effects/EffectsManager.h"
+#include "game/battle/effects/EffectsSceneObjects.h"
+#include "game/battle/effects/UIFlyingParticle.h"
 #include "game/battle/roomcards/CardChest.h"
 #include "game/battle/roomcards/RoomCardTemplates.h"
 #include "game/battle/zones/DropZoneTableController.h"
+#include "game/foundation/BalanceConverterExtensions.h"
+#include "game/foundation/injection/SceneInjector.h"
+#include "game/foundation/pools/ObjectsPoolHelper.h"
 #include "game/foundation/signals/BattleSignals.h"
+#include "support/PlayerRig.h"
 
 #include <string>
 #include <vector>
@@ -57,6 +66,55 @@ struct FakeRooms : Cindervault::GameLogic::IRoomPassage
             ++Arrows;
         co_return;
     }
+};
+
+// The hero's own services and the effects layer with the three resource bars the coins fly to, for the
+// cards and zones that credit the hero. Bound before the first card is made; the test clears its scene first.
+class HeroAndBars
+{
+public:
+    HeroAndBars(Engine::Container& container, Engine::GameObject& canvas) : Hero(container)
+    {
+        namespace Effects = Cindervault::GameLogic::Effects;
+        // The icons' pool makes its icons the way the game's scene does.
+        Cindervault::Utils::ObjectsPoolHelper::SetInstantiateCommand(
+            Cindervault::Installers::SceneInjector::MakeInstantiateCommand(container));
+        container.Bind<Effects::AnimationTargetsManager>();
+        EffectsLayer = Effects::EffectsSceneObjects::Build(canvas, nullptr).Manager;
+        container.BindInstance(*EffectsLayer);
+        EffectsLayer->Inject(container);
+        float x = 100;
+        for (auto bar : {Effects::AnimationTargetType::GoldBar, Effects::AnimationTargetType::CrystalsBar,
+                         Effects::AnimationTargetType::ExpBar})
+        {
+            Engine::GameObject& spot = canvas.CreateChild("Bar");
+            spot.Transform().SetAnchoredPosition({x += 200, 40});
+            spot.AddComponent<Effects::AnimationTarget>(bar).Inject(container);
+        }
+    }
+
+    ~HeroAndBars() { Cindervault::Utils::ObjectsPoolHelper::SetInstantiateCommand({}); }
+    HeroAndBars(const HeroAndBars&) = delete;
+    HeroAndBars& operator=(const HeroAndBars&) = delete;
+
+    double Gold() const
+    {
+        return Cindervault::Utils::BalanceConverterExtensions::GetNumberIncludingPrefix(
+            Hero.Profile.GoldAmount());
+    }
+    // The resource icons in flight now.
+    std::vector<Cindervault::GameLogic::Effects::UIFlyingParticle*> FlyingCoins() const
+    {
+        using Cindervault::GameLogic::Effects::UIFlyingParticle;
+        std::vector<UIFlyingParticle*> flying;
+        for (auto* coin : EffectsLayer->Object().GetComponentsInChildren<UIFlyingParticle>())
+            if (coin->Object().ActiveSelf())
+                flying.push_back(coin);
+        return flying;
+    }
+
+    PlayerTesting::LivePlayer Hero;
+    Cindervault::GameLogic::Effects::EffectsManager* EffectsLayer = nullptr;
 };
 
 // The shipped tables with a few rows of the rig's own (a chest that draws from three loot tables, a character
@@ -124,6 +182,9 @@ protected:
             return R"({"id": 9001, "level": 1, "chain_id": 90, "image_key": "npc_pedlar_card",
                        "first_meet_dialogue_id": 900, "greet_dialogue_ids": [901], "seller_id": 0,
                        "name_key": "npc_pedlar"})";
+        // Explorer raises experience by a round 20 %.
+        if (path.find("PlayerPerks") != std::string::npos)
+            return R"({"perk_type": 5, "perk_value": 20, "is_percent_value": true})";
         return {};
     }
 

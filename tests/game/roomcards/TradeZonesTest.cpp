@@ -138,16 +138,40 @@ protected:
     {
         return card->Object().GetComponent<Cards::CardBase>();
     }
+    ~CounterTest() override { Scene.Clear(); }
+
     Zones::DropZoneMerchantShopSell* Counter = nullptr;
+    HeroAndBars World{Container, *Canvas};
 };
 
+// A sold card credits the hero at once; a coin per unit flies to the gold bar, ten at the most, and the bar
+// hears of the sale when they land.
 TEST_F(CounterTest, ACardWithAPriceIsSoldAndUsedUp)
 {
-    auto* card = PricedJunk(ResourceType::Gold, "5K");
-    DropOn(card, *Counter);
-    EXPECT_TRUE(IsPooled(card));
-    ASSERT_EQ(Credits.size(), 1u);
-    EXPECT_EQ(Credits[0], (std::pair<ResourceType, std::string>{ResourceType::Gold, "5K"}));
+    struct Case
+    {
+        const char* Price;
+        double Credit;
+        std::size_t Coins;
+    };
+    for (const Case& c : {Case{"5K", 5000, 10}, Case{"3", 3, 3}})
+    {
+        SCOPED_TRACE(c.Price);
+        Credits.clear();
+        auto* card = PricedJunk(ResourceType::Gold, c.Price);
+        const double before = World.Gold();
+        ASSERT_TRUE(BeginDrag(card));
+        Enter(*Counter);
+        Release(card, Counter);
+        EXPECT_DOUBLE_EQ(World.Gold(), before + c.Credit) << "credited at once";
+        EXPECT_EQ(World.FlyingCoins().size(), c.Coins);
+        EXPECT_TRUE(Credits.empty()) << "the bar waits for the coins";
+        RunFor(1.5);
+        EXPECT_TRUE(World.FlyingCoins().empty());
+        EXPECT_TRUE(IsPooled(card));
+        ASSERT_EQ(Credits.size(), 1u);
+        EXPECT_EQ(Credits[0], (std::pair<ResourceType, std::string>{ResourceType::Gold, c.Price}));
+    }
 }
 
 // A badge that shows no currency or no number would hand the card over for nothing, or credit garbage.
