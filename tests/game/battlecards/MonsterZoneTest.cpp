@@ -9,6 +9,7 @@
 #include "game/battle/zones/DraggableCardController.h"
 #include "game/battle/zones/DropZoneMonster.h"
 #include "game/foundation/signals/CardSignals.h"
+#include "support/PlayerRig.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,51 @@ TEST_F(MonsterZoneTest, APoisonDroppedOnTheMonsterPoisonsItAndIsSpent)
     DropOn(poison, zone);
     EXPECT_EQ(spent, 1);
     EXPECT_TRUE(debuffs->HasDebuffs());
+}
+
+// With the hero's own services, whose vitals pay for battle cards.
+class MonsterZoneWithHeroTest : public MonsterZoneTest
+{
+protected:
+    MonsterZoneWithHeroTest()
+    {
+        Bus.DeclareSignal<GameEvents::CardMemoryAppliedSignal>().OptionalSubscriber();
+    }
+    ~MonsterZoneWithHeroTest() override { Scene.Clear(); }
+
+    PlayerTesting::LivePlayer Hero{Container};
+};
+
+// A battle card played on the monster ends the drag for every listener from the zone, before the card's own
+// end of drag says so a second time.
+TEST_F(MonsterZoneWithHeroTest, APlayedBattleCardEndsTheDragTwiceTheZoneFirst)
+{
+    auto& monster = MakeMonster();
+    auto& zone = ZoneOf(monster);
+    auto& pouch = Pouch();
+    auto& strike = Dragged<Cards::CardMemory>(&Cards::BattleCardTemplates::BuildMemory, 1, &pouch);
+    int ends = 0;
+    auto endings = Bus.SubscribeScoped<GameEvents::CardEndDragSignal>(
+        [&ends](const GameEvents::CardEndDragSignal& s)
+        {
+            EXPECT_TRUE(s.NeedDrop);
+            ++ends;
+        });
+    const std::string energy = Hero.Vitals.GetAttributeCurMax(GlobalEnums::PlayerAttributeType::Energy).first;
+
+    auto* drag = strike.Object().GetComponent<DraggableCardController>();
+    Engine::PointerEventData event;
+    event.PointerDrag = &strike.Object();
+    drag->OnBeginDrag(event);
+    zone.OnPointerEnter(event);
+    ASSERT_TRUE(zone.IsHitAreaOn());
+    zone.OnDrop(event);
+    EXPECT_EQ(ends, 1) << "the zone's own";
+    EXPECT_FALSE(zone.IsHitAreaOn()) << "the zone has heard it";
+    drag->OnEndDrag(event);
+    EXPECT_EQ(ends, 2) << "then the card's";
+    EXPECT_NE(Hero.Vitals.GetAttributeCurMax(GlobalEnums::PlayerAttributeType::Energy).first, energy)
+        << "the card was paid";
 }
 
 } // namespace
