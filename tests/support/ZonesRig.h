@@ -6,6 +6,7 @@
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DraggableCardController.h"
 #include "game/battle/zones/DraggableCardPlaceholder.h"
+#include "game/battle/zones/DropZoneBattleCards.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 
 namespace CardsTests
@@ -97,6 +98,27 @@ protected:
         zone.Visual()->Inject(Container);
         zone.Inject(Container);
         return zone;
+    }
+
+    // The hand's three battle-card slots, with the marks they lay cards on (under "Marks": Left, Center and
+    // Right in a row, Draw and Discard below at either side).
+    Zones::DropZoneBattleCards& MakeBattleCardSlots()
+    {
+        Engine::GameObject& marks = Canvas->CreateChild("Marks");
+        auto mark = [&](const char* name, float x, float y) -> Engine::RectTransform*
+        {
+            Engine::GameObject& object = marks.CreateChild(name);
+            object.Transform().SetWorldPosition({x, y});
+            return &object.Transform();
+        };
+        Zones::DropZoneBattleCards::Positions positions;
+        positions.LeftCardPosition = mark("Left", 100, 500);
+        positions.CenterCardPosition = mark("Center", 400, 500);
+        positions.RightCardPosition = mark("Right", 700, 500);
+        positions.DrawPilePosition = mark("Draw", 0, 900);
+        positions.DiscardPilePosition = mark("Discard", 900, 900);
+        return MakeZone<Zones::DropZoneBattleCards>(DropZoneType::BattleCards, 3, {CardType::Memory}, {}, -1,
+                                                    positions);
     }
 
     static std::string GlobalEnumsName(DropZoneType type) { return Cindervault::GlobalEnums::ToString(type); }

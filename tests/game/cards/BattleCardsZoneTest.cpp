@@ -14,21 +14,7 @@ class BattleCardsZoneTest : public ZonesFixture
 protected:
     BattleCardsZoneTest()
     {
-        Engine::GameObject& marks = Canvas->CreateChild("Marks");
-        auto mark = [&](const char* name, float x, float y) -> Engine::RectTransform*
-        {
-            Engine::GameObject& object = marks.CreateChild(name);
-            object.Transform().SetWorldPosition({x, y});
-            return &object.Transform();
-        };
-        Zones::DropZoneBattleCards::Positions positions;
-        positions.LeftCardPosition = mark("Left", 100, 500);
-        positions.CenterCardPosition = mark("Center", 400, 500);
-        positions.RightCardPosition = mark("Right", 700, 500);
-        positions.DrawPilePosition = mark("Draw", 0, 900);
-        positions.DiscardPilePosition = mark("Discard", 900, 900);
-        Slots = &MakeZone<Zones::DropZoneBattleCards>(DropZoneType::BattleCards, 3, {CardType::Memory}, {},
-                                                      -1, positions);
+        Slots = &MakeBattleCardSlots();
         Monster = &MakeZone(DropZoneType::Monster, 1, {CardType::Memory});
     }
 
