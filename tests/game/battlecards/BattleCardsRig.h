@@ -38,6 +38,17 @@ struct RecordedMessages final : Utils::Modules::IFloatingMessageService
     void ShowFloatingMessage(const std::string& message) override { Shown.push_back(message); }
 };
 
+// Three potions: a heal of 10 health, a poison of half the hero's attack every two turns for three, and a
+// healing kind without a value (it restores nothing).
+inline const char* PotionRows = R"([
+ {"id": 1, "level": 0, "chain_id": 1, "image_key": "t_heal", "potion_type": 1,
+  "potion_info": "{\"attribute_type\":1,\"potion_value\":\"10\"}", "price": "8"},
+ {"id": 2, "level": 0, "chain_id": 2, "image_key": "t_poison", "potion_type": 4,
+  "potion_info": "{\"debuff_data\":{\"debuff_type\":10005,\"debuff_value\":\"0\",\"debuff_duration\":3,\"debuff_frequency\":2,\"debuff_chance\":100,\"damage_modifier\":0.5}}",
+  "price": "12"},
+ {"id": 3, "level": 0, "chain_id": 3, "image_key": "t_murky", "potion_type": 1, "price": "1"}
+])";
+
 // A monster with whole-number health that takes every hit as it comes, for watching what cards do to it.
 class FakeMonster final : public IMonsterTarget
 {

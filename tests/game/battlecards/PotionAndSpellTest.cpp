@@ -9,15 +9,6 @@ namespace BattleCardsTesting
 namespace
 {
 
-const char* PotionRows = R"([
- {"id": 1, "level": 0, "chain_id": 1, "image_key": "t_heal", "potion_type": 1,
-  "potion_info": "{\"attribute_type\":1,\"potion_value\":\"10\"}", "price": "8"},
- {"id": 2, "level": 0, "chain_id": 2, "image_key": "t_poison", "potion_type": 4,
-  "potion_info": "{\"debuff_data\":{\"debuff_type\":10005,\"debuff_value\":\"0\",\"debuff_duration\":3,\"debuff_frequency\":2,\"debuff_chance\":100,\"damage_modifier\":0.5}}",
-  "price": "12"},
- {"id": 3, "level": 0, "chain_id": 3, "image_key": "t_murky", "potion_type": 0, "price": "1"}
-])";
-
 const char* SpellRows = R"([
  {"id": 1, "level": 1, "chain_id": 1, "image_key": "t_mend", "spell_type": 2, "spell_value": "20",
   "spell_cost_info": [{"attribute_type": 2, "attribute_value": "3"}], "price": "12"},
