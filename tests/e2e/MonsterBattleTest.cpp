@@ -81,11 +81,9 @@ TEST(MonsterBattleTest, AShippedMonsterAnnouncesAttacksDiesAndLetsTheNextOneBeFl
 
     DropZoneController& zone = BuildTableZone(game);
     const LootStage loot = BuildLootStage(game);
-    auto* monster = Spawn<CardMonster>(game, zone, CardType::Monster, 1);
+    auto* monster = GrowMonster(game, zone);
     ASSERT_NE(monster, nullptr);
     monster->SetDropId(1);
-    Engine::Forget(monster->PlayAnimationIn(Cards::CardAnimationType::Scale));
-    game.AdvanceSeconds(2.5);
     const auto& row = *monster->MonsterConfig();
     EXPECT_TRUE(monster->EscapeContainer()->IsShowed()) << "the escape is offered once the monster is there";
     EXPECT_EQ(monster->GetMonsterWidgets().HpText->GetText(),
@@ -151,10 +149,8 @@ TEST(MonsterBattleTest, AShippedMonsterAnnouncesAttacksDiesAndLetsTheNextOneBeFl
     EXPECT_FALSE(loot.Drops->IsDropProcessing());
 
     // The next monster, with saving off as a player turn leaves it: a failed roll, then the ad.
-    auto* second = Spawn<CardMonster>(game, zone, CardType::Monster, 1);
+    auto* second = GrowMonster(game, zone);
     ASSERT_NE(second, nullptr);
-    Engine::Forget(second->PlayAnimationIn(Cards::CardAnimationType::Scale));
-    game.AdvanceSeconds(2.5);
     saves.ChangeSaveEnabled(false);
     CardMonsterEscapeContainer& escape = *second->EscapeContainer();
     ASSERT_TRUE(second->IsInBattle());
@@ -176,18 +172,9 @@ TEST(MonsterBattleTest, Screenshots)
     Harness game(Game(), Harness::Settings{.Seed = 5});
     WaitForStart(game);
     DropZoneController& zone = BuildTableZone(game);
-    auto* monster = Spawn<CardMonster>(game, zone, CardType::Monster, 1);
+    auto* monster = GrowMonster(game, zone);
     ASSERT_NE(monster, nullptr);
-    Engine::Forget(monster->PlayAnimationIn(Cards::CardAnimationType::Scale));
-    game.AdvanceSeconds(2.5);
-    auto poison = std::make_shared<Storages::Datas::CardModifiedDebuffData>(
-        GlobalEnums::DebuffType::MonsterPoisoned, "0", 3, 1.0f, 100.0f);
-    poison->damage_modifier = 0.5f;
-    auto weaken = std::make_shared<Storages::Datas::CardDebuffData>(
-        GlobalEnums::DebuffType::MonsterAtkDecrease, "20", 2, 1.0f, 100.0f);
-    MonsterDebuffController& debuffs = *monster->DebuffController();
-    debuffs.AddDebuff(debuffs.HandleDebuffData(*monster, poison));
-    debuffs.AddDebuff(debuffs.HandleDebuffData(*monster, weaken));
+    PoisonAndWeaken(*monster);
     game.AdvanceSeconds(0.6);
     monster->ApplyHpChange("12", EffectType::HitSword, monster->Transform().WorldPosition(), 0);
     game.AdvanceSeconds(0.35);

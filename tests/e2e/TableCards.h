@@ -5,12 +5,17 @@
 #include "engine/async/Scheduler.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/cards/CardBase.h"
+#include "game/battle/monsters/CardMonster.h"
+#include "game/battle/monsters/MonsterDebuffController.h"
 #include "game/battle/zones/DropZoneController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
+#include "game/data/CardEffectDatas.h"
 #include "game/foundation/GlobalEnums.h"
 #include "game/foundation/injection/SceneInjector.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace TestSupport
 {
@@ -55,6 +60,37 @@ T* Spawn(Harness& game, Cindervault::GameLogic::DropZoneController& zone,
         }(zone, type, id, card, done));
     EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
     return dynamic_cast<T*>(card);
+}
+
+// A monster of that row spawned into the zone and grown into view, as a room shows it; null when it could
+// not be made.
+inline Cindervault::GameLogic::CardMonster*
+GrowMonster(Harness& game, Cindervault::GameLogic::DropZoneController& zone, int id = 1)
+{
+    using Cindervault::GameLogic::CardMonster;
+    auto* monster = Spawn<CardMonster>(game, zone, Cindervault::GlobalEnums::CardType::Monster, id);
+    if (monster)
+    {
+        Engine::Forget(monster->PlayAnimationIn(Cindervault::GameLogic::Cards::CardAnimationType::Scale));
+        game.AdvanceSeconds(2.5);
+    }
+    return monster;
+}
+
+// Poison whose damage follows the hero's attack (half of it, for three turns) and a weakening of 20 % for
+// two turns.
+inline void PoisonAndWeaken(Cindervault::GameLogic::CardMonster& monster)
+{
+    namespace Datas = Cindervault::Storages::Datas;
+    using Cindervault::GlobalEnums::DebuffType;
+    auto poison =
+        std::make_shared<Datas::CardModifiedDebuffData>(DebuffType::MonsterPoisoned, "0", 3, 1.0f, 100.0f);
+    poison->damage_modifier = 0.5f;
+    auto weaken =
+        std::make_shared<Datas::CardDebuffData>(DebuffType::MonsterAtkDecrease, "20", 2, 1.0f, 100.0f);
+    Cindervault::GameLogic::MonsterDebuffController& debuffs = *monster.DebuffController();
+    debuffs.AddDebuff(debuffs.HandleDebuffData(monster, poison));
+    debuffs.AddDebuff(debuffs.HandleDebuffData(monster, weaken));
 }
 
 } // namespace TestSupport
