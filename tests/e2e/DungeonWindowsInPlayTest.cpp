@@ -71,25 +71,16 @@ TEST(DungeonWindowsInPlayTest, ATapOnADebuffedMonsterListsWhatAilsIt)
     Harness game(Game(), Harness::Settings{.Seed = 5});
     WaitForStart(game);
     DropZoneController& zone = BuildTableZone(game);
-    auto* monster = Spawn<CardMonster>(game, zone, CardType::Monster, 1);
+    auto* monster = GrowMonster(game, zone);
     ASSERT_NE(monster, nullptr);
-    Engine::Forget(monster->PlayAnimationIn(Cards::CardAnimationType::Scale));
-    game.AdvanceSeconds(2.5);
 
     game.Tap(monster->Object());
     game.AdvanceSeconds(1);
     auto* window = Manager(game).GetWindow<UI::MonsterDebuffsWindow>();
     EXPECT_TRUE(!window || !window->IsShown()) << "a monster without debuffs opens nothing";
 
-    // Poison, whose damage follows the hero's attack, and a weakening of 20 % for two turns.
-    auto poison = std::make_shared<Storages::Datas::CardModifiedDebuffData>(
-        GlobalEnums::DebuffType::MonsterPoisoned, "0", 3, 1.0f, 100.0f);
-    poison->damage_modifier = 0.5f;
-    auto weaken = std::make_shared<Storages::Datas::CardDebuffData>(
-        GlobalEnums::DebuffType::MonsterAtkDecrease, "20", 2, 1.0f, 100.0f);
+    PoisonAndWeaken(*monster);
     MonsterDebuffController& debuffs = *monster->DebuffController();
-    debuffs.AddDebuff(debuffs.HandleDebuffData(*monster, poison));
-    debuffs.AddDebuff(debuffs.HandleDebuffData(*monster, weaken));
     game.AdvanceSeconds(0.6);
     game.Tap(monster->Object());
     game.AdvanceSeconds(1);
