@@ -9,6 +9,8 @@
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
 
+#include <functional>
+
 namespace Cindervault::UI
 {
 
@@ -58,7 +60,10 @@ Engine::Task<void> MapWindow::Show(UIWindowArgsPtr args)
         group.SetAlpha(0);
         group.SetInteractable(false);
         Object().SetActive(true);
-        co_await Engine::WaitUntil([self] { return !self || self->_isInitialized; });
+        // Named, not a temporary of the await: g++ 12 destroys such a temporary twice, and with it this Ref,
+        // releasing the window's alive handle once too often (a later free of it corrupted the heap).
+        std::function<bool()> isInitialized = [self] { return !self || self->_isInitialized; };
+        co_await Engine::WaitUntil(isInitialized);
         if (!self)
             co_return;
     }

@@ -6,6 +6,8 @@
 #include "game/windows/MerchantShopWindowTab.h"
 #include "game/windows/WindowTabSelector.h"
 
+#include <functional>
+
 namespace Cindervault::UI
 {
 
@@ -24,13 +26,13 @@ MerchantShopWindowTabController::Initialize(std::vector<Storages::Datas::NpcShop
     if (!buy || !sell)
         co_return;
     Engine::Ref<MerchantShopWindowTabController> self(this);
-    co_await buy->Initialize(
-        [self]
-        {
-            if (self)
-                self->OnBuyTabClick();
-        },
-        std::move(itemsToBuy));
+    // Named, not a temporary of the await: g++ 12 destroys such a temporary twice, and with it this Ref.
+    std::function<void()> onBuyTabClick = [self]
+    {
+        if (self)
+            self->OnBuyTabClick();
+    };
+    co_await buy->Initialize(onBuyTabClick, std::move(itemsToBuy));
     if (!self)
         co_return;
     sell->Initialize(
