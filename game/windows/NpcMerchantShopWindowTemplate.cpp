@@ -36,32 +36,13 @@ constexpr int MaxOffers = 12;
 MerchantShopWindowTab::TabParts TabButton(const WindowKit& kit, Engine::GameObject& tabs, float x,
                                           const char* key, Engine::GameObject& page)
 {
-    const WindowStyle& style = kit.Style();
-    Engine::GameObject& button = WindowKit::Place(tabs, key, {0.5f, 0}, {0.5f, 0}, {420, 100}, {x, 0});
-    auto& back = kit.AddImage(button, "ui_white", Engine::Color::White(), true);
-    back.SetColor({0, 0, 0, 0});
-    Engine::GameObject& active = button.CreateChild("Selected");
-    active.Transform().Stretch();
-    kit.AddImage(active, "ui_tab_selected", style.PrimaryButton.Fallback);
-    Engine::GameObject& disabled = button.CreateChild("Unselected");
-    disabled.Transform().Stretch();
-    kit.AddImage(disabled, "ui_tab_normal", style.Panel.Fallback);
-    Engine::GameObject& label = button.CreateChild("Text");
-    label.Transform().Stretch();
-    label.Transform().SetOffsetMin({16, 8});
-    label.Transform().SetOffsetMax({-16, -8});
-    WindowKit::AddFittingText(label, 44, Engine::FontStyle::Bold, style.TitleColor)
-        .Object()
-        .AddComponent<LocalizedTextLabel>(key);
-    Engine::GameObject& anchor =
-        WindowKit::Place(button, "SelectorAnchor", {0.5f, 1}, {0.5f, 0.5f}, {1, 1}, {0, 8});
-    auto& tabButton = button.AddComponent<Engine::Button>();
-    tabButton.SetTargetGraphic(&back);
+    const WindowKit::TabButton button = kit.BuildTabButton(tabs, key, x);
+    button.Label->Object().AddComponent<LocalizedTextLabel>(key);
     MerchantShopWindowTab::TabParts parts;
-    parts.TabButton = &tabButton;
-    parts.ActiveContainer = &active;
-    parts.DisabledContainer = &disabled;
-    parts.SelectorAnchor = &anchor.Transform();
+    parts.TabButton = button.Button;
+    parts.ActiveContainer = button.Selected;
+    parts.DisabledContainer = button.Unselected;
+    parts.SelectorAnchor = button.SelectorAnchor;
     parts.TabContent = &page;
     parts.FadeGroup = page.GetComponent<Engine::CanvasGroup>();
     return parts;

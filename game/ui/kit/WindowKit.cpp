@@ -131,6 +131,30 @@ Engine::Button& WindowKit::BuildIconButton(Engine::GameObject& parent, const cha
     return button;
 }
 
+WindowKit::TabButton WindowKit::BuildTabButton(Engine::GameObject& tabs, const char* name, float x) const
+{
+    TabButton tab;
+    tab.Root = &Place(tabs, name, {0.5f, 0}, {0.5f, 0}, {420, 100}, {x, 0});
+    auto& back = AddImage(*tab.Root, "ui_white", Engine::Color::White(), true);
+    back.SetColor({0, 0, 0, 0});
+    tab.Selected = &tab.Root->CreateChild("Selected");
+    tab.Selected->Transform().Stretch();
+    AddImage(*tab.Selected, "ui_tab_selected", _style.PrimaryButton.Fallback);
+    tab.Unselected = &tab.Root->CreateChild("Unselected");
+    tab.Unselected->Transform().Stretch();
+    AddImage(*tab.Unselected, "ui_tab_normal", _style.Panel.Fallback);
+    Engine::GameObject& label = tab.Root->CreateChild("Text");
+    label.Transform().Stretch();
+    label.Transform().SetOffsetMin({16, 8});
+    label.Transform().SetOffsetMax({-16, -8});
+    tab.Label = &AddFittingText(label, 44, Engine::FontStyle::Bold, _style.TitleColor);
+    tab.SelectorAnchor =
+        &Place(*tab.Root, "SelectorAnchor", {0.5f, 1}, {0.5f, 0.5f}, {1, 1}, {0, 8}).Transform();
+    tab.Button = &tab.Root->AddComponent<Engine::Button>();
+    tab.Button->SetTargetGraphic(&back);
+    return tab;
+}
+
 WindowKit::Bar WindowKit::BuildBar(Engine::GameObject& parent, const char* name, const char* fillSprite,
                                    Engine::Color fillColour, Engine::Vec2 size, Engine::Vec2 position,
                                    float textSize) const

@@ -73,6 +73,17 @@ public:
         Engine::ScrollRect* Scroll = nullptr;
         Engine::GameObject* Content = nullptr;
     };
+    // A tabbed window's tab button: a clear hit area over its selected and unselected faces, its label
+    // and the point the selector bar stands under while the tab is chosen.
+    struct TabButton
+    {
+        Engine::GameObject* Root = nullptr;
+        Engine::Button* Button = nullptr;
+        Engine::GameObject* Selected = nullptr;
+        Engine::GameObject* Unselected = nullptr;
+        Engine::Text* Label = nullptr;
+        Engine::RectTransform* SelectorAnchor = nullptr;
+    };
 
     explicit WindowKit(Engine::AssetCatalog* catalog, const WindowStyle& style = WindowStyle::Default())
         : _catalog(catalog), _style(style)
@@ -151,6 +162,9 @@ public:
     Engine::Button& BuildIconButton(Engine::GameObject& parent, const char* name, WindowStyle::Art back,
                                     const char* icon, Engine::Vec2 anchor, Engine::Vec2 position,
                                     float size) const;
+
+    // A tab button on the row of tabs, x from the row's middle; the caller gives the label its text.
+    TabButton BuildTabButton(Engine::GameObject& tabs, const char* name, float x) const;
 
     // A progress bar on the bar art, placed by its top-left corner: the fill follows the value and the text
     // ("35/120") sits over it. Not interactable.
