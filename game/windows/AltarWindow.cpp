@@ -8,7 +8,6 @@
 #include "game/battle/effects/EffectsManager.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
-#include "game/data/libraries/RoomBackgroundsLibrary.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/EnumExtensions.h"
 #include "game/foundation/StringExtensions.h"
@@ -74,7 +73,7 @@ void AltarWindow::SetParts(Parts parts)
     BindClick(_parts.Purchases[Ad].Button.Get(), *this, &AltarWindow::OnAdClick);
     BindClick(_parts.Purchases[Gold].Button.Get(), *this, &AltarWindow::OnGoldClick);
     BindClick(_parts.Purchases[Crystals].Button.Get(), *this, &AltarWindow::OnCrystalsClick);
-    BindClick(_parts.BtnLeave.Get(), *this, &AltarWindow::OnLeaveClick);
+    BindClick(_parts.BtnLeave.Get(), *this, [](AltarWindow& window) { window.OnLeaveClick(); });
 }
 
 void AltarWindow::Inject(Engine::Container& container)
@@ -84,13 +83,11 @@ void AltarWindow::Inject(Engine::Container& container)
     _attributeManager = &container.Resolve<GameLogic::Player::PlayerAttributeManager>();
     _playerProfile = &container.Resolve<GameLogic::Player::PlayerProfile>();
     _saveLoadManager = &container.Resolve<SaveLoadLogic::SaveLoadManager>();
-    _uiManager = &container.Resolve<UIManager>();
-    _rooms = &container.Resolve<GameLogic::IRoomPassage>();
     _overlayManager = &container.Resolve<Utils::Modules::IFloatingMessageService>();
     _adsModule = &container.Resolve<Utils::Modules::AdsModule>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
-    // The small picture and the glow at the hero's icon are decoration: an altar works without them.
-    _backgroundsLibrary = container.TryResolve<Libraries::RoomBackgroundsLibrary>();
+    _room.Inject(container);
+    // The glow at the hero's icon is decoration: an altar works without it.
     _effectsManager = container.TryResolve<GameLogic::Effects::EffectsManager>();
 }
 
@@ -145,13 +142,16 @@ Engine::Task<void> AltarWindow::ShowWith(const AltarWindowArgs& args)
         co_return;
     }
     _altarType = args.AltarType;
-    _isLeaving = false;
+    ArmLeave();
     const std::string key = Utils::StringExtensions::ConvertToString(_altarType);
     if (_parts.TitleText)
         _parts.TitleText->SetText(_localization->GetText(key + "_title"));
     if (_parts.DescText)
         _parts.DescText->SetText(_localization->GetText(key + "_desc"));
-    co_await LoadPicture(args.SmallBackKey);
+    Engine::Ref<AltarWindow> self(this);
+    co_await _room.LoadPicture(_parts.AltarCroppedImage, args.SmallBackKey);
+    if (!self)
+        co_return;
 
     for (int purchase = 0; purchase < PurchaseCount; ++purchase)
         Lock(static_cast<Purchase>(purchase), false);
@@ -176,18 +176,8 @@ Engine::Task<void> AltarWindow::ShowWith(const AltarWindowArgs& args)
 
     _curPanelHideDelay = 0;
     ++_panelHideRun;
-    _rooms->TryPassCurrentRoom();
+    _room.Rooms()->TryPassCurrentRoom();
     co_await ShowBase();
-}
-
-Engine::Task<void> AltarWindow::LoadPicture(std::string key)
-{
-    if (!_backgroundsLibrary || !_parts.AltarCroppedImage || key.empty())
-        co_return;
-    Engine::Ref<AltarWindow> self(this);
-    const std::optional<Engine::Sprite> sprite = co_await _backgroundsLibrary->GetSmallBackground(key);
-    if (self && sprite && _parts.AltarCroppedImage)
-        _parts.AltarCroppedImage->SetSprite(*sprite);
 }
 
 void AltarWindow::Lock(Purchase purchase, bool isLocked)
@@ -255,14 +245,14 @@ void AltarWindow::OnGoldClick()
         BalanceConverterExtensions::ChangeNumberWithPrefix(_goldPrice, "-" + _playerProfile->GoldAmount());
     Engine::Ref<AltarWindow> self(this);
     Engine::Forget(
-        _uiManager->ShowWindow(WindowType::GoldPurchaseWindow,
-                               std::make_shared<GoldPurchaseWindowArgs>(missing,
-                                                                        [self]
-                                                                        {
-                                                                            if (self)
-                                                                                self->OnGoldClick();
-                                                                        }),
-                               true));
+        _room.Manager()->ShowWindow(WindowType::GoldPurchaseWindow,
+                                    std::make_shared<GoldPurchaseWindowArgs>(missing,
+                                                                             [self]
+                                                                             {
+                                                                                 if (self)
+                                                                                     self->OnGoldClick();
+                                                                             }),
+                                    true));
 }
 
 void AltarWindow::OnCrystalsClick()
@@ -276,23 +266,15 @@ void AltarWindow::OnCrystalsClick()
         ApplyUpgrade(Crystals);
         return;
     }
-    Engine::Forget(_uiManager->ShowWindow(
+    Engine::Forget(_room.Manager()->ShowWindow(
         WindowType::ShopWindow, std::make_shared<ShopWindowArgs>(ShopWindowScrollTarget::CrystalsSection),
         true));
 }
 
-void AltarWindow::OnLeaveClick()
-{
-    if (_isLeaving)
-        return;
-    _isLeaving = true;
-    Engine::Forget(Leave());
-}
-
 Engine::Task<void> AltarWindow::Leave()
 {
-    UIManager* manager = _uiManager;
-    GameLogic::IRoomPassage* rooms = _rooms;
+    UIManager* manager = _room.Manager();
+    GameLogic::IRoomPassage* rooms = _room.Rooms();
     const float delay = _curPanelHideDelay;
     manager->ChangeBlockerState(true);
     Engine::Forget(manager->HideActiveWindow());

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIWindowWithArgs.h"
 #include "game/ui/args/AltarWindowArgs.h"
+#include "game/windows/RoomWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -29,19 +29,11 @@ namespace Cindervault::SaveLoadLogic
 {
 class SaveLoadManager;
 }
-namespace Cindervault::Libraries
-{
-class RoomBackgroundsLibrary;
-}
 namespace Cindervault::Utils::Modules
 {
 class AdsModule;
 class IFloatingMessageService;
 } // namespace Cindervault::Utils::Modules
-namespace Cindervault::GameLogic
-{
-class IRoomPassage;
-}
 namespace Cindervault::GameLogic::Effects
 {
 class EffectsManager;
@@ -50,12 +42,10 @@ class EffectsManager;
 namespace Cindervault::UI
 {
 
-class UIManager;
-
 // An altar room: three purchases that raise one attribute's maximum for good, each once per visit; by
 // advertisement (+15 %), gold (+15 %) or crystals (+25 %). A shortfall of gold is offered for crystals, a
 // shortfall of crystals sends the player to the shop.
-class AltarWindow : public UIWindowWithArgs<AltarWindowArgs>
+class AltarWindow : public RoomWindow<AltarWindowArgs>
 {
 public:
     static constexpr const char* GoldMinPrice = "altar_min_gold_price";
@@ -106,7 +96,6 @@ public:
     void OnAdClick();
     void OnGoldClick();
     void OnCrystalsClick();
-    void OnLeaveClick();
 
 protected:
     Engine::Task<void> ShowWith(const AltarWindowArgs& args) override;
@@ -118,8 +107,7 @@ private:
     void Lock(Purchase purchase, bool isLocked);
     bool IsLocked(Purchase purchase) const { return _isLocked[purchase]; }
     Engine::Task<void> CountDownPanelHide();
-    Engine::Task<void> Leave();
-    Engine::Task<void> LoadPicture(std::string key);
+    Engine::Task<void> Leave() override;
 
     Parts _parts;
     GlobalEnums::RoomAltarType _altarType = GlobalEnums::RoomAltarType::Health;
@@ -129,16 +117,12 @@ private:
     std::string _crystalsPrice;
     float _curPanelHideDelay = 0;
     std::uint64_t _panelHideRun = 0;
-    bool _isLeaving = false;
 
     Storages::LocalizationConfigStorage* _localization = nullptr;
     Storages::GeneralConfigStorage* _generalConfig = nullptr;
     GameLogic::Player::PlayerAttributeManager* _attributeManager = nullptr;
     GameLogic::Player::PlayerProfile* _playerProfile = nullptr;
     SaveLoadLogic::SaveLoadManager* _saveLoadManager = nullptr;
-    Libraries::RoomBackgroundsLibrary* _backgroundsLibrary = nullptr;
-    UIManager* _uiManager = nullptr;
-    GameLogic::IRoomPassage* _rooms = nullptr;
     GameLogic::Effects::EffectsManager* _effectsManager = nullptr;
     Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;
     Utils::Modules::AdsModule* _adsModule = nullptr;

@@ -6,7 +6,6 @@
 #include "game/battle/IRoomPassage.h"
 #include "game/data/GeneralConfigStorage.h"
 #include "game/data/LocalizationConfigStorage.h"
-#include "game/data/libraries/RoomBackgroundsLibrary.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/TimeHelper.h"
@@ -51,7 +50,7 @@ void CampfireWindow::SetParts(Parts parts)
 {
     _parts = std::move(parts);
     BindClick(_parts.BtnRefillStats.Get(), *this, &CampfireWindow::OnRefillStatsClick);
-    BindClick(_parts.BtnLeave.Get(), *this, &CampfireWindow::OnLeaveClick);
+    BindClick(_parts.BtnLeave.Get(), *this, [](CampfireWindow& window) { window.OnLeaveClick(); });
 }
 
 void CampfireWindow::Inject(Engine::Container& container)
@@ -60,13 +59,10 @@ void CampfireWindow::Inject(Engine::Container& container)
     _localization = &container.Resolve<Storages::LocalizationConfigStorage>();
     _attributeManager = &container.Resolve<GameLogic::Player::PlayerAttributeManager>();
     _perksManager = &container.Resolve<GameLogic::Player::PlayerPerksManager>();
-    _uiManager = &container.Resolve<UIManager>();
-    _rooms = &container.Resolve<GameLogic::IRoomPassage>();
     _signalBus = &container.Resolve<Engine::SignalBus>();
     _adsModule = &container.Resolve<Utils::Modules::AdsModule>();
     _overlayManager = &container.Resolve<Utils::Modules::IFloatingMessageService>();
-    // The small picture is decoration: the fire warms without it.
-    _backgroundsLibrary = container.TryResolve<Libraries::RoomBackgroundsLibrary>();
+    _room.Inject(container);
 }
 
 float CampfireWindow::RefillTime() const
@@ -116,7 +112,7 @@ Engine::Task<void> CampfireWindow::ShowWith(const CampfireWindowArgs& args)
 {
     // The record is checked by now: nothing is subscribed or started for a wrong one.
     StopRefill();
-    _isLeaving = false;
+    ArmLeave();
     _attributeSubscription = _signalBus->SubscribeScoped<GameEvents::AttributeChangedSignal>(
         [this](const GameEvents::AttributeChangedSignal& signal)
         { UpdateAttributeProgressBar(signal.ChangedAttribute); });
@@ -124,7 +120,7 @@ Engine::Task<void> CampfireWindow::ShowWith(const CampfireWindowArgs& args)
         UpdateAttributeProgressBar(attribute);
 
     Engine::Ref<CampfireWindow> self(this);
-    co_await LoadPicture(args.SmallBackKey);
+    co_await _room.LoadPicture(_parts.CroppedImage, args.SmallBackKey);
     if (!self)
         co_return;
 
@@ -135,16 +131,6 @@ Engine::Task<void> CampfireWindow::ShowWith(const CampfireWindowArgs& args)
         _parts.DescText->SetText(_localization->GetText(
             args.DescKey.empty() ? std::string(DefaultCampfireDescKey) : args.DescKey));
     co_await ShowBase();
-}
-
-Engine::Task<void> CampfireWindow::LoadPicture(std::string key)
-{
-    if (!_backgroundsLibrary || !_parts.CroppedImage || key.empty())
-        co_return;
-    Engine::Ref<CampfireWindow> self(this);
-    const std::optional<Engine::Sprite> sprite = co_await _backgroundsLibrary->GetSmallBackground(key);
-    if (self && sprite && _parts.CroppedImage)
-        _parts.CroppedImage->SetSprite(*sprite);
 }
 
 void CampfireWindow::StopRefill()
@@ -193,24 +179,16 @@ void CampfireWindow::OnAdWatched(bool isSuccess)
     }
     const std::string& key = _parts.AdMessages[static_cast<size_t>(
         Utils::RandomUtils::RandomInt(0, static_cast<int>(_parts.AdMessages.size()), true))];
-    Engine::Forget(_uiManager->ShowWindow(GlobalEnums::WindowType::InfoPopup,
-                                          std::make_shared<InfoPopupArgs>(_localization->GetText(key)),
-                                          true));
-}
-
-void CampfireWindow::OnLeaveClick()
-{
-    if (_isLeaving)
-        return;
-    _isLeaving = true;
-    Engine::Forget(Leave());
+    Engine::Forget(_room.Manager()->ShowWindow(GlobalEnums::WindowType::InfoPopup,
+                                               std::make_shared<InfoPopupArgs>(_localization->GetText(key)),
+                                               true));
 }
 
 Engine::Task<void> CampfireWindow::Leave()
 {
     // The window is hidden by the first await: what follows uses nothing of it.
-    UIManager* manager = _uiManager;
-    GameLogic::IRoomPassage* rooms = _rooms;
+    UIManager* manager = _room.Manager();
+    GameLogic::IRoomPassage* rooms = _room.Rooms();
     co_await manager->HideActiveWindow();
     co_await rooms->ShowArrows(true, false);
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GlobalEnums.h"
 #include "game/ui/UISlider.h"
-#include "game/ui/UIWindowWithArgs.h"
 #include "game/ui/args/CampfireWindowArgs.h"
+#include "game/windows/RoomWindow.h"
 
 #include <array>
 #include <string>
@@ -25,19 +25,11 @@ namespace Cindervault::GameLogic::Player
 class PlayerAttributeManager;
 class PlayerPerksManager;
 } // namespace Cindervault::GameLogic::Player
-namespace Cindervault::Libraries
-{
-class RoomBackgroundsLibrary;
-}
 namespace Cindervault::Utils::Modules
 {
 class AdsModule;
 class IFloatingMessageService;
 } // namespace Cindervault::Utils::Modules
-namespace Cindervault::GameLogic
-{
-class IRoomPassage;
-}
 namespace Engine
 {
 class SignalBus;
@@ -46,12 +38,10 @@ class SignalBus;
 namespace Cindervault::UI
 {
 
-class UIManager;
-
 // A campfire room: while it is open health, mana and energy refill towards their maxima, each bar showing
 // how long its refill still needs; an advertisement fills all three at once. What was refilled stays when
 // the window closes. Leaving marks the room passed and shows its arrows.
-class CampfireWindow : public UIWindowWithArgs<CampfireWindowArgs>
+class CampfireWindow : public RoomWindow<CampfireWindowArgs>
 {
 public:
     static constexpr const char* TimeToFullRestoreValueKey = "campfire_time_to_full_stats_refill";
@@ -101,7 +91,6 @@ public:
     bool IsRefilling() const { return _isRefilling; }
 
     void OnRefillStatsClick();
-    void OnLeaveClick();
 
 protected:
     Engine::Task<void> ShowWith(const CampfireWindowArgs& args) override;
@@ -111,22 +100,17 @@ private:
     std::string RefillTimeText(int seconds) const;
     void StopRefill();
     void OnAdWatched(bool isSuccess);
-    Engine::Task<void> LoadPicture(std::string key);
-    Engine::Task<void> Leave();
+    Engine::Task<void> Leave() override;
 
     Parts _parts;
     Engine::CancellationSource _refill;
     bool _isRefilling = false;
-    bool _isLeaving = false;
     Engine::ScopedSubscription _attributeSubscription;
 
     Storages::GeneralConfigStorage* _generalConfigStorage = nullptr;
     Storages::LocalizationConfigStorage* _localization = nullptr;
     GameLogic::Player::PlayerAttributeManager* _attributeManager = nullptr;
     GameLogic::Player::PlayerPerksManager* _perksManager = nullptr;
-    Libraries::RoomBackgroundsLibrary* _backgroundsLibrary = nullptr;
-    UIManager* _uiManager = nullptr;
-    GameLogic::IRoomPassage* _rooms = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     Utils::Modules::AdsModule* _adsModule = nullptr;
     Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;
