@@ -2,14 +2,12 @@
 
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
-#include "game/battle/effects/EffectsManager.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/foundation/modules/PurchaseModule.h"
 #include "game/foundation/signals/ServiceSignals.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
-#include "game/windows/ShopParticles.h"
 #include "game/windows/ShopWindow.h"
 
 namespace Cindervault::UI
@@ -17,20 +15,19 @@ namespace Cindervault::UI
 
 void ShopCardCrystals::Inject(Engine::Container& container)
 {
-    _playerProfile = &container.Resolve<GameLogic::Player::PlayerProfile>();
-    _signalBus = &container.Resolve<Engine::SignalBus>();
+    ShopCardPack::Inject(container);
     // Without the store the packs keep "---" and a tap is answered as a failed purchase.
     _purchaseModule = container.TryResolve<Utils::Modules::PurchaseModule>();
     _overlayManager = &container.Resolve<Utils::Modules::IFloatingMessageService>();
     _localization = &container.Resolve<Storages::LocalizationConfigStorage>();
     _saveLoadManager = &container.Resolve<SaveLoadLogic::SaveLoadManager>();
-    _effectsManager = container.TryResolve<GameLogic::Effects::EffectsManager>();
 }
 
 void ShopCardCrystals::SetUp()
 {
-    if (_parts.ValueText)
-        _parts.ValueText->SetText(_offer.CrystalsValue);
+    const int crystals = _purchaseModule ? _purchaseModule->GetProductCrystals(_offer.ProductType) : 0;
+    _crystalsValue = crystals > 0 ? std::to_string(crystals) : std::string();
+    SetLabel(_parts.ValueText, _crystalsValue.empty() ? std::string(UnknownValue) : _crystalsValue);
     if (!_purchaseModule)
         return;
     if (_purchaseModule->IsInitialized())
@@ -51,8 +48,7 @@ void ShopCardCrystals::OnDestroy()
 void ShopCardCrystals::OnPurchaseModuleInitialized()
 {
     _initializedSubscription.Reset();
-    if (_parts.PriceText)
-        _parts.PriceText->SetText(_purchaseModule->GetProductPrice(_offer.ProductType));
+    SetLabel(_parts.PriceText, _purchaseModule->GetProductPrice(_offer.ProductType));
 }
 
 void ShopCardCrystals::OnBtnClick()
@@ -60,7 +56,7 @@ void ShopCardCrystals::OnBtnClick()
     ShopWindow* shop = GetShopWindow();
     if (!shop || shop->IsChestOpening())
         return;
-    if (!_purchaseModule)
+    if (!_purchaseModule || _crystalsValue.empty())
     {
         _overlayManager->ShowFloatingMessage(_localization->GetText("floating_message_something_went_wrong"));
         return;
@@ -82,11 +78,9 @@ void ShopCardCrystals::OnBtnClick()
 
 void ShopCardCrystals::ConfirmPurchase()
 {
-    _playerProfile->ChangeResource(GlobalEnums::ResourceType::Crystals, _offer.CrystalsValue, false);
-    ShopParticles::Fly(_effectsManager, _signalBus, GlobalEnums::ResourceType::Crystals, _offer.CrystalsValue,
-                       _parts.ParticleStartPos.Get(), Transform(),
-                       GameLogic::Effects::AnimationTargetType::ShopCrystalsBar, ParticlesCount,
-                       _offer.ParticleIntervalStep);
+    _playerProfile->ChangeResource(GlobalEnums::ResourceType::Crystals, _crystalsValue, false);
+    FlyParticles(GlobalEnums::ResourceType::Crystals, _crystalsValue,
+                 GameLogic::Effects::AnimationTargetType::ShopCrystalsBar);
     // Real money was paid: the crystals reach the file even while saving is switched off.
     _saveLoadManager->SavePlayer(true);
 }

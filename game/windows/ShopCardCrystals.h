@@ -1,29 +1,14 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
 #include "engine/signals/ScopedSubscription.h"
-#include "engine/ui/Text.h"
 #include "game/foundation/ModuleEnums.h"
-#include "game/windows/ShopCardBase.h"
+#include "game/windows/ShopCardPack.h"
 
 #include <string>
 
-namespace Engine
-{
-class SignalBus;
-class RectTransform;
-} // namespace Engine
 namespace Cindervault::Storages
 {
 class LocalizationConfigStorage;
-}
-namespace Cindervault::GameLogic::Player
-{
-class PlayerProfile;
-}
-namespace Cindervault::GameLogic::Effects
-{
-class EffectsManager;
 }
 namespace Cindervault::SaveLoadLogic
 {
@@ -38,33 +23,27 @@ class IFloatingMessageService;
 namespace Cindervault::UI
 {
 
-// A crystal pack sold by the store for real money. Its price is the store's own text once the store has
-// answered; a paid pack is written to the profile at once, even while saving is switched off.
-class ShopCardCrystals : public ShopCardBase
+// A crystal pack sold by the store for real money. What it grants is the store settings' amount (the one
+// the store grants an order nobody waited for); its price is the store's own text once the store has
+// answered. A paid pack is written to the profile at once, even while saving is switched off.
+class ShopCardCrystals : public ShopCardPack
 {
 public:
-    static constexpr int ParticlesCount = 3;
+    static constexpr const char* UnknownValue = "---";
 
     struct Offer
     {
         Utils::Modules::PurchaseProductType ProductType = Utils::Modules::PurchaseProductType::None;
-        std::string CrystalsValue;
-        float ParticleIntervalStep = 0.1f;
-    };
-    struct Parts
-    {
-        Engine::Ref<Engine::Text> PriceText;
-        Engine::Ref<Engine::Text> ValueText;
-        Engine::Ref<Engine::RectTransform> ParticleStartPos;
     };
 
     void SetOffer(Offer offer, Parts parts)
     {
-        _offer = std::move(offer);
-        _parts = std::move(parts);
+        _offer = offer;
+        SetParts(std::move(parts));
     }
     const Offer& GetOffer() const { return _offer; }
-    const Parts& GetParts() const { return _parts; }
+    // Empty until the card is set up, and for a pack the store does not sell.
+    const std::string& CrystalsValue() const { return _crystalsValue; }
 
     void Inject(Engine::Container& container) override;
     void OnBtnClick() override;
@@ -78,12 +57,9 @@ private:
     void OnPurchaseModuleInitialized();
 
     Offer _offer;
-    Parts _parts;
+    std::string _crystalsValue;
     Engine::ScopedSubscription _initializedSubscription;
 
-    GameLogic::Player::PlayerProfile* _playerProfile = nullptr;
-    GameLogic::Effects::EffectsManager* _effectsManager = nullptr;
-    Engine::SignalBus* _signalBus = nullptr;
     Utils::Modules::PurchaseModule* _purchaseModule = nullptr;
     Utils::Modules::IFloatingMessageService* _overlayManager = nullptr;
     Storages::LocalizationConfigStorage* _localization = nullptr;

@@ -47,15 +47,11 @@ struct GoldOffer
     const char* Gold;
 };
 constexpr GoldOffer GoldPacks[] = {{10, "600"}, {50, "3.5K"}, {120, "10K"}};
-struct CrystalsOffer
-{
-    PurchaseProductType Product;
-    const char* Crystals;
-};
-constexpr CrystalsOffer CrystalPacks[] = {
-    {PurchaseProductType::CrystalsExtraSmall, "10"}, {PurchaseProductType::CrystalsSmall, "25"},
-    {PurchaseProductType::CrystalsMedium, "70"},     {PurchaseProductType::CrystalsMediumLarge, "150"},
-    {PurchaseProductType::CrystalsLarge, "320"},     {PurchaseProductType::CrystalsExtraLarge, "850"},
+// In the list's order; what each grants is the store's settings (assets/scene/services.json).
+constexpr PurchaseProductType CrystalPacks[] = {
+    PurchaseProductType::CrystalsExtraSmall, PurchaseProductType::CrystalsSmall,
+    PurchaseProductType::CrystalsMedium,     PurchaseProductType::CrystalsMediumLarge,
+    PurchaseProductType::CrystalsLarge,      PurchaseProductType::CrystalsExtraLarge,
 };
 
 Engine::GameObject& ListRow(Engine::GameObject& content, const char* name, float height)
@@ -211,8 +207,8 @@ Utils::ObjectTemplate ShopWindowTemplate::Build(Engine::AssetCatalog* catalog,
                                              "icon_price_Crystals", style.ConfirmButton);
             auto& pack = card.Card->AddComponent<ShopCardGold>();
             pack.SetBuyButton(card.Buy);
-            pack.SetOffer({GoldPacks[i].CrystalsPrice, GoldPacks[i].Gold, ParticleIntervalStep},
-                          {card.Price, card.Value, card.ParticleStart});
+            pack.SetOffer({GoldPacks[i].CrystalsPrice, GoldPacks[i].Gold},
+                          {card.Price, card.Value, card.ParticleStart, ParticleIntervalStep});
             parts.ShopButtons.push_back(&pack);
         }
 
@@ -222,15 +218,14 @@ Utils::ObjectTemplate ShopWindowTemplate::Build(Engine::AssetCatalog* catalog,
             Engine::GameObject& row = ListRow(content, "Crystals", RowHeight);
             for (int i = 0; i < 3; ++i)
             {
-                const CrystalsOffer& offer = CrystalPacks[rowIndex * 3 + i];
                 const CardParts card = OfferCard(kit, row, "CrystalsPack", CardX(i, 3),
                                                  "icon_resource_Crystals", nullptr, style.GoldButton);
                 // The store's price replaces this once the store has answered.
                 card.Price->SetText("---");
                 auto& pack = card.Card->AddComponent<ShopCardCrystals>();
                 pack.SetBuyButton(card.Buy);
-                pack.SetOffer({offer.Product, offer.Crystals, ParticleIntervalStep},
-                              {card.Price, card.Value, card.ParticleStart});
+                pack.SetOffer({CrystalPacks[rowIndex * 3 + i]},
+                              {card.Price, card.Value, card.ParticleStart, ParticleIntervalStep});
                 parts.ShopButtons.push_back(&pack);
             }
         }

@@ -259,4 +259,12 @@ std::string PurchaseModule::GetProductPrice(PurchaseProductType productType) con
     return entry->ProductPrice;
 }
 
+int PurchaseModule::GetProductCrystals(PurchaseProductType productType) const
+{
+    const auto& products = _parameters.ConsumableProducts;
+    auto entry = std::find_if(products.begin(), products.end(),
+                              [&](const PurchaseModuleProduct& p) { return p.ProductType == productType; });
+    return entry == products.end() ? 0 : entry->Crystals;
+}
+
 } // namespace Cindervault::Utils::Modules

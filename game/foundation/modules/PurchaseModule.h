@@ -57,6 +57,9 @@ public:
     // The localised price, or "---" while it is unknown.
     std::string GetProductPrice(PurchaseProductType productType) const;
 
+    // What the pack grants, from the store's settings; 0 for a pack the game does not sell.
+    int GetProductCrystals(PurchaseProductType productType) const;
+
     bool IsInitialized() const { return _isInitialized; }
     bool IsInitializationProcessing() const { return _isInitializationProcessing; }
 
