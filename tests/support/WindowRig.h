@@ -29,6 +29,7 @@
 #include "game/foundation/modules/IFloatingMessageService.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/perks/PlayerStatsManager.h"
+#include "game/player/profile/IPlayerDebuffManager.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/PlayerCardsSaveData.h"
 #include "game/player/save/ProfileSaveData.h"
@@ -90,6 +91,13 @@ struct RecordingMessages final : Utils::Modules::IFloatingMessageService
     void ShowFloatingMessage(const std::string& message) override { Shown.push_back(message); }
 };
 
+// A hero with no debuffs, for the profile's derived attack and defence (a card's description reads them).
+struct NoPlayerDebuffs final : GameLogic::Player::IPlayerDebuffManager
+{
+    bool HasDebuff(GlobalEnums::DebuffType) const override { return false; }
+    std::string GetDebuffValue(GlobalEnums::DebuffType) const override { return "0"; }
+};
+
 struct RecordingPlatform final : UI::IPlatformActions
 {
     std::vector<std::string> Opened;
@@ -116,6 +124,7 @@ protected:
 // pixels unless a picture is asked for), the signal bus with every signal declared, the storages fed small
 // tables (by table name; the rest are empty, or shipped when asked), the language, the save chain with
 // saving switched off, the UI root with its window manager, and every window of the catalogue registered.
+// The hero carries no debuffs unless Setup binds a debuff manager.
 // Outside services are fakes a test can read. One rig at a time: the application makes its clock and
 // scheduler the current ones.
 class WindowRig
@@ -283,6 +292,7 @@ public:
     Utils::Modules::AnalyticsModule Analytics;
     RecordingMessages Messages;
     RecordingPlatform Platform;
+    NoPlayerDebuffs NoDebuffs;
     // The device's browser hand-off and clipboard; every address reaches Browser through the link rules.
     Engine::FakeUrlOpener Browser;
     Engine::FakeClipboard Clipboard;
@@ -349,6 +359,12 @@ private:
         UI::WindowsCatalogue::Register(application.Catalog(), UI::UiSceneSettings::Defaults());
         if (_options.Setup)
             _options.Setup(application);
+        if (!ioc.HasBinding<GameLogic::Player::IPlayerDebuffManager>())
+            ioc.BindInstance<GameLogic::Player::IPlayerDebuffManager>(NoDebuffs);
+        // The quest banner is a HUD panel: only a rig that registers the HUD's templates has one.
+        const UI::UiSceneSettings settings = UI::UiSceneSettings::Load();
+        if (!application.Catalog().HasTemplate(settings.QuestPanelTemplate))
+            Ui.Overlay->SetTemplateKeys(settings.FloatingMessageTemplate, "");
     }
 
     Options _options;

@@ -1,4 +1,3 @@
-#include "NoPlayerDebuffs.h"
 #include "support/WindowRig.h"
 
 #include "game/data/libraries/CardBackgroundsLibrary.h"
@@ -83,8 +82,6 @@ protected:
             Backgrounds =
                 std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
             app.GetContainer().BindInstance(*Backgrounds);
-            // The hero's attack and defence, which a battle card's description reads, ask for the debuffs.
-            app.GetContainer().BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(NoDebuffs);
             // The battle cards' art.
             Memories =
                 std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
@@ -123,7 +120,6 @@ protected:
     WindowRig::Options Config;
     std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
     std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Memories;
-    NoPlayerDebuffs NoDebuffs;
     std::unique_ptr<WindowRig> Rig;
     UI::CardChooseWindow* Window = nullptr;
 };

@@ -1,4 +1,3 @@
-#include "NoPlayerDebuffs.h"
 #include "support/WindowRig.h"
 
 #include "game/battle/cards/BattleCardTemplates.h"
@@ -38,8 +37,6 @@ protected:
             Engine::Container& ioc = app.GetContainer();
             ioc.BindInstance(*Backgrounds);
             ioc.BindInstance(*Library);
-            // The hero's attack and defence, which a battle card's description reads, ask for the debuffs.
-            app.GetContainer().BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(NoDebuffs);
             // The battle cards' art.
             Memories =
                 std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
@@ -76,7 +73,6 @@ protected:
     WindowRig::Options Config;
     std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
     std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Memories;
-    NoPlayerDebuffs NoDebuffs;
     std::unique_ptr<Cindervault::Libraries::CardsLibrary> Library;
     Cards::CardsPoolManager* Pool = nullptr;
     std::unique_ptr<WindowRig> Rig;

@@ -7,7 +7,6 @@
 #include "game/data/libraries/WeaponImagesLibrary.h"
 #include "game/foundation/signals/CardSignals.h"
 #include "game/hud/TopPlayerPanel.h"
-#include "game/player/profile/IPlayerDebuffManager.h"
 #include "game/player/save/PlayerCardsSaveData.h"
 #include "game/windows/PlayerPerksWindow.h"
 #include "game/windows/PlayerWindow.h"
@@ -47,12 +46,6 @@ struct RecordingBackpack final : Zones::DropZoneController
         co_return nullptr;
     }
     std::vector<std::pair<CardType, int>> Spawned;
-};
-
-struct NoDebuffs final : Cindervault::GameLogic::Player::IPlayerDebuffManager
-{
-    bool HasDebuff(Cindervault::GlobalEnums::DebuffType) const override { return false; }
-    std::string GetDebuffValue(Cindervault::GlobalEnums::DebuffType) const override { return "0"; }
 };
 
 constexpr int TwoHandedId = 1020; // the grave greatsword, level 1
@@ -105,7 +98,6 @@ protected:
         Armors = std::make_unique<Cindervault::Libraries::ArmorImagesLibrary>(rig.App->Catalog(), libraries);
         rig.Ioc().BindInstance(*Weapons);
         rig.Ioc().BindInstance(*Armors);
-        rig.Ioc().BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(Debuffs);
     }
 
     void Wear(int weaponId, int headId)
@@ -145,7 +137,6 @@ protected:
     bool Shown(const UI::PlayerWindowPopupState& face) { return face.GetParts().Content->ActiveSelf(); }
     WindowRig& Rig() { return *Hud->Rig; }
 
-    NoDebuffs Debuffs;
     RecordingBackpack* Backpack = nullptr;
     std::unique_ptr<Cindervault::Libraries::WeaponImagesLibrary> Weapons;
     std::unique_ptr<Cindervault::Libraries::ArmorImagesLibrary> Armors;
