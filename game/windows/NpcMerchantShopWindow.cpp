@@ -51,8 +51,16 @@ Engine::Task<void> NpcMerchantShopWindow::ShowWith(const NpcMerchantShopWindowAr
     shows.push_back(ShowBase());
     co_await Engine::WhenAll(std::move(shows));
     // The bought cards are dragged into the inventory, so it lies above the merchant's dimmed screen.
-    if (self)
-        PanelOrder::BringAbove(*_uiManager, PanelType::BottomCardsPanel, *this);
+    if (!self)
+        co_return;
+    PanelOrder::BringAbove(*_uiManager, PanelType::BottomCardsPanel, *this);
+    _inventoryOrder = PanelOrder::KeepAbove(*_signalBus, *_uiManager, PanelType::BottomCardsPanel, *this);
+}
+
+Engine::Task<void> NpcMerchantShopWindow::Hide()
+{
+    _inventoryOrder.clear();
+    co_await UIWindowWithArgs<NpcMerchantShopWindowArgs>::Hide();
 }
 
 Engine::Task<void> NpcMerchantShopWindow::OnCloseBtnClick()

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/signals/ScopedSubscription.h"
 #include "engine/ui/Button.h"
 #include "game/ui/UIWindowWithArgs.h"
 #include "game/ui/args/NpcMerchantShopWindowArgs.h"
+
+#include <vector>
 
 namespace Engine
 {
 class SignalBus;
 }
+
 namespace Cindervault::Storages
 {
 class NpcShopConfigStorage;
@@ -40,6 +44,7 @@ public:
     void Inject(Engine::Container& container) override;
 
     Engine::Task<void> OnCloseBtnClick();
+    Engine::Task<void> Hide() override;
 
 protected:
     Engine::Task<void> ShowWith(const NpcMerchantShopWindowArgs& args) override;
@@ -48,6 +53,8 @@ protected:
 private:
     Parts _parts;
     bool _isClosing = false;
+    // The inventory kept above the dimmed screen while the window is up.
+    std::vector<Engine::ScopedSubscription> _inventoryOrder;
 
     Storages::NpcShopConfigStorage* _shopConfigStorage = nullptr;
     UIManager* _uiManager = nullptr;

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "engine/signals/ScopedSubscription.h"
 #include "game/foundation/GlobalEnums.h"
+
+#include <vector>
+
+namespace Engine
+{
+class SignalBus;
+}
 
 namespace Cindervault::UI
 {
@@ -14,6 +22,12 @@ class PanelOrder
 {
 public:
     static void BringAbove(UIManager& manager, GlobalEnums::PanelType panelType, UIWindow& window);
+    // Brings it above again after every later window or panel show and every window hide while the
+    // subscriptions are held (from the window's show to its hide): the manager orders its objects by
+    // priority and first appearance at each show, which puts a panel that was up before the window back
+    // under the window's dimmed screen once a popup has come and gone.
+    static std::vector<Engine::ScopedSubscription>
+    KeepAbove(Engine::SignalBus& bus, UIManager& manager, GlobalEnums::PanelType panelType, UIWindow& window);
 };
 
 } // namespace Cindervault::UI
