@@ -192,16 +192,13 @@ Engine::Task<void> PlayerPerksWindow::PlayTransition(int itemIndex, PerkCardFace
 void PlayerPerksWindow::StartPerkReplacement(int itemIndex)
 {
     _state.StartReplacement(itemIndex);
-    ++_showRun;
+    const std::uint64_t run = ++_showRun;
     const auto& offers = _perksManager->RandomPerks();
     for (int i = 0; i < static_cast<int>(_parts.Perks.size()); ++i)
-        Setup(i,
-              PlayerPerksWindowState::OfferRecord(i < static_cast<int>(offers.size()) ? offers[i]
-                                                                                      : PlayerPerkType::None),
-              false);
-    // The first offer is chosen for the player, so one tap on Choose takes it.
-    if (!_parts.Perks.empty() && _shownPerks[0] != PlayerPerkType::None)
-        OnItemClick(0);
+        Engine::Forget(FlipTo(i,
+                              PlayerPerksWindowState::OfferRecord(
+                                  i < static_cast<int>(offers.size()) ? offers[i] : PlayerPerkType::None),
+                              run));
     UpdateBottomButtons();
     SetSubtitle(SubtitleSelectPerkKey);
 }
@@ -209,13 +206,47 @@ void PlayerPerksWindow::StartPerkReplacement(int itemIndex)
 void PlayerPerksWindow::FinishPerkReplacement()
 {
     _state.Finish();
-    ++_showRun;
+    const std::uint64_t run = ++_showRun;
     UpdateBottomButtons();
     SetSubtitle(SubtitleActivePerksKey);
     const auto& slots = _perksManager->PerkSaveData().AllPerks;
     for (int i = 0; i < SetUpCount(); ++i)
         if (slots[i])
-            Setup(i, *slots[i], false);
+            Engine::Forget(FlipTo(i, *slots[i], run));
+}
+
+Engine::Task<void> PlayerPerksWindow::FlipTo(int itemIndex, SaveLoadLogic::PlayerPerkSaveItem record,
+                                             std::uint64_t run)
+{
+    Engine::Ref<PlayerPerksWindow> self(this);
+    // One card after another, left to right.
+    if (itemIndex > 0)
+        co_await Engine::Delay(static_cast<float>(itemIndex) * PlayerPerksWindowState::FlipStagger);
+    if (!self || self->_showRun != run)
+        co_return;
+    Engine::Ref<Engine::GameObject> card = self->_parts.Perks[itemIndex].Root;
+    if (card)
+    {
+        Engine::TweenManager::Current().KillTarget(&card->Transform());
+        card->Transform().SetLocalScale({1, 1});
+        co_await Engine::UiTweens::DoScale(card->Transform(), Engine::Vec2{0, 1},
+                                           PlayerPerksWindowState::FlipTime);
+    }
+    else
+        co_await Engine::Delay(PlayerPerksWindowState::FlipTime);
+    // A later flip, a choice or a new show has taken the card over: it sets the card up itself.
+    if (!self || self->_showRun != run)
+        co_return;
+    self->Setup(itemIndex, record, false);
+    // The first offer is chosen for the player as soon as it turns, so one tap on Choose takes it.
+    if (itemIndex == 0 && self->_state.IsReplacing() && PlayerPerksWindowState::IsOffer(record) &&
+        record.PerkType != PlayerPerkType::None)
+        self->OnItemClick(0);
+    if (!card)
+        co_return;
+    card->Transform().SetLocalScale({0, 1});
+    co_await Engine::UiTweens::DoScale(card->Transform(), Engine::Vec2{1, 1},
+                                       PlayerPerksWindowState::FlipTime);
 }
 
 void PlayerPerksWindow::OnItemClick(int itemIndex)

@@ -86,6 +86,8 @@ private:
     void Setup(int itemIndex, const SaveLoadLogic::PlayerPerkSaveItem& record, bool isTransitionAllowed);
     void ShowFace(int itemIndex, PerkCardFace face);
     Engine::Task<void> PlayTransition(int itemIndex, PerkCardFace from, PerkCardFace to, std::uint64_t show);
+    // The card narrows to its edge, turns to the record's face and widens again (adding and going back).
+    Engine::Task<void> FlipTo(int itemIndex, SaveLoadLogic::PlayerPerkSaveItem record, std::uint64_t run);
     void UpdateBottomButtons();
     void SetSubtitle(const char* key);
     int SetUpCount() const;

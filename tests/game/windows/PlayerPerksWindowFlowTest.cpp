@@ -99,13 +99,24 @@ TEST_F(PlayerPerksWindowFlowTest, AnOpenedSlotFlipsHalfASecondAfterOpeningAndOnl
     EXPECT_EQ(window.FaceOf(0), Face::Unlocked) << "no second flip";
 }
 
-TEST_F(PlayerPerksWindowFlowTest, AddingShowsTheOffersWithTheFirstSelectedAndChooseTakesItOnce)
+TEST_F(PlayerPerksWindowFlowTest, AddingFlipsTheCardsToTheOffersWithTheFirstSelectedAndChooseTakesItOnce)
 {
     auto first = Slot(PlayerPerkType::None, 5);
     Start({first, Slot(PlayerPerkType::None, 10), Slot(PlayerPerkType::None, 15)}, 5);
     auto& window = Open();
+    auto width = [&window](int card)
+    { return window.GetParts().Perks[card].Root->Transform().LocalScale().X; };
     Hud->Rig->Tap(window.GetParts().Perks[0].BtnAdd.Get());
+    // The cards turn one after another: the first is on its way to its edge, the last still waits.
+    Hud->Rig->RunFor(0.15);
+    EXPECT_LT(width(0), 1);
+    EXPECT_FLOAT_EQ(width(2), 1);
+    EXPECT_EQ(Faces(window), (std::vector<Face>{Face::Unlocked, Face::Locked, Face::Locked}))
+        << "the old faces until half way";
+    EXPECT_FALSE(window.GetParts().BtnChoose->Object().ActiveSelf()) << "nothing chosen before it turns";
+    Hud->Rig->RunFor(1);
     EXPECT_EQ(Faces(window), (std::vector<Face>{Face::Active, Face::Active, Face::Active}));
+    EXPECT_FLOAT_EQ(width(2), 1);
     EXPECT_EQ(window.State().ReplaceToPerk(), PlayerPerkType::Miser);
     EXPECT_TRUE(window.GetParts().BtnChoose->Object().ActiveSelf());
     EXPECT_FALSE(window.GetParts().BtnBack->Object().ActiveSelf());
@@ -123,9 +134,32 @@ TEST_F(PlayerPerksWindowFlowTest, AddingShowsTheOffersWithTheFirstSelectedAndCho
     window.GetParts().BtnChoose->Press();
     EXPECT_EQ(first->PerkType, PlayerPerkType::Miser);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(window.FaceOf(0), Face::Active);
     EXPECT_FALSE(window.State().IsReplacing());
     EXPECT_TRUE(window.GetParts().InfoContainer->ActiveSelf());
+    Hud->Rig->RunFor(1);
+    EXPECT_EQ(window.FaceOf(0), Face::Active) << "back to the slots, the first holding its perk";
+    for (int card = 0; card < 3; ++card)
+        EXPECT_FLOAT_EQ(width(card), 1);
+}
+
+TEST_F(PlayerPerksWindowFlowTest, BackFlipsTheOffersBackToTheSlotsAndTheSameOffersComeAgain)
+{
+    Start({Slot(PlayerPerkType::None, 5), Slot(PlayerPerkType::None, 10), Slot(PlayerPerkType::None, 15)}, 5);
+    auto& window = Open();
+    Hud->Rig->Tap(window.GetParts().Perks[0].BtnAdd.Get());
+    Hud->Rig->RunFor(1);
+    window.OnItemClick(0);
+    Hud->Rig->Tap(window.GetParts().BtnBack.Get());
+    Hud->Rig->RunFor(0.15);
+    EXPECT_EQ(window.FaceOf(2), Face::Active) << "the last offer turns last";
+    Hud->Rig->RunFor(1);
+    EXPECT_EQ(Faces(window), (std::vector<Face>{Face::Unlocked, Face::Locked, Face::Locked}));
+    EXPECT_FLOAT_EQ(window.GetParts().Perks[0].Root->Transform().LocalScale().X, 1);
+    EXPECT_TRUE(window.GetParts().InfoContainer->ActiveSelf());
+
+    Hud->Rig->Tap(window.GetParts().Perks[0].BtnAdd.Get());
+    Hud->Rig->RunFor(1);
+    EXPECT_EQ(window.State().ReplaceToPerk(), PlayerPerkType::Miser) << "the offers are the same";
 }
 
 TEST_F(PlayerPerksWindowFlowTest, APercentPerkOfSevenAndAHalfReadsEight)
