@@ -15,6 +15,7 @@
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/dungeon/ILootDropState.h"
+#include "game/hud/BottomCardsPanel.h"
 #include "game/hud/TopPlayerPanel.h"
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
@@ -145,6 +146,10 @@ Engine::Task<void> ShopWindow::ShowChestCardFlow(int chestId)
         _lootDrop->SetDisableTableCard(false);
     SetTopPanelButtons(false);
 
+    // The inventory comes back with the chest, but without its hide button: the strip stays up until the
+    // chest is done.
+    if (auto* bottom = _uiManager->GetPanel<BottomCardsPanel>())
+        bottom->SetPanelHideButtonVisible(false);
     _isBottomPanelActive = _uiManager->IsPanelActive(PanelType::BottomCardsPanel);
     if (_isBottomPanelActive)
         Engine::Forget(_uiManager->HidePanel(PanelType::BottomCardsPanel, true));
