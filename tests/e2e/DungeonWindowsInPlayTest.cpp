@@ -6,15 +6,21 @@
 #include "game/battle/monsters/MonsterDebuff.h"
 #include "game/battle/monsters/MonsterDebuffController.h"
 #include "game/battle/zones/DropZoneController.h"
+#include "game/battle/zones/DropZonePlayerController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 #include "game/foundation/PlayerPrefsExtensions.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/foundation/injection/SceneInjector.h"
+#include "game/hud/BottomCardsPanel.h"
+#include "game/hud/BottomCardsPanelTabController.h"
 #include "game/hud/TopPlayerPanel.h"
+#include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/player/save/PlayerCardsSaveData.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/DiaryWindow.h"
+#include "game/windows/EquipmentReplaceWindow.h"
 #include "game/windows/MonsterDebuffsWindow.h"
 #include "game/windows/QuestWindow.h"
 
@@ -30,7 +36,10 @@ namespace
 using namespace TestSupport;
 using namespace Cindervault;
 using namespace Cindervault::GameLogic;
+using GlobalEnums::CardHandType;
 using GlobalEnums::CardType;
+using GlobalEnums::DirectionType;
+using GlobalEnums::DropZoneType;
 using GlobalEnums::PanelType;
 using Utils::PlayerPrefsExtensions;
 using Utils::PrefsNames;
@@ -161,6 +170,54 @@ TEST(DungeonWindowsInPlayTest, AQuestClaimedFromTheDiaryDuringABattleIsPaidAfter
     const auto claimed = PlayerPrefsExtensions::LoadIntListPlayerPrefs(
         again.App().GetContainer().Resolve<Engine::Prefs>(), PrefsNames::ClaimedQuestsList);
     EXPECT_EQ(claimed, std::vector<int>{0});
+}
+
+// A blade in each hand; a greatsword dragged from the backpack onto the portrait asks what becomes of both
+// blades, and moving them puts both into the backpack and the greatsword into both hands.
+TEST(DungeonWindowsInPlayTest, ATwoHandedWeaponDroppedOnTheHeroMovesBothBladesToTheBackpack)
+{
+    Harness game(Game(), Harness::Settings{.Seed = 5});
+    WaitForStart(game);
+    UncoverTable(game);
+    Engine::Container& ioc = game.App().GetContainer();
+    auto& equipment = ioc.Resolve<Player::PlayerCards>().GetEquipmentSaveData();
+    constexpr int Blade = 0;
+    constexpr int Greatsword = 1020;
+    equipment.RightHandWeapon = std::make_shared<SaveLoadLogic::WeaponCardSaveData>(
+        DirectionType::Right, CardType::Weapon, Blade, CardHandType::OneHanded);
+    equipment.LeftHandWeapon = std::make_shared<SaveLoadLogic::WeaponCardSaveData>(
+        DirectionType::Left, CardType::Weapon, Blade, CardHandType::OneHanded);
+
+    Engine::Forget(Manager(game).ShowPanel(PanelType::TopPlayerPanel));
+    Engine::Forget(Manager(game).ShowPanel(PanelType::BottomCardsPanel));
+    game.AdvanceSeconds(1);
+    auto* top = Manager(game).GetPanel<UI::TopPlayerPanel>();
+    auto* bottom = Manager(game).GetPanel<UI::BottomCardsPanel>();
+    ASSERT_TRUE(top && bottom);
+    auto* hero = top->Object().GetComponentInChildren<DropZonePlayerController>();
+    ASSERT_NE(hero, nullptr);
+    DropZoneController* backpack = bottom->GetParts().TabController->CurrentTabZoneController();
+    ASSERT_NE(backpack, nullptr);
+    ASSERT_EQ(backpack->DropZoneType(), DropZoneType::Backpack);
+    auto* greatsword = Spawn<Cards::CardBase>(game, *backpack, CardType::Weapon, Greatsword);
+    ASSERT_NE(greatsword, nullptr);
+    game.AdvanceSeconds(0.6);
+    const int carried = backpack->CardsCount;
+
+    game.Drag(greatsword->Object(), hero->Object(), 12);
+    game.AdvanceSeconds(1);
+    auto* window = Manager(game).GetWindow<UI::EquipmentReplaceWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsShown()) << "both hands are taken";
+    EXPECT_EQ(window->CaseType(), UI::EquipmentReplaceWindowCaseType::TwoItems);
+    Picture(game, "e2e_equipment_replace");
+    game.Tap(window->GetParts().MoveToBackpackBtn->Object());
+    game.AdvanceSeconds(1.5);
+    EXPECT_FALSE(window->IsShown());
+    ASSERT_TRUE(equipment.RightHandWeapon && equipment.LeftHandWeapon);
+    EXPECT_EQ(equipment.RightHandWeapon->CardId, Greatsword);
+    EXPECT_EQ(equipment.LeftHandWeapon->CardId, Greatsword);
+    EXPECT_EQ(backpack->CardsCount, carried - 1 + 2) << "the greatsword left, both blades came";
 }
 
 } // namespace

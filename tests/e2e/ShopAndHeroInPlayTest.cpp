@@ -8,9 +8,11 @@
 #include "game/battle/roomcards/CardChest.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneController.h"
+#include "game/battle/zones/DropZonePlayerController.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
 #include "game/foundation/injection/SceneInjector.h"
+#include "game/hud/BottomCardsPanel.h"
 #include "game/hud/TopPlayerPanel.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
@@ -23,6 +25,7 @@
 #include "game/windows/MerchantShopBuyTab.h"
 #include "game/windows/MerchantShopWindowTabController.h"
 #include "game/windows/NpcMerchantShopWindow.h"
+#include "game/windows/PlayerPerksWindow.h"
 #include "game/windows/PlayerWindow.h"
 #include "game/windows/PlayerWindowPopupController.h"
 #include "game/windows/PlayerWindowPopupState.h"
@@ -164,6 +167,11 @@ TEST_F(ShopAndHeroInPlayTest, TheShopSellsGoldAndOpensAChestOnTheTable)
     EXPECT_EQ(shop->UnderlayWindow(), nullptr);
     EXPECT_FLOAT_EQ(shop->GetParts().FadeGroup->Alpha(), 0);
     Picture("ShopInPlay_chest.png");
+    auto* bottom = Manager().GetPanel<UI::BottomCardsPanel>();
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_TRUE(bottom->GetParts().HidePanelButton);
+    EXPECT_FALSE(bottom->GetParts().HidePanelButton->Object().ActiveSelf())
+        << "the inventory stays up while the chest lies on the table";
 
     Game.Tap(chest->Object());
     Game.AdvanceSeconds(2);
@@ -180,19 +188,32 @@ TEST_F(ShopAndHeroInPlayTest, TheShopSellsGoldAndOpensAChestOnTheTable)
     EXPECT_FALSE(shop->IsShown());
 }
 
-// The hero's sheet: the armour tab, the item popup over the worn hood, taking it off into the backpack.
-TEST_F(ShopAndHeroInPlayTest, TheHeroSheetTakesTheHoodOffIntoTheBackpack)
+// The hero's sheet from a tap on the portrait: the armour tab, the item popup over the worn hood, taking it
+// off into the backpack; then the perks, a perk added to the open slot and chosen, and back to the sheet,
+// the hero's strip coming back only once the sheet closes.
+TEST_F(ShopAndHeroInPlayTest, TheHeroSheetTakesTheHoodOffIntoTheBackpackAndAPerkIsChosen)
 {
     GameLogic::DropZoneController& backpack = Backpack();
     const std::size_t carried = backpack.GetZoneCards().size();
     auto& equipment = Container().Resolve<GameLogic::Player::PlayerCards>().GetEquipmentSaveData();
     equipment.ArmorSaveDatas.push_back(
         std::make_shared<Save::ArmorCardSaveData>(CardType::Armor, 1000, CardBodyType::Head));
-    Engine::Forget(Manager().ShowWindow(WindowType::PlayerWindow, nullptr, true));
+    // The first perk slot is open to this hero.
+    auto& slots = Profile().GetProfileSaveData()->PerkSaveData->AllPerks;
+    ASSERT_FALSE(slots.empty());
+    slots[0]->PerkType = Cindervault::GlobalEnums::PlayerPerkType::None;
+    slots[0]->UnlockLevel = 1;
+    slots[0]->IsNeedShowTransition = false;
+
+    UI::TopPlayerPanel& top = TopPanel();
+    auto* portrait = top.Object().GetComponentInChildren<GameLogic::DropZonePlayerController>();
+    ASSERT_NE(portrait, nullptr);
+    Game.Tap(portrait->Object());
     Game.AdvanceSeconds(1);
     auto* window = Manager().GetWindow<UI::PlayerWindow>();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->IsShown());
+    ASSERT_TRUE(window->IsShown()) << "a tap on the portrait opens the hero's sheet";
+    EXPECT_FALSE(Manager().IsPanelActive(PanelType::TopPlayerPanel));
     EXPECT_TRUE(Manager().IsPanelActive(PanelType::TopResourcesPanel));
     auto& tabs = *window->GetParts().TabController;
     Game.Tap(tabs.GetParts().ArmorTab->GetParts().TabButton->Object());
@@ -215,6 +236,33 @@ TEST_F(ShopAndHeroInPlayTest, TheHeroSheetTakesTheHoodOffIntoTheBackpack)
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_EQ(backpack.GetZoneCards().size(), carried + 1);
     EXPECT_TRUE(head.GetParts().DisabledState->ActiveSelf());
+
+    Game.Tap(window->GetParts().PerksBtn->Object());
+    Game.AdvanceSeconds(1);
+    auto* perks = Manager().GetWindow<UI::PlayerPerksWindow>();
+    ASSERT_NE(perks, nullptr);
+    ASSERT_TRUE(perks->IsShown());
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_FALSE(Manager().IsPanelActive(PanelType::TopPlayerPanel)) << "not between the sheet and its perks";
+    ASSERT_EQ(perks->FaceOf(0), UI::PerkCardFace::Unlocked);
+    Game.Tap(perks->GetParts().Perks[0].BtnAdd->Object());
+    Game.AdvanceSeconds(1.5);
+    ASSERT_TRUE(perks->State().IsReplacing());
+    const Cindervault::GlobalEnums::PlayerPerkType offered = perks->State().ReplaceToPerk();
+    ASSERT_NE(offered, Cindervault::GlobalEnums::PlayerPerkType::None)
+        << "the first offer is chosen for the player";
+    Picture("PerksInPlay_offers.png");
+    Game.Tap(perks->GetParts().BtnChoose->Object());
+    Game.AdvanceSeconds(1.5);
+    EXPECT_EQ(slots[0]->PerkType, offered);
+    EXPECT_EQ(perks->FaceOf(0), UI::PerkCardFace::Active);
+    Game.Tap(perks->GetParts().BtnClose->Object());
+    ASSERT_TRUE(Game.WaitUntil([&] { return window->IsShown() && !perks->IsShown(); }, 3))
+        << "the sheet comes back";
+    Game.AdvanceSeconds(1);
+    EXPECT_EQ(tabs.CurrentTab(), tabs.GetParts().WeaponsTab.Get());
+    EXPECT_FALSE(Manager().IsPanelActive(PanelType::TopPlayerPanel));
+
     Game.Tap(window->GetParts().CloseBtn->Object());
     Game.AdvanceSeconds(1);
     EXPECT_FALSE(window->IsShown());
@@ -268,13 +316,17 @@ TEST_F(ShopAndHeroInPlayTest, AMerchantSellsACardThatMustBeTakenBeforeLeaving)
     EXPECT_TRUE(window.IsShown());
     Game.Tap(info->GetParts().BtnOk->Object());
     Game.AdvanceSeconds(1);
+    const int carried = backpack.CardsCount;
+    Game.Drag(weapon->Object(), backpack.Object(), 12);
+    Game.AdvanceSeconds(1);
+    EXPECT_EQ(buy.BoughtNotTakenCardsCount(), 0);
+    EXPECT_EQ(backpack.CardsCount, carried + 1);
 
     Game.Tap(tabs.GetParts().SellTab->GetTabParts().TabButton->Object());
     Game.AdvanceSeconds(1);
     EXPECT_EQ(tabs.CurrentTab(), tabs.GetParts().SellTab.Get());
     EXPECT_FALSE(tabs.GetParts().BuyTab->IsPageActive());
     Picture("MerchantInPlay_sell.png");
-    (void)backpack;
 }
 
 } // namespace
