@@ -52,6 +52,7 @@ void WorkerPool::Run()
                 return;
             job = std::move(_jobs.front());
             _jobs.pop_front();
+            ++_running;
         }
         try
         {
@@ -65,7 +66,17 @@ void WorkerPool::Run()
         {
             Log::Error("Worker job failed: unknown exception");
         }
+        // The job's captures go before it stops counting, so nothing of it is left once Pending says 0.
+        job = nullptr;
+        std::lock_guard lock(_mutex);
+        --_running;
     }
+}
+
+std::size_t WorkerPool::Pending() const
+{
+    std::lock_guard lock(_mutex);
+    return _jobs.size() + _running;
 }
 
 WorkerPool& WorkerPool::Shared()

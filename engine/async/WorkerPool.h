@@ -25,6 +25,10 @@ public:
     // A job that throws is logged; the worker carries on.
     void Enqueue(std::function<void()> job);
     std::size_t ThreadCount() const { return _threads.size(); }
+    // Jobs queued or running. A flow that awaited a job is resumed by the first scheduler tick after
+    // its job has left this count, so a caller that runs frames only at zero sees every job take no
+    // frame at all: what a player bot needs to play the same game whatever the machine's speed.
+    std::size_t Pending() const;
 
     // The process-wide pool, started on first use.
     static WorkerPool& Shared();
@@ -32,9 +36,10 @@ public:
 private:
     void Run();
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
+    std::size_t _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };

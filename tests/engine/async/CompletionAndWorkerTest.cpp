@@ -3,6 +3,7 @@
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -172,4 +173,45 @@ TEST_F(WorkerTest, PostIsSafeFromManyThreads)
         thread.join();
     Frame();
     EXPECT_EQ(count, 400);
+}
+
+// A loop that ticks only once the pool is idle sees a job as taking no frame: the job counts while it
+// runs, and the flow waiting on it resumes in the very next tick.
+TEST(WorkerPoolTest, PendingCountsAJobUntilItHasEndedAndItsFlowResumesInTheNextTick)
+{
+    WorkerPool pool(1);
+    std::atomic<bool> release = false;
+    std::atomic<bool> ran = false;
+    pool.Enqueue(
+        [&]
+        {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ran = true;
+        });
+    pool.Enqueue([] {});
+    EXPECT_EQ(pool.Pending(), 2u) << "one running, one queued";
+    release = true;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pool.Pending() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(pool.Pending(), 0u);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(WorkerTest, AFlowWaitingOnAJobResumesInTheFirstTickOnceThePoolIsIdle)
+{
+    bool resumed = false;
+    Forget(
+        [](bool& flag) -> Task<void>
+        {
+            co_await RunOnWorker([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+            flag = true;
+        }(resumed));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (WorkerPool::Shared().Pending() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(resumed);
+    Frame();
+    EXPECT_TRUE(resumed);
 }

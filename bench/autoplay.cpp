@@ -1,0 +1,94 @@
+// The player bot's speed: a level played whole, in game seconds per wall second at the game's 1/60 s frame
+// on the null renderer, and the cost of one frame of the game while a battle runs.
+#include "AutoplaySession.h"
+#include "PlayerBot.h"
+#include "StartingHero.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace
+{
+
+using namespace Autoplay;
+
+// A folder of its own, readied with a hero past the tutorials at level 1's entrance.
+struct HeroFolder
+{
+    std::filesystem::path Path;
+    AutoplaySession::Settings Settings;
+
+    explicit HeroFolder(std::uint64_t seed)
+        : Path(std::filesystem::temp_directory_path() /
+               ("cv_bench_autoplay_" + std::to_string(std::random_device{}())))
+    {
+        std::filesystem::remove_all(Path);
+        Settings.Seed = seed;
+        Settings.AssetsDir = std::filesystem::path(CV_SOURCE_DIR) / "assets";
+        Settings.DataDir = Path;
+    }
+    ~HeroFolder() { std::filesystem::remove_all(Path); }
+    bool Prepare() { return PrepareHeroAtLevel(Settings, 1); }
+};
+
+// Level 1 from its entrance to its exit. Counters: game seconds per wall second of the whole run (the bot's
+// own decisions included), the average frame, the rooms and the game time.
+void BM_BotPlaysLevelOne(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        HeroFolder folder(static_cast<std::uint64_t>(state.range(0)));
+        if (!folder.Prepare())
+        {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        state.ResumeTiming();
+        AutoplaySession session(folder.Settings);
+        PlayerBot bot(
+            session, PlayerBot::Settings{.Seed = folder.Settings.Seed, .Goal = {BotGoal::Kind::Level, 1, 0}});
+        const BotReport report = bot.Run();
+        if (report.Outcome != "goal reached")
+            state.SkipWithError(("the bot did not finish the level: " + report.Outcome).c_str());
+        state.counters["speed_x"] = report.WallSeconds > 0 ? report.GameSeconds / report.WallSeconds : 0;
+        state.counters["frame_us"] = report.Frames > 0 ? report.FramesWallSeconds * 1e6 / report.Frames : 0;
+        state.counters["game_s"] = report.GameSeconds;
+        state.counters["rooms"] = static_cast<double>(report.Rooms.size());
+    }
+}
+BENCHMARK(BM_BotPlaysLevelOne)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One frame of the game during the battles of level 1 as the bot plays them (the bot's decisions between
+// the frames are not timed). Frames outside a battle are played but not counted.
+void BM_BattleFrame(benchmark::State& state)
+{
+    HeroFolder folder(3);
+    if (!folder.Prepare())
+    {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    AutoplaySession session(folder.Settings);
+    PlayerBot bot(session, PlayerBot::Settings{.Seed = 3, .Goal = {BotGoal::Kind::Level, 99, 0}});
+    bot.Begin();
+    for (auto _ : state)
+    {
+        while (!bot.IsInBattle())
+            if (!bot.Tick())
+            {
+                state.SkipWithError("the run ended before the battles did");
+                return;
+            }
+        const double before = session.FramesWallSeconds();
+        bot.Tick();
+        state.SetIterationTime(session.FramesWallSeconds() - before);
+    }
+    bot.End();
+}
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

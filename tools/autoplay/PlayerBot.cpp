@@ -1,0 +1,847 @@
+#include "PlayerBot.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/battle/cards/CardMemory.h"
+#include "game/battle/monsters/CardMonster.h"
+#include "game/battle/roomcards/CardAd.h"
+#include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/battle/zones/DropZonePlayerController.h"
+#include "game/battle/zones/DropZoneTableController.h"
+#include "game/composition/GameBootstrap.h"
+#include "game/data/CardEffectDatas.h"
+#include "game/data/LevelRoomDatas.h"
+#include "game/dungeon/DropManager.h"
+#include "game/dungeon/LoadingScreenController.h"
+#include "game/dungeon/RoomArrowController.h"
+#include "game/dungeon/RoomsManager.h"
+#include "game/foundation/BalanceConverterExtensions.h"
+#include "game/foundation/signals/BattleSignals.h"
+#include "game/foundation/signals/CardSignals.h"
+#include "game/foundation/signals/LevelSignals.h"
+#include "game/foundation/signals/PlayerSignals.h"
+#include "game/foundation/signals/TutorialSignals.h"
+#include "game/foundation/signals/UISignals.h"
+#include "game/hud/BattleCardsPanel.h"
+#include "game/hud/BattleCardsTurn.h"
+#include "game/hud/BottomCardsPanel.h"
+#include "game/hud/BottomCardsPanelTabController.h"
+#include "game/hud/TopPlayerPanel.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/save/TutorialType.h"
+#include "game/player/vitals/PlayerAttributeManager.h"
+#include "game/ui/LockedButton.h"
+#include "game/ui/TwoStateButton.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIWindow.h"
+#include "game/windows/AltarWindow.h"
+#include "game/windows/CampfireWindow.h"
+#include "game/windows/CardChooseItem.h"
+#include "game/windows/CardChooseWindow.h"
+#include "game/windows/DeathWindow.h"
+#include "game/windows/DialogueContainerReplyable.h"
+#include "game/windows/DialogueContainerSimple.h"
+#include "game/windows/DialogueReplyItem.h"
+#include "game/windows/DialogueWindow.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <map>
+
+namespace Autoplay
+{
+
+using namespace Cindervault;
+using GlobalEnums::CardType;
+using GlobalEnums::PlayerAttributeType;
+using Utils::BalanceConverterExtensions;
+
+namespace
+{
+
+// A moment for the screen to answer an input before the next one, as a player's eye needs.
+constexpr double SettleSeconds = 0.25;
+// A window is read once its show has settled.
+constexpr double WindowSettleSeconds = 0.6;
+
+double Number(const std::string& text)
+{
+    return BalanceConverterExtensions::GetNumberIncludingPrefix(text);
+}
+
+bool Visible(const Engine::GameObject* object)
+{
+    return object && object->ActiveInHierarchy();
+}
+
+template <typename T> T& Resolve(AutoplaySession& session)
+{
+    return session.App().GetContainer().Resolve<T>();
+}
+
+template <typename T> T* TryResolve(AutoplaySession& session)
+{
+    return session.App().GetContainer().TryResolve<T>();
+}
+
+} // namespace
+
+bool BotGoal::Parse(const std::string& text, BotGoal& goal)
+{
+    if (text == "prologue")
+    {
+        goal.Until = Kind::Prologue;
+        return true;
+    }
+    if (text == "end")
+    {
+        goal.Until = Kind::End;
+        return true;
+    }
+    constexpr std::string_view prefix = "level:";
+    if (text.starts_with(prefix))
+    {
+        const std::string number = text.substr(prefix.size());
+        if (number.empty() || number.size() > 3 ||
+            !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        goal.Until = Kind::Level;
+        goal.Level = std::stoi(number);
+        return true;
+    }
+    return false;
+}
+
+PlayerBot::PlayerBot(AutoplaySession& session, Settings settings)
+    : _session(session), _settings(std::move(settings)), _random(_settings.Seed)
+{
+    _report.Seed = _settings.Seed;
+}
+
+PlayerBot::~PlayerBot() = default;
+
+int PlayerBot::Draw(int count)
+{
+    if (count <= 1)
+        return 0;
+    return static_cast<int>(std::uniform_int_distribution<int>(0, count - 1)(_random));
+}
+
+void PlayerBot::Subscribe()
+{
+    auto& bus = Resolve<Engine::SignalBus>(_session);
+    auto progress = [this] { ++_events; };
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::RoomChangedSignal>(
+        [this](const GameEvents::RoomChangedSignal& signal)
+        {
+            ++_events;
+            OnRoomChanged(signal.RoomId);
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::WindowShowSignal>(
+        [this](const GameEvents::WindowShowSignal& signal)
+        {
+            ++_events;
+            _report.Current().Windows.push_back(std::string(GlobalEnums::ToString(signal.WindowType)));
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::MonsterDeathSignal>(
+        [this](const GameEvents::MonsterDeathSignal& signal)
+        {
+            ++_events;
+            if (signal.Monster && signal.Monster->CardType == CardType::Boss && !signal.Monster->IsAlive())
+                ++_report.BossesBeaten;
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::PlayerTurnEndedSignal>(
+        [this]
+        {
+            ++_events;
+            ++_report.Current().Turns;
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::MonsterTurnEndedSignal>(
+        [this]
+        {
+            ++_events;
+            _refusedThisTurn.clear();
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::PlayerDeathSignal>(
+        [this]
+        {
+            ++_events;
+            ++_report.Current().Deaths;
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::TutorialCompletedSignal>(
+        [this](const GameEvents::TutorialCompletedSignal& signal)
+        {
+            ++_events;
+            _report.TutorialsCompleted.push_back(std::string(GlobalEnums::ToString(signal.TutorialType)));
+        }));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::WindowHideSignal>(progress));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::CardChangedZoneSignal>(progress));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::AttributeChangedSignal>(progress));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::ResourceChangedSignal>(progress));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::RoomLoadedSignal>(progress));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::LevelChangedSignal>(progress));
+    _tokens.push_back(bus.SubscribeScoped<GameEvents::PanelShowSignal>(progress));
+}
+
+void PlayerBot::OnRoomChanged(int roomId)
+{
+    ++_roomsEntered;
+    BotReport::Room room;
+    const auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
+    room.Level = rooms ? rooms->CurrentDungeonLevel() : 0;
+    room.RoomId = roomId;
+    _report.Rooms.push_back(std::move(room));
+    _refusedThisTurn.clear();
+    _revivedThisFight = false;
+    Picture(fmt::format("level{}_room{}", _report.Rooms.back().Level, roomId));
+    Trace(fmt::format("room {} of level {}", roomId, _report.Rooms.back().Level));
+}
+
+PlayerBot::HeroSnapshot PlayerBot::ReadHero()
+{
+    HeroSnapshot hero;
+    auto& profile = Resolve<GameLogic::Player::PlayerProfile>(_session);
+    auto& attributes = Resolve<GameLogic::Player::PlayerAttributeManager>(_session);
+    hero.Health = Number(attributes.GetAttributeCurMax(PlayerAttributeType::Health).first);
+    hero.Gold = Number(profile.GoldAmount());
+    hero.Experience = profile.ExpAmount();
+    hero.Level = profile.Level();
+    return hero;
+}
+
+void PlayerBot::TrackHero()
+{
+    const HeroSnapshot now = ReadHero();
+    BotReport::Room& room = _report.Current();
+    if (now.Health < _hero.Health)
+        room.DamageTaken += _hero.Health - now.Health;
+    if (now.Gold > _hero.Gold)
+        room.Gold += now.Gold - _hero.Gold;
+    if (now.Level > _hero.Level || now.Experience > _hero.Experience)
+        room.Experience += now.Level > _hero.Level ? now.Experience : now.Experience - _hero.Experience;
+    if (now.Health < 0 || !std::isfinite(now.Health) || now.Gold < 0 || !std::isfinite(now.Gold))
+        Fault(fmt::format("a hero value out of range: health {}, gold {}", now.Health, now.Gold));
+    _hero = now;
+}
+
+void PlayerBot::Picture(const std::string& what)
+{
+    if (_settings.ScreenshotsDir.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(_settings.ScreenshotsDir, error);
+    _session.Screenshot(_settings.ScreenshotsDir / fmt::format("{:04}_{}.png", _pictures++, what));
+}
+
+void PlayerBot::Fault(const std::string& what)
+{
+    if (std::find(_report.Faults.begin(), _report.Faults.end(), what) == _report.Faults.end())
+        _report.Faults.push_back(what);
+}
+
+void PlayerBot::Trace(const std::string& what)
+{
+    if (_settings.Trace)
+        fmt::print(stderr, "[{:8.2f}] {}\n", _session.GameSeconds() - _startSeconds, what);
+}
+
+void PlayerBot::Finish(const std::string& outcome)
+{
+    _report.Outcome = outcome;
+    _finished = true;
+}
+
+bool PlayerBot::WaitForStartUp()
+{
+    auto& boot = Resolve<GameBootstrap>(_session);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!boot.IsStartUpComplete() && !boot.HasStartUpFailed())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        if (!ActOnLoadingScreen())
+            _session.Step();
+    }
+    return boot.IsStartUpComplete();
+}
+
+bool PlayerBot::ActOnLoadingScreen()
+{
+    auto& boot = Resolve<GameBootstrap>(_session);
+    auto* screen = boot.LoadingScreen();
+    if (!screen)
+        return false;
+    if (const UI::UIWindow* notice = screen->ShownNotice(); notice && notice->IsShown())
+        if (TapFirstOf(notice->Object(), {"BtnOk", "BtnCollect", "BtnContinue"}))
+            return true;
+    if (screen->IsQuotesPlaying())
+        if (const Engine::GameObject* skip = screen->Object().Find("SkipButton"); Visible(skip))
+        {
+            _session.Tap(*skip);
+            return true;
+        }
+    return false;
+}
+
+std::vector<const Engine::Button*> PlayerBot::ActiveButtons(const Engine::GameObject& root)
+{
+    std::vector<const Engine::Button*> buttons;
+    std::function<void(const Engine::GameObject&)> visit = [&](const Engine::GameObject& object)
+    {
+        if (!object.ActiveSelf())
+            return;
+        if (const auto* button = object.GetComponent<Engine::Button>(); button && button->IsInteractable())
+            buttons.push_back(button);
+        for (const auto& child : object.Children())
+            visit(*child);
+    };
+    visit(root);
+    return buttons;
+}
+
+bool PlayerBot::TapButton(const Engine::Button* button)
+{
+    if (!button || !Visible(&button->Object()) || !button->IsInteractable())
+        return false;
+    Trace("tap " + button->Object().Name());
+    _session.Tap(button->Object());
+    return true;
+}
+
+bool PlayerBot::TapFirstOf(const Engine::GameObject& root, const std::vector<std::string>& names)
+{
+    const auto buttons = ActiveButtons(root);
+    for (const std::string& name : names)
+        for (const Engine::Button* button : buttons)
+            if (button->Object().Name() == name)
+                return TapButton(button);
+    return false;
+}
+
+bool PlayerBot::ActOnWindow()
+{
+    auto& ui = Resolve<UI::UIManager>(_session);
+    if (ui.ShowsInProgress() > 0)
+        return false;
+    UI::UIWindow* window = ui.ActiveWindow();
+    if (!window)
+        for (const auto& candidate : ui.WindowsPool())
+            if (candidate && candidate->IsShown())
+                window = candidate.Get();
+    if (!window || !window->IsShown())
+    {
+        _windowSeen = nullptr;
+        return false;
+    }
+    if (_windowSeen != window)
+    {
+        _windowSeen = window;
+        _windowSeenAt = _session.GameSeconds();
+        _windowTaps = 0;
+        Picture(std::string(GlobalEnums::ToString(window->WindowType)));
+        Trace("window " + GlobalEnums::ToString(window->WindowType));
+    }
+    // Nothing is tapped while the window is still coming in.
+    if (_session.GameSeconds() - _windowSeenAt < WindowSettleSeconds)
+        return true;
+    if (ActOnWindow(*window))
+    {
+        ++_windowTaps;
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::ActOnWindow(UI::UIWindow& window)
+{
+    const Engine::GameObject& root = window.Object();
+    if (auto* choose = dynamic_cast<UI::CardChooseWindow*>(&window))
+    {
+        // The offered battle card with the most damage joins the deck; a second tap confirms it.
+        const auto& parts = choose->GetParts();
+        if (parts.ChooseButton && parts.ChooseButton->IsEnabled() && Visible(&parts.ChooseButton->Object()))
+        {
+            _session.Tap(parts.ChooseButton->Object());
+            return true;
+        }
+        const UI::CardChooseItem* best = nullptr;
+        double bestScore = -1;
+        for (const auto& item : parts.Items)
+        {
+            if (!item || !Visible(&item->Object()))
+                continue;
+            const auto* memory =
+                dynamic_cast<const GameLogic::Cards::CardMemory*>(item->GetParts().Card.Get());
+            const double score = memory ? CardScore(*memory) : 0;
+            if (score > bestScore)
+            {
+                bestScore = score;
+                best = item.Get();
+            }
+        }
+        if (best && _windowTaps < 2)
+            return TapButton(best->GetParts().CardButton.Get());
+        return TapButton(parts.SkipButton.Get());
+    }
+    if (auto* dialogue = dynamic_cast<UI::DialogueWindow*>(&window))
+    {
+        const auto& parts = dialogue->GetParts();
+        if (parts.DialogueReplyable && Visible(&parts.DialogueReplyable->Object()))
+        {
+            std::vector<const Engine::Button*> replies;
+            for (const UI::DialogueReplyItem* item : parts.DialogueReplyable->ActiveItems())
+                if (item->GetParts().ItemBtn && item->GetParts().ItemBtn->IsInteractable())
+                    replies.push_back(item->GetParts().ItemBtn.Get());
+            if (!replies.empty())
+                return TapButton(replies[static_cast<size_t>(Draw(static_cast<int>(replies.size())))]);
+        }
+        if (parts.DialogueSimple && Visible(&parts.DialogueSimple->Object()))
+            return TapButton(parts.DialogueSimple->GetParts().BtnNext.Get());
+        return false;
+    }
+    if (auto* death = dynamic_cast<UI::DeathWindow*>(&window))
+    {
+        // A revival once a fight; after that the hero runs.
+        const auto& parts = death->GetParts();
+        if (!_revivedThisFight && TapButton(parts.BtnRevive.Get()))
+        {
+            _revivedThisFight = true;
+            return true;
+        }
+        return TapButton(parts.BtnRetry.Get());
+    }
+    if (auto* campfire = dynamic_cast<UI::CampfireWindow*>(&window))
+    {
+        const auto& parts = campfire->GetParts();
+        if (_windowTaps == 0 && TapButton(parts.BtnRefillStats.Get()))
+            return true;
+        return TapButton(parts.BtnLeave.Get());
+    }
+    if (auto* altar = dynamic_cast<UI::AltarWindow*>(&window))
+    {
+        // Every upgrade the gold pays for, then away.
+        const auto& parts = altar->GetParts();
+        if (_windowTaps < 3)
+            for (const auto& purchase : parts.Purchases)
+                if (!Visible(purchase.LockContainer.Get()) && TapButton(purchase.Button.Get()))
+                    return true;
+        return TapButton(parts.BtnLeave.Get());
+    }
+    // Any other window: its way on or out, the first that shows.
+    return TapFirstOf(root, {"BtnNext", "BtnOk", "BtnCollect", "BtnContinue", "BtnConfirm", "BtnClaim",
+                             "BtnMoveToBackpack", "BtnLeave", "BtnClose", "CloseButton", "CloseBtn",
+                             "BtnBack", "BackButton", "SkipButton", "BtnCancel"});
+}
+
+double PlayerBot::CardScore(const GameLogic::Cards::CardMemory& card)
+{
+    const auto* config = card.MemoryConfig();
+    if (!config || !config->memory_info)
+        return 0;
+    const double attack = Number(Resolve<GameLogic::Player::PlayerProfile>(_session).GetPlayerGeneralAtk());
+    const double chance = std::clamp(static_cast<double>(card.TriggerChance()), 1.0, 100.0) / 100.0;
+    using namespace Storages::Datas;
+    if (const auto* hit = dynamic_cast<const PlayerAttackInfo*>(config->memory_info.get()))
+        return hit->attacks_count * hit->damage_modifier * attack * chance;
+    if (const auto* deal = dynamic_cast<const DealDamageInfo*>(config->memory_info.get()))
+        return deal->attacks_count * Number(deal->damage_value) * chance;
+    if (dynamic_cast<const RestorativeInfo*>(config->memory_info.get()))
+    {
+        auto& attributes = Resolve<GameLogic::Player::PlayerAttributeManager>(_session);
+        const auto [current, maximum] = attributes.GetAttributeCurMax(PlayerAttributeType::Health);
+        return Number(current) < Number(maximum) * _settings.PotionHealthShare ? attack * 3 : 0.01;
+    }
+    // Weakening, buffing and the rest: worth a card when nothing hits harder.
+    return attack * 0.5 * chance;
+}
+
+bool PlayerBot::IsAffordable(const GameLogic::Cards::CardMemory& card)
+{
+    auto& attributes = Resolve<GameLogic::Player::PlayerAttributeManager>(_session);
+    for (const auto& cost : card.CardCostInfo())
+    {
+        if (cost.attribute_type == PlayerAttributeType::Health)
+        {
+            // Paying with health is never worth the last of it.
+            const auto [current, maximum] = attributes.GetAttributeCurMax(PlayerAttributeType::Health);
+            if (Number(current) <= Number(cost.attribute_value) * 2)
+                return false;
+        }
+        else if (!attributes.IsEnoughAttribute(cost.attribute_type, cost.attribute_value))
+            return false;
+    }
+    return true;
+}
+
+GameLogic::DropZoneController* PlayerBot::ShownZone(GlobalEnums::DropZoneType type)
+{
+    auto& ui = Resolve<UI::UIManager>(_session);
+    if (type == GlobalEnums::DropZoneType::Player)
+    {
+        auto* top = ui.GetPanel<UI::TopPlayerPanel>();
+        auto* hero = top && top->IsShown()
+                         ? top->Object().GetComponentInChildren<GameLogic::DropZonePlayerController>()
+                         : nullptr;
+        return hero && Visible(&hero->Object()) ? hero : nullptr;
+    }
+    auto* bottom = ui.GetPanel<UI::BottomCardsPanel>();
+    if (!bottom || !bottom->IsShown() || !bottom->GetParts().TabController)
+        return nullptr;
+    auto& tabs = *bottom->GetParts().TabController;
+    for (const auto& tab : tabs.Tabs())
+        if (tab.TabZoneController && tab.TabZoneController->DropZoneType() == type)
+        {
+            if (tabs.CurrentTabZoneController() != tab.TabZoneController.Get() && tab.Button &&
+                Visible(&tab.Button->Object()))
+            {
+                // The strip shows one tab at a time: its header brings the zone up.
+                _session.Tap(tab.Button->Object());
+                _session.AdvanceSeconds(SettleSeconds);
+            }
+            if (tabs.CurrentTabZoneController() == tab.TabZoneController.Get() &&
+                tab.TabZoneController->CanAddCard())
+                return tab.TabZoneController.Get();
+        }
+    return nullptr;
+}
+
+bool PlayerBot::ActOnLoot()
+{
+    auto* drops = TryResolve<Dungeon::DropManager>(_session);
+    if (!drops || !drops->IsDropProcessing())
+        return false;
+    GameLogic::Cards::CardBase* card = drops->CurrentDropCard();
+    // The blocker stays up while the card is being dealt.
+    if (!card || !Visible(&card->Object()) ||
+        Visible(Resolve<GameBootstrap>(_session).RoomScreen().Drop.Blocker))
+        return false;
+    const std::string name = fmt::format("{}:{}", GlobalEnums::ToString(card->CardType), card->CardId());
+    if (_lootAttempts.first != card)
+        _lootAttempts = {card, 0};
+    const int attempt = _lootAttempts.second++;
+    if (attempt == 0)
+        _report.Current().Loot.push_back(name);
+    if (auto* ad = dynamic_cast<GameLogic::Cards::CardAd*>(card))
+    {
+        Trace("pass the advertisement card " + name);
+        return TapButton(ad->GetAdWidgets().CancelButton);
+    }
+    if (card->CardType == CardType::Resource)
+    {
+        Trace("collect " + name);
+        _session.Tap(card->Object());
+        return true;
+    }
+    // Where the card may go, best first: gear onto the hero, potions and spells into the pouch, the rest
+    // into the backpack.
+    using GlobalEnums::DropZoneType;
+    std::vector<DropZoneType> places;
+    const int heroLevel = Resolve<GameLogic::Player::PlayerProfile>(_session).Level();
+    const bool wearable = card->CardConfigData() && card->CardConfigData()->level <= heroLevel;
+    if ((card->CardType == CardType::Weapon || card->CardType == CardType::Armor) && wearable)
+        places = {DropZoneType::Player, DropZoneType::Backpack};
+    else if (card->CardType == CardType::Potion || card->CardType == CardType::Spell)
+        places = {DropZoneType::Pouch, DropZoneType::Backpack};
+    else if (card->CardType == CardType::Memory)
+        places = {DropZoneType::Memory, DropZoneType::Backpack};
+    else
+        places = {DropZoneType::Backpack};
+    const DropZoneType place = places[static_cast<size_t>(attempt) % places.size()];
+    GameLogic::DropZoneController* zone = ShownZone(place);
+    if (!zone)
+    {
+        if (attempt > static_cast<int>(places.size()) * 4)
+            Fault("a loot card with nowhere to go: " + name);
+        return attempt < static_cast<int>(places.size()) * 8;
+    }
+    Trace(fmt::format("drag {} into {}", name, GlobalEnums::ToString(place)));
+    if (attempt == 1)
+        Picture("loot_" + name);
+    _session.Drag(AutoplaySession::CenterOf(card->Object()), AutoplaySession::CenterOf(zone->Object()), 12);
+    // A card the zone refused flies back before it can be picked up again.
+    _session.AdvanceSeconds(1.0);
+    return true;
+}
+
+bool PlayerBot::IsInBattle()
+{
+    auto& table = Resolve<GameLogic::DropZoneTableController>(_session);
+    const auto* monster = dynamic_cast<const GameLogic::CardMonster*>(table.CurrentCard());
+    return monster && monster->IsInBattle();
+}
+
+bool PlayerBot::ActInBattle()
+{
+    auto& table = Resolve<GameLogic::DropZoneTableController>(_session);
+    auto* monster = dynamic_cast<GameLogic::CardMonster*>(table.CurrentCard());
+    if (!monster || !monster->IsInBattle() || !Visible(&monster->Object()))
+        return false;
+    auto* panel = Resolve<UI::UIManager>(_session).GetPanel<UI::BattleCardsPanel>();
+    if (!panel || !panel->IsShown() || !panel->Turn())
+        return false;
+    const auto& parts = panel->GetParts();
+    if (!panel->Turn()->IsPlayerTurnStarted() || panel->Turn()->IsShuffling() ||
+        parts.EndTurnButton->IsLocked())
+        return false;
+
+    GameLogic::Cards::CardMemory* best = nullptr;
+    double bestScore = 0;
+    for (GameLogic::Cards::CardBase* card : parts.DropZoneBattleCards->SlotCards())
+    {
+        auto* memory = dynamic_cast<GameLogic::Cards::CardMemory*>(card);
+        if (!memory || !Visible(&memory->Object()) || _refusedThisTurn.contains(memory) ||
+            !IsAffordable(*memory))
+            continue;
+        const double score = CardScore(*memory);
+        if (score > bestScore)
+        {
+            bestScore = score;
+            best = memory;
+        }
+    }
+    if (!best)
+    {
+        if (_settings.Trace)
+            for (GameLogic::Cards::CardBase* card : parts.DropZoneBattleCards->SlotCards())
+            {
+                auto* memory = dynamic_cast<GameLogic::Cards::CardMemory*>(card);
+                Trace(fmt::format("  slot: {} visible {} affordable {} score {}", card ? card->CardId() : -1,
+                                  memory && Visible(&memory->Object()), memory && IsAffordable(*memory),
+                                  memory ? CardScore(*memory) : -1));
+            }
+        Trace(fmt::format("end turn (monster {} hp)", monster->GetCurrentHp()));
+        _session.Tap(parts.EndTurnButton->Object());
+        return true;
+    }
+    const double hpBefore = Number(monster->GetCurrentHp());
+    const auto handBefore = panel->Turn()->Hand();
+    const int cardId = best->CardId();
+    Trace(fmt::format("drag card {} (worth {:.1f}) onto the monster at {} hp", cardId, bestScore,
+                      monster->GetCurrentHp()));
+    _session.Drag(AutoplaySession::CenterOf(best->Object()), AutoplaySession::CenterOf(monster->Object()),
+                  10);
+    _session.AdvanceSeconds(SettleSeconds);
+    if (panel->Turn()->Hand() == handBefore && panel->Turn()->DiscardPile().size() == 0 &&
+        best->Object().ActiveInHierarchy())
+        _refusedThisTurn.insert(best);
+    else
+        _report.Current().CardsPlayed.push_back(cardId);
+    // The blows land over a moment: the health the monster lost by the next decision is this card's.
+    _session.AdvanceSeconds(1.0);
+    if (table.CurrentCard() == monster)
+        _report.Current().DamageDealt += std::max(0.0, hpBefore - Number(monster->GetCurrentHp()));
+    else
+        _report.Current().DamageDealt += hpBefore;
+    return true;
+}
+
+bool PlayerBot::ActOnRoomCard()
+{
+    auto& table = Resolve<GameLogic::DropZoneTableController>(_session);
+    GameLogic::Cards::CardBase* card = table.CurrentCard();
+    if (!card || !Visible(&card->Object()) || !Visible(card->CardForeground()))
+        return false;
+    if (card->CardType != CardType::Chest && card->CardType != CardType::Npc)
+        return false;
+    if (_report.Current().Kind.empty())
+        _report.Current().Kind = std::string(GlobalEnums::ToString(card->CardType));
+    Trace("tap the room's card " + _report.Current().Kind);
+    _session.Tap(card->Object());
+    return true;
+}
+
+bool PlayerBot::ActOnArrows()
+{
+    auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
+    if (!rooms)
+        return false;
+    const auto& view = rooms->GetView();
+    if (!view.ArrowsCanvasGroup || view.ArrowsCanvasGroup->Alpha() < 1 ||
+        !view.ArrowsCanvasGroup->Interactable())
+        return false;
+    const auto* current = rooms->CurrentRoom();
+    if (!current)
+        return false;
+    // Where each shown arrow leads.
+    std::vector<std::pair<Dungeon::RoomArrowController*, int>> shown;
+    for (const auto& [direction, arrow] : view.Arrows)
+        if (arrow && Visible(&arrow->Object()))
+            for (const auto& data : current->arrows)
+                if (data.arrow_type == direction)
+                    shown.emplace_back(arrow, data.arrow_room_id);
+    if (shown.empty())
+        return false;
+    // Unvisited rooms first (the highlighted arrows), the way down when no room is left unvisited or the
+    // room budget is spent; otherwise the way towards the nearest unvisited room.
+    std::set<int> passed;
+    for (const BotReport::Room& room : _report.Rooms)
+        if (room.Level == rooms->CurrentDungeonLevel())
+            passed.insert(room.RoomId);
+    passed.insert(0);
+    std::map<int, const Storages::Datas::LevelRoomConfigData*> byId;
+    for (const auto& room : rooms->LevelRooms())
+        byId[room.room_id] = &room;
+    auto distanceToUnvisited = [&](int start) -> int
+    {
+        if (start < 0)
+            return 1000;
+        std::deque<std::pair<int, int>> queue{{start, 0}};
+        std::set<int> seen{start};
+        while (!queue.empty())
+        {
+            const auto [id, distance] = queue.front();
+            queue.pop_front();
+            if (!passed.contains(id))
+                return distance;
+            if (const auto it = byId.find(id); it != byId.end())
+                for (const auto& arrow : it->second->arrows)
+                    if (arrow.arrow_room_id >= 0 && seen.insert(arrow.arrow_room_id).second)
+                        queue.emplace_back(arrow.arrow_room_id, distance + 1);
+        }
+        return 1000;
+    };
+    Dungeon::RoomArrowController* chosen = nullptr;
+    int bestDistance = 1000;
+    std::vector<Dungeon::RoomArrowController*> ties;
+    for (const auto& [arrow, target] : shown)
+    {
+        const int distance = distanceToUnvisited(target);
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            ties = {arrow};
+        }
+        else if (distance == bestDistance)
+            ties.push_back(arrow);
+    }
+    const bool roomsSpent = _settings.Goal.Rooms > 0 && _roomsEntered >= _settings.Goal.Rooms;
+    if (bestDistance >= 1000 || roomsSpent)
+        for (const auto& [arrow, target] : shown)
+            if (target == Storages::Datas::RoomArrowData::NextLevelRoomIndex)
+                chosen = arrow;
+    if (!chosen && !ties.empty())
+        chosen = ties[static_cast<size_t>(Draw(static_cast<int>(ties.size())))];
+    if (!chosen)
+        return false;
+    Trace(fmt::format("arrow {}", GlobalEnums::ToString(chosen->Direction())));
+    _session.Tap(chosen->Object());
+    return true;
+}
+
+bool PlayerBot::Act()
+{
+    return ActOnLoadingScreen() || ActOnWindow() || ActOnLoot() || ActInBattle() || ActOnRoomCard() ||
+           ActOnArrows();
+}
+
+bool PlayerBot::IsGoalReached()
+{
+    auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
+    const int level = rooms ? rooms->CurrentDungeonLevel() : 0;
+    switch (_settings.Goal.Until)
+    {
+    case BotGoal::Kind::Prologue:
+        return level > 0;
+    case BotGoal::Kind::Level:
+        return level > _settings.Goal.Level;
+    case BotGoal::Kind::End:
+        return false;
+    }
+    return false;
+}
+
+const BotReport& PlayerBot::Run()
+{
+    Begin();
+    while (Tick())
+    {
+    }
+    return End();
+}
+
+void PlayerBot::Begin()
+{
+    _wallStart = std::chrono::steady_clock::now();
+    _log = std::make_unique<Engine::LogCapture>();
+    if (!_session.Started() || !WaitForStartUp())
+    {
+        Finish("start-up failed");
+        Fault("the game did not start");
+        return;
+    }
+    Subscribe();
+    // The start-up waits on files for a wall-clock time: the run's game time counts from its end.
+    _startSeconds = _session.GameSeconds();
+    _startFrames = _session.Frames();
+    _startFramesWall = _session.FramesWallSeconds();
+    auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
+    _report.StartLevel = rooms ? rooms->CurrentDungeonLevel() : 0;
+    BotReport::Room first;
+    first.Level = _report.StartLevel;
+    first.RoomId = rooms && rooms->CurrentRoom() ? rooms->CurrentRoom()->room_id : 0;
+    _report.Rooms.push_back(first);
+    _hero = ReadHero();
+    _report.HeroLevelStart = _hero.Level;
+    _lastProgress = _session.GameSeconds();
+}
+
+bool PlayerBot::Tick()
+{
+    if (_finished)
+        return false;
+    if (IsGoalReached())
+        Finish("goal reached");
+    else if (_settings.Goal.Rooms > 0 && _roomsEntered > _settings.Goal.Rooms)
+        Finish("rooms played");
+    else if (_session.GameSeconds() - _startSeconds > _settings.MaxGameSeconds)
+        Finish("time limit");
+    if (_finished)
+        return false;
+    const bool acted = _session.GameSeconds() >= _nextActionAt && Act();
+    if (acted)
+        _nextActionAt = _session.GameSeconds() + SettleSeconds;
+    _session.Step();
+    TrackHero();
+    if (_events != _eventsAtLastCheck)
+    {
+        _eventsAtLastCheck = _events;
+        _lastProgress = _session.GameSeconds();
+    }
+    else if (_session.GameSeconds() - _lastProgress > _settings.StuckSeconds)
+    {
+        Picture("stuck");
+        Fault(fmt::format("stuck: nothing happened for {:.0f} game seconds in level {} room {}",
+                          _settings.StuckSeconds, _report.Current().Level, _report.Current().RoomId));
+        Finish("stuck");
+    }
+    return !_finished;
+}
+
+const BotReport& PlayerBot::End()
+{
+    if (_log)
+        for (const std::string& message : _log->Messages(Engine::LogLevel::Error))
+            Fault("error in the log: " + message);
+    _log.reset();
+    if (auto* rooms = _session.Started() ? Resolve<GameBootstrap>(_session).Rooms() : nullptr)
+        _report.EndLevel = rooms->CurrentDungeonLevel();
+    _report.HeroLevelEnd = _session.Started() ? ReadHero().Level : 0;
+    _report.GameSeconds = _session.GameSeconds() - _startSeconds;
+    _report.Frames = _session.Frames() - _startFrames;
+    _report.FramesWallSeconds = _session.FramesWallSeconds() - _startFramesWall;
+    _report.SlowestFrames.clear();
+    for (const auto& frame : _session.SlowestFrames())
+        _report.SlowestFrames.push_back({frame.Milliseconds, frame.GameSeconds});
+    _report.WallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    return _report;
+}
+
+} // namespace Autoplay

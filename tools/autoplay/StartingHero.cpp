@@ -1,0 +1,41 @@
+#include "StartingHero.h"
+
+#include "PlayerBot.h"
+
+#include "engine/di/Container.h"
+#include "engine/storage/Prefs.h"
+#include "game/foundation/EnumReflection.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/player/cards/PlayerCards.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/save/TutorialType.h"
+
+namespace Autoplay
+{
+
+using namespace Cindervault;
+
+bool PrepareHeroAtLevel(const AutoplaySession::Settings& settings, int level)
+{
+    AutoplaySession session(settings);
+    PlayerBot::Settings botSettings;
+    botSettings.Seed = settings.Seed;
+    PlayerBot bot(session, botSettings);
+    if (!session.Started() || !bot.WaitForStartUp())
+        return false;
+    auto& profile = session.App().GetContainer().Resolve<GameLogic::Player::PlayerProfile>();
+    for (const auto& entry : GlobalEnums::EnumEntries<Tutorial::TutorialType>())
+        if (entry.Value != Tutorial::TutorialType::Undefined && entry.Value != Tutorial::TutorialType::Test)
+            profile.CompleteTutorial(entry.Value);
+    // The starting deck a hero leaves the tutorials with.
+    session.App().GetContainer().Resolve<GameLogic::Player::PlayerCards>().DeckCardsId() = {1,  1,  11, 11,
+                                                                                            12, 33, 33, 26};
+    auto& prefs = session.App().Preferences();
+    prefs.SetInt(Utils::PrefsNames::CurrentDungeonLevel, level);
+    prefs.SetInt(Utils::PrefsNames::CurrentRoomId, 0);
+    prefs.SetString(Utils::PrefsNames::PassedRoomsList, "0");
+    // The save on quitting writes the profile; the preferences reach their file before the store goes.
+    return true;
+}
+
+} // namespace Autoplay
