@@ -51,8 +51,10 @@ struct RoomScreenLayout
     float PanelButtonsSpacing = 220;
     float PanelButtonSize = 150;
     float PanelButtonsFade = 0.25f;
-    // The loot: the current card's place and those of the waiting cards, relative to the table's centre.
-    std::vector<Engine::Vec2> DropSpawnOffsets{{-350, 380}, {350, 380}, {0, 560}};
+    // The loot: the current card's place and those of the waiting cards, relative to the table's centre; the
+    // two below beside the table, the last (where further cards pile up) left of the current card, clear of
+    // the inventory strip.
+    std::vector<Engine::Vec2> DropSpawnOffsets{{-350, 380}, {350, 380}, {-350, -30}};
     // The mini-map's corner (top-left) and size, left free for it.
     Engine::RectF MiniMapRect{780, 30, 270, 270};
 };

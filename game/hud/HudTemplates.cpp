@@ -605,6 +605,9 @@ Utils::ObjectTemplate HudTemplates::BattleCardsPanel(Engine::AssetCatalog* catal
         flying.SetActive(false);
 
         auto& panel = MakeRoot<UI::BattleCardsPanel>(root, PanelType::BattleCardsPanel);
+        // Beneath every window: the boss brings the panel up while its dialogue is still open, and the hand's
+        // area would otherwise take the taps meant for the replies.
+        panel.OrderPriority = GlobalEnums::UIOrderPriority::PriorityLow;
         panel.SetParts({&zone, &drawText, &discardText, drawButton, discardButton, &endTurnButton,
                         &pouchButton, &enemy, &flying, &drawMark, &discardMark},
                        settings.CardShuffleTime);

@@ -1,0 +1,154 @@
+// Level 1's boss room in the assembled game by injected touches: the warning while rooms are left, the boss
+// turned up and met in its dialogue before any panel, a branch picked and stored, and the fight begun with a
+// strike dragged from the hand; a picture of the boss met.
+#include "RoomsWalk.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/battle/cards/CardBase.h"
+#include "game/battle/monsters/CardBoss.h"
+#include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/battle/zones/DropZoneTableController.h"
+#include "game/dungeon/MiniMapController.h"
+#include "game/dungeon/RoomsManager.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/hud/BattleCardsPanel.h"
+#include "game/player/cards/PlayerCards.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/saveload/SaveLoadManager.h"
+#include "game/player/vitals/PlayerAttributeManager.h"
+#include "game/ui/UIManager.h"
+#include "game/windows/DialogueContainerReplyable.h"
+#include "game/windows/DialogueContainerSimple.h"
+#include "game/windows/DialogueReplyItem.h"
+#include "game/windows/DialogueWindow.h"
+#include "game/windows/InfoPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace TestSupport;
+using namespace Cindervault;
+using namespace Cindervault::GameLogic;
+using GlobalEnums::DirectionType;
+using GlobalEnums::DropZoneType;
+using GlobalEnums::PlayerAttributeType;
+
+namespace
+{
+
+UI::DialogueWindow* ShownDialogue(UI::UIManager& ui)
+{
+    auto* dialogue = ui.GetWindow<UI::DialogueWindow>();
+    return dialogue && dialogue->IsShown() ? dialogue : nullptr;
+}
+
+// Taps the dialogue's phrases on until its replies show; none when it closes first.
+std::vector<UI::DialogueReplyItem*> TapToReplies(Harness& game, UI::DialogueWindow& dialogue)
+{
+    std::vector<UI::DialogueReplyItem*> replies;
+    for (int tap = 0; tap < 10 && replies.empty() && dialogue.IsShown(); ++tap)
+    {
+        game.AdvanceSeconds(2.5);
+        replies = dialogue.GetParts().DialogueReplyable->ActiveItems();
+        if (replies.empty())
+            game.Tap(dialogue.GetParts().DialogueSimple->GetParts().BtnNext->Object());
+    }
+    return replies;
+}
+
+int SlotCards(UI::BattleCardsPanel& panel)
+{
+    int count = 0;
+    for (auto* card : panel.GetParts().DropZoneBattleCards->SlotCards())
+        count += card != nullptr && card->Object().ActiveSelf();
+    return count;
+}
+
+TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike)
+{
+    TempDir folder;
+    // A hero of level 25 with a deck of strikes, halfway through level 1: every room but the cave left of
+    // the entrance, the chest above it and the campfire behind, standing in the room before the boss's.
+    StoreHeroInRoom(folder.Path(), 1, 10, "0,2,5,7,9,6,8,10",
+                    [](Harness& first)
+                    {
+                        Engine::Container& container = first.App().GetContainer();
+                        container.Resolve<Player::PlayerProfile>().GetProfileSaveData()->PlayerLevel = 25;
+                        container.Resolve<Player::PlayerCards>().DeckCardsId() = {1, 1, 1, 1, 1, 1};
+                        auto& saves = container.Resolve<SaveLoadLogic::SaveLoadManager>();
+                        saves.SavePlayer(true);
+                        saves.SavePlayerCards(true);
+                        first.AdvanceSeconds(1);
+                    });
+    Engine::LogCapture log;
+    Harness game(
+        Game(),
+        Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Automatic, .DataDir = folder.Path()});
+    WaitForStart(game);
+    Engine::Container& container = game.App().GetContainer();
+    auto& ui = container.Resolve<UI::UIManager>();
+    auto& table = container.Resolve<DropZoneTableController>();
+    auto& attributes = container.Resolve<Player::PlayerAttributeManager>();
+    ASSERT_EQ(container.Resolve<Player::PlayerProfile>().Level(), 25);
+    for (PlayerAttributeType type :
+         {PlayerAttributeType::Health, PlayerAttributeType::Mana, PlayerAttributeType::Energy})
+        attributes.ChangeAttribute(type, 100.0f);
+
+    // Rooms 1, 3 and 4 are left: the first tap towards the boss warns, the second goes in.
+    Walk(game, DirectionType::Right);
+    UI::InfoPopup* warning = nullptr;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return (warning = ui.GetWindow<UI::InfoPopup>()) && warning->IsShown(); }, 5));
+    EXPECT_EQ(game.App().Preferences().GetInt(Utils::PrefsNames::CurrentRoomId), 10) << "still outside";
+    game.AdvanceSeconds(1);
+    game.Tap(warning->GetParts().BtnOk->Object());
+    ASSERT_TRUE(game.WaitUntil([&] { return !warning->IsShown(); }, 5));
+    Walk(game, DirectionType::Right);
+
+    // The boss turns up and speaks before any panel shows.
+    UI::DialogueWindow* dialogue = nullptr;
+    ASSERT_TRUE(game.WaitUntil([&] { return (dialogue = ShownDialogue(ui)) != nullptr; }, 10));
+    auto* boss = dynamic_cast<CardBoss*>(table.CurrentCard());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(game.App().Preferences().GetInt(Utils::PrefsNames::CurrentRoomId), 11);
+    EXPECT_EQ(MapState(*Boot(game).MiniMap(), 11), "current");
+    EXPECT_FALSE(ui.IsPanelActive(GlobalEnums::PanelType::BattleCardsPanel)) << "no panel while it talks";
+    std::vector<UI::DialogueReplyItem*> replies = TapToReplies(game, *dialogue);
+    ASSERT_EQ(replies.size(), 4u) << "defiant, humble, bargain, leave";
+    const std::filesystem::path met = folder.Path() / "boss_met.png";
+    ASSERT_TRUE(game.Screenshot(met));
+    CopyPng(met, "boss_met.png");
+    game.Tap(replies[0]->GetParts().ItemBtn->Object());
+    ASSERT_TRUE(game.WaitUntil([&] { return !dialogue->IsShown(); }, 5));
+    EXPECT_EQ(game.App().Preferences().GetString(Utils::PrefsNames::BossRootKeySave), "defiant");
+    EXPECT_EQ(game.App().Preferences().GetString(Utils::PrefsNames::BossImpactKeySave), "impact_defiant");
+
+    // The fight starts once it has spoken: a strike from the hand dragged onto the boss wounds it.
+    UI::BattleCardsPanel* panel = nullptr;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return (panel = ui.GetPanel<UI::BattleCardsPanel>()) && panel->IsShown(); }, 5));
+    const auto& parts = panel->GetParts();
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return SlotCards(*panel) == 3 && !parts.EndTurnButton->IsLocked(); }, 10));
+    const std::string hpBefore = boss->GetCurrentHp();
+    Cards::CardBase* strike = nullptr;
+    for (auto* card : parts.DropZoneBattleCards->SlotCards())
+        if (card && !strike)
+            strike = card;
+    ASSERT_NE(strike, nullptr);
+    game.Drag(strike->Object(), boss->Object(), 12);
+    game.AdvanceSeconds(1.5);
+    EXPECT_NE(boss->GetCurrentHp(), hpBefore);
+    EXPECT_TRUE(boss->IsAlive());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
+}
+
+} // namespace
