@@ -1,9 +1,10 @@
 // The developer's test tutorial played in the assembled game by injected touches: its dialogues tapped
 // through in order, the blocker's tap striking the monster on the table with the hero's general attack, the
 // arrows on the three vital bars (with a picture), each mask's tap opening its inventory tab (with a picture
-// of the finger over the masked pouch tab), the swipe ended by a card dragged in the strip. Nothing is
-// recorded and it runs again at once.
+// of the finger over the masked pouch tab), the monster killed by battle cards dragged onto it, the swipe
+// ended by a drag. Its only error lines are its own two; nothing is recorded and it runs again at once.
 #include "GameStart.h"
+#include "TutorialDriver.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -46,23 +47,49 @@ namespace
 class TestTutorialPlayTest : public ::testing::Test
 {
 protected:
-    TestTutorialPlayTest() : Game(TestSupport::Game(), GameSettings()) {}
-    static Harness::Settings GameSettings()
+    TestTutorialPlayTest() : Game(TestSupport::Game(), GameSettings(PastEveryTutorial(Folder.Path()))) {}
+    static Harness::Settings GameSettings(const std::filesystem::path& folder)
     {
         Harness::Settings settings;
         settings.Seed = 11;
         settings.Renderer = Engine::RendererKind::Automatic;
+        settings.DataDir = folder;
         return settings;
+    }
+    // A saved player past every scripted tutorial: the first start's prologue (which has made the veteran
+    // hero) is stopped and both records, with tutorials 1 to 9 complete, written before the game is closed.
+    static const std::filesystem::path& PastEveryTutorial(const std::filesystem::path& folder)
+    {
+        Harness::Settings settings = GameSettings(folder);
+        settings.Renderer = Engine::RendererKind::Null;
+        Harness first(TestSupport::Game(), settings);
+        WaitForStart(first);
+        auto& container = first.App().GetContainer();
+        container.Resolve<Tut::TutorialManager>().StopTutorials();
+        auto& profile = container.Resolve<Player::PlayerProfile>();
+        for (int type = 1; type <= 9; ++type)
+            profile.CompleteTutorial(static_cast<Tut::TutorialType>(type));
+        // The writes happen on the worker, in real time; the card file holds the veteran's deck.
+        container.Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayerCards(true);
+        bool saved = false;
+        Engine::Forget(
+            [](SaveLoadLogic::SaveLoadManager& saves, bool& done) -> Engine::Task<void>
+            {
+                co_await saves.SavePlayerAndWait(true);
+                done = true;
+            }(container.Resolve<SaveLoadLogic::SaveLoadManager>(), saved));
+        EXPECT_TRUE(first.WaitUntilReal([&] { return saved; }, std::chrono::seconds(10)));
+        first.WaitUntilReal([] { return false; }, std::chrono::milliseconds(500));
+        return folder;
     }
     void SetUp() override
     {
         WaitForStart(Game);
         if (HasFatalFailure())
             return;
-        // A player past every scripted tutorial, in a room with a monster on the table and the top strip up.
-        auto& profile = Container().Resolve<Player::PlayerProfile>();
-        for (int type = 1; type <= 9; ++type)
-            profile.CompleteTutorial(static_cast<Tut::TutorialType>(type));
+        // In a room with a monster on the table and the top strip up.
+        ASSERT_TRUE(Manager().IsTutorialComplete(Tut::TutorialType::OnboardingTutorial));
+        ASSERT_FALSE(Manager().IsAnyTutorialInProgress());
         for (const char* part : {"UiRoot/Table/Title", "UiRoot/Table/Subtitle", "UiRoot/Table/Shade"})
             if (Engine::GameObject* object = Game.Find(part))
                 object->SetActive(false);
@@ -71,16 +98,17 @@ protected:
         // tabs.
         Engine::Forget(Ui().ShowPanel(GlobalEnums::PanelType::BattleCardsPanel));
         using GlobalEnums::DropZoneType;
-        Engine::Forget(
-            Ui().ShowPanel(GlobalEnums::PanelType::BottomCardsPanel,
-                           std::make_shared<UI::BottomCardsPanelArgs>(std::vector<DropZoneType>{
-                               DropZoneType::Memory, DropZoneType::Pouch, DropZoneType::Backpack})));
+        Engine::Forget(Ui().ShowPanel(
+            GlobalEnums::PanelType::BottomCardsPanel,
+            std::make_shared<UI::BottomCardsPanelArgs>(
+                std::vector<DropZoneType>{DropZoneType::Memory, DropZoneType::Pouch, DropZoneType::Backpack},
+                true)));
         auto& table = Container().Resolve<DropZoneTableController>();
         bool prepared = false;
         Engine::Forget(
             [](DropZoneTableController& t, bool& done) -> Engine::Task<void>
             {
-                if (co_await t.PrepareCardToSpawn(GlobalEnums::RoomCardType::RandomMonster, 90, 99,
+                if (co_await t.PrepareCardToSpawn(GlobalEnums::RoomCardType::RandomMonster, 91, 99,
                                                   "card_back_threshold", 10))
                     co_await t.SpawnCard();
                 done = true;
@@ -162,6 +190,7 @@ protected:
         return count;
     }
 
+    TempDir Folder;
     Harness Game;
     CardMonster* Monster = nullptr;
     std::vector<int> Groups;
@@ -201,19 +230,29 @@ TEST_F(TestTutorialPlayTest, PlayedByTouchesItShowsItsDialoguesInOrderAndRecords
     PlayDialogue(11);
     TapMaskOver(Tut::TutorialTargetType::Pouch, DropZoneType::Pouch, "test_tutorial_pouch_mask.png");
     PlayDialogue(12);
-    // The battle panel's pouch button lays the strip out with the pouch alone, so the backpack tab the next
-    // mask points at is not on screen: the tutorial waits there (its mask stays hidden, as for any target
-    // not shown).
+    TapMaskOver(Tut::TutorialTargetType::Backpack, DropZoneType::Backpack);
+
+    // The strip lies over the hand: the player closes it, then kills the monster by battle cards dragged
+    // onto it, as the driver fights when nothing points.
+    Game.Tap(Ui().GetPanel<UI::BottomCardsPanel>()->GetParts().HidePanelButton->Object());
     Game.AdvanceSeconds(1);
-    EXPECT_EQ(Groups, (std::vector<int>{8, 9, 10, 11, 12}));
-    EXPECT_TRUE(Manager().IsAnyTutorialInProgress());
-    Manager().StopTutorials();
-    Game.Step(2);
+    TutorialDriver driver(Game);
+    ASSERT_TRUE(driver.PlayUntil([&] { return !Monster->IsAlive(); }, 120))
+        << "the fight ends; " << driver.Describe();
+    EXPECT_GT(driver.Count(TutorialDriver::Move::PlayCard), 0);
+    // Dialogue 13, then the swipe from the table into the strip, ended by a drag; dialogue 14 last.
+    ASSERT_TRUE(driver.PlayUntil([&] { return !Manager().IsAnyTutorialInProgress(); }, 60))
+        << "the run ends; dialogues seen " << ::testing::PrintToString(driver.DialogueGroups());
+    EXPECT_GT(driver.Count(TutorialDriver::Move::FingerSwipe), 0);
+    for (int group : driver.DialogueGroups())
+        Groups.push_back(group);
+    // Its last dialogue is left for the player to read after the run.
+    if (Groups.back() != 14)
+        PlayDialogue(14);
+    EXPECT_EQ(Groups, (std::vector<int>{8, 9, 10, 11, 12, 13, 14}));
 
     const auto errors = log.Messages(Engine::LogLevel::Error);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.front(), "TEST TUTORIAL STARTED");
-    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_EQ(errors, (std::vector<std::string>{"TEST TUTORIAL STARTED", "TEST TUTORIAL COMPLETED"}));
 
     EXPECT_FALSE(Manager().IsTutorialComplete(Tut::TutorialType::Test));
     EXPECT_EQ(saves.IsSaveEnabled(), saveSwitch);

@@ -4,6 +4,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/cards/CardPotion.h"
@@ -91,6 +92,12 @@ void DropZoneController::RemoveCard()
 
 Engine::Task<Cards::CardBase*> DropZoneController::SpawnCard(CardType cardType, int cardId)
 {
+    return SpawnCardAt(cardType, cardId, -1);
+}
+
+Engine::Task<Cards::CardBase*> DropZoneController::SpawnCardAt(CardType cardType, int cardId,
+                                                               int siblingIndex)
+{
     if (!PoolManager)
         co_return nullptr;
     Cards::CardBase* card = co_await PoolManager->GetCard(cardType);
@@ -105,6 +112,9 @@ Engine::Task<Cards::CardBase*> DropZoneController::SpawnCard(CardType cardType, 
     if (!alive)
         co_return nullptr;
     card->Object().SetActive(wasActive);
+    // Placed before the change is announced, so the saved order follows the zone's.
+    if (siblingIndex >= 0)
+        card->Object().SetSiblingIndex(siblingIndex);
     if (auto* drag = card->Object().GetComponent<DraggableCardController>())
         SignalBus->Fire(GameEvents::CardChangedZoneSignal(drag, DropZoneType::None, DropZoneType()));
     co_return card;
@@ -201,7 +211,8 @@ void DropZoneController::HideDraggedCardSelection() const
 
 void DropZoneController::UseUpDraggedCard() const
 {
-    Manager->DropCardWithDestroy(DropZoneType::None, DropZoneType::None);
+    // The card went to the zone that used it up, whichever zone the pointer entered last.
+    Manager->DropCardWithDestroy(DropZoneType::None, DropZoneType());
 }
 
 void DropZoneController::RefuseDraggedCard() const
@@ -212,8 +223,10 @@ void DropZoneController::RefuseDraggedCard() const
 
 void DropZoneController::SetHitArea(bool isOn) const
 {
+    // A zone under a group that allows no interaction (a tutorial's lock) takes no drops.
     if (_hitAreaImage)
-        _hitAreaImage->SetRaycastTarget(isOn);
+        _hitAreaImage->SetRaycastTarget(isOn &&
+                                        Engine::CanvasGroup::For(_hitAreaImage->Object()).Interactable);
 }
 
 bool DropZoneController::IsHitAreaOn() const

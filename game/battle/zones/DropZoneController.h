@@ -73,6 +73,8 @@ public:
     virtual void AddCard(Engine::RectTransform& cardTransform);
     virtual void RemoveCard();
     virtual Engine::Task<Cards::CardBase*> SpawnCard(GlobalEnums::CardType cardType, int cardId);
+    // As SpawnCard, the card then moved to that position among the zone's cards (-1: where it landed).
+    Engine::Task<Cards::CardBase*> SpawnCardAt(GlobalEnums::CardType cardType, int cardId, int siblingIndex);
     virtual void DestroyCard(Cards::CardBase* card);
     void ClearAllCards();
     std::vector<Cards::CardBase*> GetZoneCards() const;

@@ -167,9 +167,18 @@ void DropZoneMonster::OnDrop(Engine::PointerEventData& /*eventData*/)
         return;
     }
     auto* memory = dynamic_cast<Cards::CardMemory*>(card);
+    DraggableCardController* dragged = Manager->CurrentDraggedCard();
     if (!memory->TryApplyCard(*this))
     {
         RefuseDraggedCard();
+        return;
+    }
+    // A blow that ends the battle puts the hand away at once, this card with it; it was still played here.
+    if (Manager->CurrentDraggedCard() != dragged)
+    {
+        if (SignalBus && dragged)
+            SignalBus->Fire(GameEvents::CardChangedZoneSignal(dragged, GlobalEnums::DropZoneType::BattleCards,
+                                                              DropZoneType()));
         return;
     }
     UseUpDraggedCard();

@@ -17,7 +17,8 @@ void DropZonePlayerItemArmor::SetUpZone()
 
 void DropZonePlayerItemArmor::Start()
 {
-    SlotItem = Object().GetComponent<IPlayerEquipmentSlot>();
+    // On the slot itself, or on the cover the slot's window lays over it.
+    SlotItem = Object().GetComponentInParent<IPlayerEquipmentSlot>();
     if (SlotItem)
         _supportedBodyType = SlotItem->ItemBodyType();
 }
@@ -25,8 +26,10 @@ void DropZonePlayerItemArmor::Start()
 bool DropZonePlayerItemArmor::IsNeedHandleDrag(const Cards::CardBase* card) const
 {
     const auto* armor = dynamic_cast<const Cards::CardArmor*>(card);
-    return armor && armor->ArmorConfig() && _supportedBodyType != GlobalEnums::CardBodyType::None &&
-           armor->ArmorConfig()->body_type == _supportedBodyType;
+    // The slot learns its body part when its window sets it up, which may come after this zone started.
+    const auto bodyType = SlotItem ? SlotItem->ItemBodyType() : _supportedBodyType;
+    return armor && armor->ArmorConfig() && bodyType != GlobalEnums::CardBodyType::None &&
+           armor->ArmorConfig()->body_type == bodyType;
 }
 
 void DropZonePlayerItemArmor::OnCardBeginDrag(const GameEvents::CardBeginDragSignal& signal)

@@ -14,7 +14,8 @@ void DropZonePlayerItemWeapon::SetUpZone()
 
 void DropZonePlayerItemWeapon::Start()
 {
-    SlotItem = Object().GetComponent<IPlayerEquipmentSlot>();
+    // On the slot itself, or on the cover the slot's window lays over it.
+    SlotItem = Object().GetComponentInParent<IPlayerEquipmentSlot>();
     if (SlotItem)
         _handSide = SlotItem->HandSide();
 }
@@ -29,6 +30,9 @@ void DropZonePlayerItemWeapon::OnDrop(Engine::PointerEventData& /*eventData*/)
     Cards::CardBase* card = DroppedCard();
     if (!card)
         return;
+    // The slot learns its hand when its window sets it up, which may come after this zone started.
+    if (SlotItem)
+        _handSide = SlotItem->HandSide();
     if (!IsNeedHandleDrag(card) || !PlayerCards)
     {
         RefuseDraggedCard();

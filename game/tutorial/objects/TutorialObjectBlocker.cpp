@@ -44,4 +44,9 @@ void TutorialObjectBlocker::OnBlockerClick()
         step->ClickAction();
 }
 
+bool TutorialObjectBlocker::AnswersTaps() const
+{
+    return _blockerBtn && _blockerBtn->Interactable();
+}
+
 } // namespace Cindervault::Tutorial

@@ -34,6 +34,8 @@ public:
     void Initialize(std::shared_ptr<TutorialStepBlocker> step);
     void ChangeBlockerState(bool isBlocking);
     bool IsBlocking() const;
+    // Its button answers a tap: the step forwards the tap somewhere.
+    bool AnswersTaps() const;
 
 private:
     void OnBlockerClick();

@@ -33,6 +33,10 @@ void TutorialObjectFingerPointer::StartAnimation(TutorialTarget* target, Tutoria
     _parts.FingerTransform->SetLocalScale({step.IsFlipX ? -step.Scale : step.Scale, step.Scale});
     _parts.FingerTransform->SetRotation(step.Angle);
     _animation = GetAnimation(step.PointerAnimType, step);
+    _isPointing = true;
+    _pointedTarget = target;
+    _pointedSwipeEnd = step.SwipeEnd;
+    _pointedAnimType = step.PointerAnimType;
     if (_parts.CircleTransform)
         _parts.CircleTransform->Object().SetActive(step.IsCircleEnabled);
     if (_parts.TextContainerTransform)
@@ -55,6 +59,7 @@ TutorialAnimationRunPtr TutorialObjectFingerPointer::GetAnimation(FingerPointerA
 
 void TutorialObjectFingerPointer::StopAnimation()
 {
+    _isPointing = false;
     if (!Object().ActiveInHierarchy())
         return;
     if (_animation)

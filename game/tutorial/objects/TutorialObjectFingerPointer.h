@@ -53,6 +53,11 @@ public:
     TutorialAnimationRunPtr GetAnimation(FingerPointerAnimType type, TutorialStepFingerPointer& step);
 
     bool IsAnimating() const { return _animation && _animation->IsActive(); }
+    // What the finger shows now: on which target, how, and where a swipe ends; false once it fades away.
+    bool IsPointing() const { return _isPointing && Object().ActiveInHierarchy(); }
+    TutorialTarget* PointedTarget() const { return _pointedTarget.Get(); }
+    TutorialTarget* PointedSwipeEnd() const { return _pointedSwipeEnd.Get(); }
+    FingerPointerAnimType PointedAnimType() const { return _pointedAnimType; }
 
 protected:
     void OnDestroy() override;
@@ -63,6 +68,10 @@ private:
     Engine::Vec2 _fingerInitialPos;
     Engine::Vec2 _offset;
     TutorialAnimationRunPtr _animation;
+    bool _isPointing = false;
+    Engine::Ref<TutorialTarget> _pointedTarget;
+    Engine::Ref<TutorialTarget> _pointedSwipeEnd;
+    FingerPointerAnimType _pointedAnimType = FingerPointerAnimType::Tap;
 };
 
 } // namespace Cindervault::Tutorial

@@ -32,6 +32,7 @@ void TutorialObjectMask::Show(TutorialTarget& target, std::shared_ptr<TutorialSt
 {
     _maskStep = step;
     _hideTimer.Kill();
+    _isMasking = true;
     const Vec3 point = target.CalculatePosition();
     for (const auto& hole : _masks)
     {
@@ -71,6 +72,7 @@ void TutorialObjectMask::PlayFadeAnimation(float backAlpha, float maskDefaultAlp
 
 void TutorialObjectMask::Hide()
 {
+    _isMasking = false;
     PlayFadeAnimation(0, 0, _fadeOutTime, nullptr);
     _hideTimer.Kill();
     Engine::Ref<TutorialObjectMask> self(this);

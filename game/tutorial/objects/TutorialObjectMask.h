@@ -50,6 +50,10 @@ public:
     float InitialBackAlpha() const { return _initialBackAlpha; }
     const std::vector<float>& InitialMasksAlphas() const { return _initialMasksAlphas; }
     float FadeOutTime() const { return _fadeOutTime; }
+    // The holes over the target, where a tap goes through; empty ones are skipped by the caller.
+    const std::vector<Engine::Ref<Engine::Image>>& Holes() const { return _masks; }
+    // True from Show until Hide.
+    bool IsMasking() const { return _isMasking && Object().ActiveInHierarchy(); }
 
 protected:
     void OnDestroy() override;
@@ -68,6 +72,7 @@ private:
     std::vector<float> _initialMasksAlphas;
     std::vector<Engine::TweenHandle> _fades;
     Engine::TweenHandle _hideTimer;
+    bool _isMasking = false;
 };
 
 } // namespace Cindervault::Tutorial

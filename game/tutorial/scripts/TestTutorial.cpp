@@ -9,6 +9,9 @@
 #include "game/battle/zones/DropZoneController.h"
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/foundation/signals/CardSignals.h"
+#include "game/hud/BottomCardsPanel.h"
+#include "game/hud/BottomCardsPanelTabButton.h"
+#include "game/hud/BottomCardsPanelTabController.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/objects/TutorialObjectArrowPointer.h"
@@ -61,6 +64,15 @@ void TestTutorial::Configure()
         _pouchTarget = _targetsManager->GetTutorialTargetByTag(Tag::Pouch);
         _memoryTarget = _targetsManager->GetTutorialTargetByTag(Tag::Memory);
     }
+    // The Pouch tag names the battle panel's pouch button, which lays the strip out with the pouch alone and
+    // so would take away the backpack tab this run masks next. The run goes through the strip's three tabs,
+    // so its pouch is the strip's own pouch tab, marked here.
+    if (auto* strip = _uiManager ? _uiManager->GetPanel<UI::BottomCardsPanel>() : nullptr)
+        if (auto* tabs = strip->GetParts().TabController.Get())
+            for (const auto& tab : tabs->Tabs())
+                if (tab.TabZoneController && tab.Button &&
+                    tab.TabZoneController->DropZoneType() == GlobalEnums::DropZoneType::Pouch)
+                    _pouchTarget = TutorialScriptKit::MarkAsTarget(tab.Button->Object());
     if (!_tutorialManager)
         return;
     _fingerPointer = _tutorialManager->GetTutorialObject<TutorialObjectFingerPointer>();

@@ -1,6 +1,9 @@
 #include "game/tutorial/scripts/TutorialScriptsCatalogue.h"
 
 #include "engine/di/Container.h"
+#include "game/tutorial/scripts/FirstBattleTutorial.h"
+#include "game/tutorial/scripts/PrologueStartTutorial.h"
+#include "game/tutorial/scripts/SecondBattleTutorial.h"
 #include "game/tutorial/scripts/TestTutorial.h"
 
 namespace Cindervault::Tutorial
@@ -22,6 +25,9 @@ std::span<const TutorialScriptsCatalogue::Row> TutorialScriptsCatalogue::Rows()
 {
     static const Row rows[] = {
         {TestTutorial::Name, &Make<TestTutorial>},
+        {PrologueStartTutorial::Name, &Make<PrologueStartTutorial>},
+        {FirstBattleTutorial::Name, &Make<FirstBattleTutorial>},
+        {SecondBattleTutorial::Name, &Make<SecondBattleTutorial>},
     };
     return rows;
 }

@@ -52,6 +52,8 @@ public:
     void ChangeLock(bool isLocked);
     bool IsLocked() const { return _isLocked; }
     bool IsInitialized() const { return _isInitialized; }
+    TutorialType TargetTutorial() const { return _targetTutorial; }
+    TutorialFlowPoint TargetFlowPoint() const { return _targetFlowPoint; }
 
 private:
     bool IsProfileReady() const;

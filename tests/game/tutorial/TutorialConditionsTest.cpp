@@ -1,5 +1,9 @@
 #include "TutorialRig.h"
 
+#include "game/tutorial/scripts/FirstBattleTutorial.h"
+#include "game/tutorial/scripts/PrologueStartTutorial.h"
+#include "game/tutorial/scripts/SecondBattleTutorial.h"
+
 #include "game/tutorial/conditions/TutorialRunConditionTest.h"
 #include "game/tutorial/conditions/TutorialRunConditionsCatalogue.h"
 
@@ -93,6 +97,7 @@ struct RowRig : TutorialRig
     void TestBody() override {}
     using TutorialRig::Bus;
     using TutorialRig::Initialize;
+    using TutorialRig::Manager;
     using TutorialRig::Prefs;
     using TutorialRig::Profile;
 };
@@ -100,11 +105,19 @@ struct RowRig : TutorialRig
 class TutorialConditionsTest : public TutorialRig
 {
 protected:
-    // The types the conditions asked the manager to start: the data holds no script for them, and each
-    // refusal names the type.
-    static std::vector<TutorialType> AskedToStart(const Engine::LogCapture& capture)
+    // The types the conditions asked the manager to start: a scripted one is running now; for the others
+    // the data holds no script, and each refusal names the type.
+    static std::vector<TutorialType> AskedToStart(const Engine::LogCapture& capture,
+                                                  const Tut::TutorialManager& manager)
     {
         std::vector<TutorialType> asked;
+        const Tut::ITutorial* running = manager.CurRunningTutorial();
+        if (dynamic_cast<const Tut::PrologueStartTutorial*>(running))
+            asked.push_back(TutorialType::PrologueStartTutorial);
+        else if (dynamic_cast<const Tut::FirstBattleTutorial*>(running))
+            asked.push_back(TutorialType::FirstBattleTutorial);
+        else if (dynamic_cast<const Tut::SecondBattleTutorial*>(running))
+            asked.push_back(TutorialType::SecondBattleTutorial);
         for (const auto& message : capture.Messages(Engine::LogLevel::Info))
             for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<TutorialType>())
                 if (message.find("[Tutorial] " + std::string(entry.Name) + " cannot start") !=
@@ -128,7 +141,7 @@ TEST_F(TutorialConditionsTest, EachConditionStartsItsTutorialAtItsMomentOnly)
         rig.Initialize();
         Engine::LogCapture capture;
         c.Fire(rig.Bus);
-        EXPECT_EQ(AskedToStart(capture), c.Started);
+        EXPECT_EQ(AskedToStart(capture, *rig.Manager), c.Started);
     }
 }
 

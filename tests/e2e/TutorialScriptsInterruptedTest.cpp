@@ -1,0 +1,126 @@
+// Each of the first three tutorials quit partway, at a move chosen by a seed, and the game started again
+// over the same folder: the half run changed no save file, and the tutorial replays from its first step on
+// the state it began with, then completes.
+#include "GameStart.h"
+#include "TutorialDriver.h"
+
+#include "engine/di/Container.h"
+#include "game/tutorial/TutorialManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+using namespace TestSupport;
+using namespace Cindervault;
+namespace Tut = Cindervault::Tutorial;
+using Tut::TutorialType;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// The save files of the folder and what they hold; the preference store and the analytics log are written
+// at once by design and left out.
+std::map<std::string, std::string> SaveFiles(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (name.find("pref") != std::string::npos || name.find("Pref") != std::string::npos ||
+            name.find("nalytic") != std::string::npos || name.find(".log") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[fs::relative(entry.path(), root).string()] = bytes.str();
+    }
+    return files;
+}
+
+Harness::Settings Over(const fs::path& root)
+{
+    Harness::Settings settings;
+    settings.Seed = 31;
+    settings.Renderer = Engine::RendererKind::Null;
+    settings.DataDir = root;
+    return settings;
+}
+
+Tut::TutorialManager& ManagerOf(Harness& game)
+{
+    return game.App().GetContainer().Resolve<Tut::TutorialManager>();
+}
+
+// The first dialogue group each tutorial shows.
+int FirstGroup(TutorialType type)
+{
+    switch (type)
+    {
+    case TutorialType::PrologueStartTutorial:
+        return 0;
+    case TutorialType::FirstBattleTutorial:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+} // namespace
+
+TEST(TutorialScriptsInterruptedTest, EachTutorialQuitPartwayReplaysFromItsFirstStepAndCompletes)
+{
+    TempDir folder;
+    std::mt19937 seed(29);
+    const TutorialType order[] = {TutorialType::PrologueStartTutorial, TutorialType::FirstBattleTutorial,
+                                  TutorialType::SecondBattleTutorial};
+    std::map<std::string, std::string> before;
+    for (size_t index = 0; index <= std::size(order); ++index)
+    {
+        SCOPED_TRACE(index);
+        if (index > 0)
+            EXPECT_EQ(SaveFiles(folder.Path()), before)
+                << "the half run of " << GlobalEnums::ToString(order[index - 1])
+                << " and its quit changed no save file";
+        Harness game(Game(), Over(folder.Path()));
+        WaitForStart(game);
+        if (HasFatalFailure())
+            return;
+        TutorialDriver driver(game);
+        if (index > 0)
+        {
+            // The tutorial quit last time runs again from its first step, and now completes.
+            const TutorialType replayed = order[index - 1];
+            EXPECT_FALSE(ManagerOf(game).IsTutorialComplete(replayed));
+            ASSERT_TRUE(driver.PlayUntil(
+                [&] {
+                    return ManagerOf(game).IsTutorialComplete(replayed) &&
+                           !ManagerOf(game).IsAnyTutorialInProgress();
+                },
+                400))
+                << GlobalEnums::ToString(replayed);
+            ASSERT_FALSE(driver.DialogueGroups().empty());
+            EXPECT_EQ(driver.DialogueGroups().front(), FirstGroup(replayed))
+                << "it starts from its first step";
+        }
+        if (index == std::size(order))
+            break;
+        // The next one: begun, its files read as they stand, then quit after some moves.
+        const TutorialType quit = order[index];
+        ASSERT_TRUE(driver.PlayUntil([&] { return ManagerOf(game).IsAnyTutorialInProgress(); }, 60));
+        // The previous end's saves reach the disk on the worker.
+        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(600));
+        before = SaveFiles(folder.Path());
+        const int moves = std::uniform_int_distribution<int>(2, 10)(seed);
+        for (int move = 0; move < moves && !ManagerOf(game).IsTutorialComplete(quit); ++move)
+            driver.Play();
+        ASSERT_FALSE(ManagerOf(game).IsTutorialComplete(quit)) << "quit before its end";
+        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(300));
+    }
+}
