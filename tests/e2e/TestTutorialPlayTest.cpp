@@ -22,6 +22,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/objects/TutorialObjectArrowPointer.h"
 #include "game/tutorial/objects/TutorialObjectBlocker.h"
+#include "game/tutorial/objects/TutorialObjectFingerPointer.h"
 #include "game/tutorial/objects/TutorialObjectMask.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/args/BottomCardsPanelArgs.h"
@@ -240,10 +241,30 @@ TEST_F(TestTutorialPlayTest, PlayedByTouchesItShowsItsDialoguesInOrderAndRecords
     ASSERT_TRUE(driver.PlayUntil([&] { return !Monster->IsAlive(); }, 120))
         << "the fight ends; " << driver.Describe();
     EXPECT_GT(driver.Count(TutorialDriver::Move::PlayCard), 0);
-    // Dialogue 13, then the swipe from the table into the strip, ended by a drag; dialogue 14 last.
+    // The strip up again for the swipe into it, as the fixture first had it.
+    Engine::Forget(Ui().ShowPanel(
+        GlobalEnums::PanelType::BottomCardsPanel,
+        std::make_shared<UI::BottomCardsPanelArgs>(std::vector<DropZoneType>{DropZoneType::Backpack}, true)));
+    // Dialogue 13, then the swipe from the table into the strip, ended by a drag: the table is bare after
+    // the loot, so the player drags a card of the strip along it; dialogue 14 last.
+    int swipes = 0;
+    driver.SetFingerObserver(
+        [&](TutorialDriver::Move move, const Tut::TutorialObjectFingerPointer&)
+        {
+            if (move != TutorialDriver::Move::FingerSwipe)
+                return false;
+            auto* strip = Ui().GetPanel<UI::BottomCardsPanel>();
+            auto* zone = strip ? strip->GetParts().TabController->CurrentTabZoneController() : nullptr;
+            const auto cards = zone ? zone->GetZoneCards() : std::vector<Cards::CardBase*>{};
+            if (cards.empty())
+                return false;
+            ++swipes;
+            Game.Drag(cards.front()->Object(), strip->GetParts().ScrollRect->Object(), 10);
+            return true;
+        });
     ASSERT_TRUE(driver.PlayUntil([&] { return !Manager().IsAnyTutorialInProgress(); }, 60))
-        << "the run ends; dialogues seen " << ::testing::PrintToString(driver.DialogueGroups());
-    EXPECT_GT(driver.Count(TutorialDriver::Move::FingerSwipe), 0);
+        << "the run ends; " << driver.Describe();
+    EXPECT_GT(swipes, 0);
     for (int group : driver.DialogueGroups())
         Groups.push_back(group);
     // Its last dialogue is left for the player to read after the run.

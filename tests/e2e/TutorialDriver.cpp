@@ -139,7 +139,7 @@ Move TutorialDriver::Play()
     if (_quietSince < 0)
         _quietSince = frame;
     if (frame - _quietSince >= QuietFrames)
-        if (Move move = PlayFight(); move != Move::None)
+        if (Move move = PlayFight(); move != Move::None || (move = PlayForward()) != Move::None)
         {
             _quietSince = -1;
             return move;
@@ -324,6 +324,23 @@ Move TutorialDriver::PlayFight()
     _playsThisTurn = 0;
     _game.Tap(parts.EndTurnButton->Object());
     return Made(Move::EndTurn, 2.0);
+}
+
+Move TutorialDriver::PlayForward()
+{
+    if (!_options.GoForward)
+        return Move::None;
+    auto* ui = Service<UI::UIManager>(_game);
+    auto* table = Service<GameLogic::DropZoneTableController>(_game);
+    auto* monster = table ? dynamic_cast<GameLogic::CardMonster*>(table->CurrentCard()) : nullptr;
+    auto* targets = Service<Tut::TutorialTargetsManager>(_game);
+    if ((ui && ui->ActiveWindow()) || (monster && monster->IsInBattle()) || !targets)
+        return Move::None;
+    auto* arrow = targets->GetActiveTutorialTargetByTag(Tut::TutorialTargetType::RoomArrowForward);
+    if (!arrow)
+        return Move::None;
+    _game.Tap(arrow->Object());
+    return Made(Move::Forward, 2.0);
 }
 
 } // namespace TestSupport

@@ -35,6 +35,7 @@ public:
         Loot,
         PlayCard,
         EndTurn,
+        Forward,
     };
 
     struct Options
@@ -45,6 +46,8 @@ public:
         std::string Name = "Tester";
         // Fight when nothing points; off, the driver waits instead.
         bool Fight = true;
+        // With nothing to do and the way open, take the forward arrow (the way a tutorial dungeon goes on).
+        bool GoForward = true;
     };
 
     // One more answer to a window: returns true when it made a move. Tried before the driver's own.
@@ -78,6 +81,7 @@ private:
     Move PlayWindows();
     Move PlayLoot();
     Move PlayFight();
+    Move PlayForward();
     Move Made(Move move, double settleSeconds);
 
     Harness& _game;
