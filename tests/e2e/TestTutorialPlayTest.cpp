@@ -24,6 +24,7 @@
 #include "game/tutorial/objects/TutorialObjectBlocker.h"
 #include "game/tutorial/objects/TutorialObjectFingerPointer.h"
 #include "game/tutorial/objects/TutorialObjectMask.h"
+#include "game/tutorial/scripts/PrologueStartTutorial.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/args/BottomCardsPanelArgs.h"
 #include "game/ui/tutorial/TutorialTargetsManager.h"
@@ -67,6 +68,11 @@ protected:
         WaitForStart(first);
         auto& container = first.App().GetContainer();
         container.Resolve<Tut::TutorialManager>().StopTutorials();
+        // The veteran of the tutorial dungeon, with its deck, as the prologue makes it.
+        Tut::PrologueStartTutorial veteran;
+        veteran.Inject(container);
+        veteran.PreparePlayerProfile();
+        first.AdvanceSeconds(2);
         auto& profile = container.Resolve<Player::PlayerProfile>();
         for (int type = 1; type <= 9; ++type)
             profile.CompleteTutorial(static_cast<Tut::TutorialType>(type));
