@@ -6,6 +6,7 @@
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/AnalyticsModule.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
+#include "game/foundation/modules/RewardedAd.h"
 #include "game/player/debuffs/PlayerDebuffManager.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
@@ -80,15 +81,8 @@ void DungeonServices::LogBossRootReached(const std::string& rootKey)
 
 void DungeonServices::ShowRewardedAd(std::function<void(bool)> onComplete)
 {
-    auto* ads = _container.TryResolve<Utils::Modules::AdsModule>();
-    if (!ads)
-    {
-        // No advertisements in this build: the retry fails as an unwatched advertisement would.
-        if (onComplete)
-            onComplete(false);
-        return;
-    }
-    ads->ShowAd(Utils::Modules::AdPoolType::RewardedAd, std::move(onComplete));
+    Utils::Modules::ShowRewardedAdOrFail(_container.TryResolve<Utils::Modules::AdsModule>(),
+                                         std::move(onComplete));
 }
 
 void DungeonServices::ShowFloatingMessage(const std::string& text)

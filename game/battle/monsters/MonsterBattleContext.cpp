@@ -9,6 +9,7 @@
 #include "game/foundation/modules/AnalyticsModule.h"
 #include "game/foundation/modules/AudioModule.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
+#include "game/foundation/modules/RewardedAd.h"
 #include "game/player/debuffs/PlayerDebuffManager.h"
 #include "game/player/perks/PlayerPerksManager.h"
 #include "game/player/perks/PlayerStatsManager.h"
@@ -101,14 +102,8 @@ std::string MonsterBattleContext::GetBossRootKey() const
 
 void MonsterBattleContext::ShowRewardedAd(std::function<void(bool)> onComplete)
 {
-    auto* ads = _container.TryResolve<Utils::Modules::AdsModule>();
-    if (!ads)
-    {
-        if (onComplete)
-            onComplete(false);
-        return;
-    }
-    ads->ShowAd(Utils::Modules::AdPoolType::RewardedAd, std::move(onComplete));
+    Utils::Modules::ShowRewardedAdOrFail(_container.TryResolve<Utils::Modules::AdsModule>(),
+                                         std::move(onComplete));
 }
 
 void MonsterBattleContext::ShowFloatingMessage(const std::string& text)

@@ -8,6 +8,7 @@
 #include "game/data/DialogueDatas.h"
 #include "game/foundation/modules/AdsModule.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
+#include "game/foundation/modules/RewardedAd.h"
 #include "game/player/vitals/IDeathDialogueServices.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/args/DialogueWindowArgs.h"
@@ -51,10 +52,7 @@ public:
 
     void ShowRewardedAd(std::function<void(bool isSuccess)> onAdShown) override
     {
-        if (_ads)
-            _ads->ShowAd(Utils::Modules::AdPoolType::RewardedAd, std::move(onAdShown));
-        else if (onAdShown)
-            onAdShown(false);
+        Utils::Modules::ShowRewardedAdOrFail(_ads, std::move(onAdShown));
     }
 
     void ShowFloatingMessage(const std::string& message) override

@@ -4,6 +4,7 @@
 #include "engine/services/FakeAdService.h"
 #include "game/foundation/modules/AdBlockBase.h"
 #include "game/foundation/modules/AdsModule.h"
+#include "game/foundation/modules/RewardedAd.h"
 
 using namespace Cindervault;
 using namespace Cindervault::Utils::Modules;
@@ -178,6 +179,27 @@ TEST_F(AdsModuleTest, ACallerIsNeverLeftWaiting)
     EXPECT_EQ(refused.Heard, std::vector<bool>{false});
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "_rewardedAd.IsAdReady - False"));
     EXPECT_EQ(rewarded->ShowCalls, 1);
+}
+
+TEST_F(AdsModuleTest, RewardedAdOrFailShowsThroughTheModuleOrFailsWithoutOne)
+{
+    InitializeModule();
+    rewarded->RaiseLoaded();
+    Caller shown;
+    ShowRewardedAdOrFail(module.get(), shown.Callback());
+    ASSERT_EQ(rewarded->ShowCalls, 1);
+    rewarded->RaiseRewarded();
+    rewarded->RaiseClosed();
+    EXPECT_EQ(shown.Heard, std::vector<bool>{true});
+
+    Caller nothingReady;
+    ShowRewardedAdOrFail(module.get(), nothingReady.Callback());
+    EXPECT_EQ(nothingReady.Heard, std::vector<bool>{false});
+
+    Caller noModule;
+    ShowRewardedAdOrFail(nullptr, noModule.Callback());
+    EXPECT_EQ(noModule.Heard, std::vector<bool>{false}) << "a build without advertisements answers at once";
+    ShowRewardedAdOrFail(nullptr, {}); // no one to answer: nothing to call
 }
 
 TEST_F(AdsModuleTest, FailedLoadsRetryWithinTheirBudget)
