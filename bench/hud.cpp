@@ -1,4 +1,4 @@
-#include "HeadlessGame.h"
+#include "BenchSupport.h"
 
 #include "engine/app/Application.h"
 #include "engine/async/Scheduler.h"
@@ -39,12 +39,8 @@ struct BattleHud
     {
         std::filesystem::remove_all(Data);
         App = std::make_unique<Application>(BenchSupport::HeadlessGameOptions("HudBench", Data));
-        if (!BenchSupport::StartGame(*App) ||
-            !BenchSupport::RunUntilStartedUp(*App, std::chrono::seconds(10)))
-        {
-            state.SkipWithError("the game did not start");
+        if (!BenchSupport::StartOrSkip(state, *App, std::chrono::seconds(10)))
             return;
-        }
         App->Clock().SetVirtual(true, 1.0 / 60);
         Container& container = App->GetContainer();
         container.Resolve<CV::GameLogic::Player::PlayerCards>().DeckCardsId() = {1, 1, 1, 1, 1};

@@ -3,7 +3,7 @@
 // game, headless on the null renderer, the frames and time from the map window's request to its first shown
 // frame (counters first_frames/first_ms for the first request, which builds the window; later requests in
 // the loop).
-#include "HeadlessGame.h"
+#include "BenchSupport.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextResources.h"
@@ -43,15 +43,6 @@ std::filesystem::path Assets()
     return std::filesystem::path(CV_SOURCE_DIR) / "assets";
 }
 
-std::filesystem::path FreshFolder(const char* name)
-{
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (std::string(name) + "_" +
-                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // The shipped level whose grid has the most cells.
 int LargestLevel(const Cindervault::Storages::LevelRoomsConfigStorage& rooms)
 {
@@ -80,7 +71,7 @@ struct MapScene
     Engine::AssetCatalog Catalog;
     Engine::Container Container;
     Engine::Scene Scene;
-    std::filesystem::path Folder = FreshFolder("cv_bench_map");
+    std::filesystem::path Folder = BenchSupport::FreshFolder("cv_bench_map");
     Engine::Prefs Preferences{Folder / "prefs.sqlite"};
     Cindervault::Storages::LevelRoomsConfigStorage Rooms;
     Dungeon::MapManager Manager;
@@ -188,23 +179,13 @@ Shown RequestAndWaitForFirstShownFrame(Engine::Application& app, Cindervault::UI
     return shown;
 }
 
-void HideMap(Engine::Application& app, Cindervault::UI::UIManager& manager)
-{
-    Engine::Scheduler::Current().Start(manager.HideWindow(Cindervault::GlobalEnums::WindowType::MapWindow));
-    for (int i = 0; i < 120; ++i)
-        app.RunFrame();
-}
-
 void BM_MapWindowRequestToFirstShownFrame(benchmark::State& state)
 {
-    const auto folder = FreshFolder("cv_bench_map_game");
+    const auto folder = BenchSupport::FreshFolder("cv_bench_map_game");
     {
         Engine::Application app(BenchSupport::HeadlessGameOptions("Cindervault", folder));
-        if (!BenchSupport::StartGame(app) || !BenchSupport::RunUntilStartedUp(app, std::chrono::seconds(30)))
-        {
-            state.SkipWithError("the game did not start");
+        if (!BenchSupport::StartOrSkip(state, app))
             return;
-        }
         auto& ioc = app.GetContainer();
         auto& rooms = ioc.Resolve<Cindervault::Storages::LevelRoomsConfigStorage>();
         const int level = LargestLevel(rooms);
@@ -212,7 +193,7 @@ void BM_MapWindowRequestToFirstShownFrame(benchmark::State& state)
         app.Preferences().SetInt(PrefsNames::CurrentRoomId, 0);
         auto& manager = ioc.Resolve<Cindervault::UI::UIManager>();
         const Shown first = RequestAndWaitForFirstShownFrame(app, manager);
-        HideMap(app, manager);
+        BenchSupport::HideAndSettle(app, manager, Cindervault::GlobalEnums::WindowType::MapWindow);
         int frames = 0;
         for (auto _ : state)
         {
@@ -220,7 +201,7 @@ void BM_MapWindowRequestToFirstShownFrame(benchmark::State& state)
             frames = shown.Frames;
             state.SetIterationTime(shown.Milliseconds / 1000);
             state.PauseTiming();
-            HideMap(app, manager);
+            BenchSupport::HideAndSettle(app, manager, Cindervault::GlobalEnums::WindowType::MapWindow);
             state.ResumeTiming();
         }
         state.counters["first_frames"] = first.Frames;

@@ -2,7 +2,7 @@
 // merchant's "shop" reply (the window's request) to the last offer of the largest seller shown in the buy
 // row, the offers spawning one after another (counters first_frames/first_ms for the first request, which
 // builds the window; later requests in the loop).
-#include "HeadlessGame.h"
+#include "BenchSupport.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
@@ -26,15 +26,6 @@ namespace
 
 namespace UI = Cindervault::UI;
 using Cindervault::GlobalEnums::WindowType;
-
-std::filesystem::path FreshFolder(const char* name)
-{
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (std::string(name) + "_" +
-                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // The shipped seller with the most offers, and their number (sellers are numbered below 1000).
 std::pair<int, int> LargestSeller(const Cindervault::Storages::NpcShopConfigStorage& shops)
@@ -83,21 +74,16 @@ Shown RequestAndWaitForLastOffer(Engine::Application& app, UI::UIManager& manage
 // Closed as the game closes it: nothing bought lies in the row.
 void Close(Engine::Application& app, UI::UIManager& manager)
 {
-    Engine::Scheduler::Current().Start(manager.HideWindow(WindowType::NpcMerchantShopWindow));
-    for (int i = 0; i < 120; ++i)
-        app.RunFrame();
+    BenchSupport::HideAndSettle(app, manager, WindowType::NpcMerchantShopWindow);
 }
 
 void BM_MerchantReplyToLastOfferShown(benchmark::State& state)
 {
-    const auto folder = FreshFolder("cv_bench_merchant_game");
+    const auto folder = BenchSupport::FreshFolder("cv_bench_merchant_game");
     {
         Engine::Application app(BenchSupport::HeadlessGameOptions("Cindervault", folder));
-        if (!BenchSupport::StartGame(app) || !BenchSupport::RunUntilStartedUp(app, std::chrono::seconds(30)))
-        {
-            state.SkipWithError("the game did not start");
+        if (!BenchSupport::StartOrSkip(state, app))
             return;
-        }
         auto& ioc = app.GetContainer();
         const auto [seller, offers] =
             LargestSeller(ioc.Resolve<Cindervault::Storages::NpcShopConfigStorage>());

@@ -1,6 +1,6 @@
 // A room change in the running game: the fades out, the next room's background and arrows, the fades in,
 // one frame after another on the null renderer, as the player's tap on an arrow starts it.
-#include "HeadlessGame.h"
+#include "BenchSupport.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/signals/SignalBus.h"
@@ -26,11 +26,8 @@ void BM_RoomChangeFrames(benchmark::State& state)
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "cv_bench_rooms";
     std::filesystem::remove_all(folder);
     Engine::Application app(BenchSupport::HeadlessGameOptions("Cindervault", folder));
-    if (!BenchSupport::StartGame(app) || !BenchSupport::RunUntilStartedUp(app, std::chrono::seconds(30)))
-    {
-        state.SkipWithError("the game did not start");
+    if (!BenchSupport::StartOrSkip(state, app))
         return;
-    }
     auto& boot = app.GetContainer().Resolve<GameBootstrap>();
     Dungeon::RoomsManager& rooms = *boot.Rooms();
     app.Preferences().SetString(Utils::PrefsNames::PassedRoomsList, "0,1,2");

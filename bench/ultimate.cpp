@@ -1,4 +1,4 @@
-#include "HeadlessGame.h"
+#include "BenchSupport.h"
 
 #include "engine/app/Application.h"
 #include "engine/async/Scheduler.h"
@@ -29,11 +29,8 @@ void BM_UltimateFrame(benchmark::State& state)
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "cv_bench_ultimate";
     std::filesystem::remove_all(data);
     Application app(BenchSupport::HeadlessGameOptions("UltimateBench", data));
-    if (!BenchSupport::StartGame(app) || !BenchSupport::RunUntilStartedUp(app, std::chrono::seconds(10)))
-    {
-        state.SkipWithError("the game did not start");
+    if (!BenchSupport::StartOrSkip(state, app, std::chrono::seconds(10)))
         return;
-    }
     auto& container = app.GetContainer();
     auto& table = container.Resolve<Cindervault::GameLogic::DropZoneTableController>();
     auto& ui = container.Resolve<Cindervault::UI::UIManager>();
