@@ -209,6 +209,40 @@ private:
     }
 };
 
+// A hero's live records: the profile (a new hero's in that language unless one is given) and an empty
+// inventory.
+inline void StartLiveRecords(PlayerProfile& profile, PlayerCards& cards, const std::string& language,
+                             std::optional<SaveLoadLogic::ProfileSaveData> save = std::nullopt)
+{
+    profile.SetProfileSaveData(save ? std::move(*save) : SaveLoadLogic::ProfileSaveData::CreateNew(language));
+    SaveLoadLogic::PlayerCardsSaveData records;
+    records.inventorySaveData = std::make_shared<SaveLoadLogic::InventorySaveData>();
+    cards.SetPlayerCardsSaveData(std::move(records));
+}
+
+// The real save chain, profile, cards and stats over the live records, bound and injected, saving switched
+// off; whatever they reach besides must be bound first.
+inline void BindLiveRecords(Engine::Container& ioc, SaveLoadLogic::SaveLoadSystem& system,
+                            SaveLoadLogic::SaveLoadManager& saves, PlayerProfile& profile, PlayerCards& cards,
+                            PlayerStatsManager& stats)
+{
+    ioc.BindInstance(system);
+    ioc.BindInstance(saves);
+    ioc.BindInstance(profile);
+    ioc.BindInstance<SaveLoadLogic::IProfileSaveDataHolder>(profile);
+    ioc.BindInstance(cards);
+    ioc.BindInstance<SaveLoadLogic::IPlayerCardsSaveDataHolder>(cards);
+    ioc.BindInstance(stats);
+    system.Inject(ioc);
+    saves.Inject(ioc);
+    // The file round trip belongs to the save tests; here only the live records matter.
+    saves.ChangeSaveEnabled(false);
+    saves.ChangeCheatSaveEnabled(false);
+    profile.Inject(ioc);
+    cards.Inject(ioc);
+    stats.Inject(ioc);
+}
+
 // The real player services over a new hero's live records, saving switched off, bound into the container of a
 // rig that stands on its own clock (the card, zone and monster rigs, whose cards reach the hero). The
 // general, level, stat, perk and dialogue tables come from the text source the rig has set; the rig binds its
@@ -231,29 +265,12 @@ public:
         ioc.BindInstance(Perks);
         ioc.BindInstance(Dialogues);
         ioc.BindInstance(_folder);
-        ioc.BindInstance(System);
-        ioc.BindInstance(Saves);
-        ioc.BindInstance(Profile);
-        ioc.BindInstance<SaveLoadLogic::IProfileSaveDataHolder>(Profile);
-        ioc.BindInstance(Cards);
-        ioc.BindInstance<SaveLoadLogic::IPlayerCardsSaveDataHolder>(Cards);
-        ioc.BindInstance(StatsManager);
         ioc.BindInstance(PerksManager);
         ioc.BindInstance(Vitals);
         ioc.BindInstance(Debuffs);
         ioc.BindInstance<IPlayerDebuffManager>(Debuffs);
-        Profile.SetProfileSaveData(SaveLoadLogic::ProfileSaveData::CreateNew("en_US"));
-        SaveLoadLogic::PlayerCardsSaveData cards;
-        cards.inventorySaveData = std::make_shared<SaveLoadLogic::InventorySaveData>();
-        Cards.SetPlayerCardsSaveData(std::move(cards));
-        System.Inject(ioc);
-        Saves.Inject(ioc);
-        // The file round trip belongs to the save tests; here only the live records matter.
-        Saves.ChangeSaveEnabled(false);
-        Saves.ChangeCheatSaveEnabled(false);
-        Profile.Inject(ioc);
-        Cards.Inject(ioc);
-        StatsManager.Inject(ioc);
+        StartLiveRecords(Profile, Cards, "en_US");
+        BindLiveRecords(ioc, System, Saves, Profile, Cards, StatsManager);
         PerksManager.Inject(ioc);
         Vitals.Inject(ioc);
         Debuffs.Inject(ioc);

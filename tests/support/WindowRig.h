@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FrameLoop.h"
+#include "support/PlayerRig.h"
 #include "support/TestSupport.h"
 
 #include "engine/app/Application.h"
@@ -56,6 +57,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace WindowTesting
@@ -139,6 +141,26 @@ public:
         std::optional<SaveLoadLogic::ProfileSaveData> Profile;
         // Extra bindings and templates, once the rig's own services are bound.
         std::function<void(Engine::Application&)> Setup;
+        // Picture libraries built from the shipped library data and bound before Setup runs, the rig keeping
+        // them; see WithLibrary.
+        std::map<std::type_index,
+                 std::function<std::shared_ptr<void>(Engine::Application&, const Libraries::LibrariesData&)>>
+            PictureLibraries;
+
+        // Asks for a library of class L (once, however often asked), e.g. the card backgrounds for a window
+        // that draws cards.
+        template <typename L> Options& WithLibrary()
+        {
+            PictureLibraries.emplace(
+                typeid(L),
+                [](Engine::Application& app, const Libraries::LibrariesData& data) -> std::shared_ptr<void>
+                {
+                    auto library = std::make_shared<L>(app.Catalog(), data);
+                    app.GetContainer().BindInstance(*library);
+                    return library;
+                });
+            return *this;
+        }
     };
 
     WindowRig() : WindowRig(Options{}) {}
@@ -161,12 +183,7 @@ public:
         for (const auto& declaration : Installers::TutorialInstaller::Declarations())
             declaration.Declare(Bus);
 
-        Profile.SetProfileSaveData(_options.Profile
-                                       ? *_options.Profile
-                                       : SaveLoadLogic::ProfileSaveData::CreateNew(_options.Language));
-        SaveLoadLogic::PlayerCardsSaveData cards;
-        cards.inventorySaveData = std::make_shared<SaveLoadLogic::InventorySaveData>();
-        Cards.SetPlayerCardsSaveData(std::move(cards));
+        PlayerTesting::StartLiveRecords(Profile, Cards, _options.Language, _options.Profile);
 
         Engine::AppOptions app;
         app.Headless = true;
@@ -325,12 +342,6 @@ private:
         ioc.BindInstance(Levels);
         ioc.BindInstance(Stats);
         ioc.BindInstance(Drops);
-        ioc.BindInstance(System);
-        ioc.BindInstance(Saves);
-        ioc.BindInstance(Profile);
-        ioc.BindInstance(Cards);
-        ioc.BindInstance<SaveLoadLogic::IProfileSaveDataHolder>(Profile);
-        ioc.BindInstance<SaveLoadLogic::IPlayerCardsSaveDataHolder>(Cards);
         ioc.BindInstance<Engine::IAdService>(Ads);
         ioc.BindInstance<Engine::IAnalyticsService>(AnalyticsService);
         ioc.BindInstance(Analytics);
@@ -339,15 +350,7 @@ private:
         ioc.BindInstance<Engine::IUrlOpener>(Browser);
         ioc.BindInstance<Engine::IClipboard>(Clipboard);
         ioc.BindInstance(Links);
-        System.Inject(ioc);
-        Saves.Inject(ioc);
-        // The file round trip belongs to the save tests; here only the live records matter.
-        Saves.ChangeSaveEnabled(false);
-        Saves.ChangeCheatSaveEnabled(false);
-        Profile.Inject(ioc);
-        Cards.Inject(ioc);
-        StatsManager.Inject(ioc);
-        ioc.BindInstance(StatsManager);
+        PlayerTesting::BindLiveRecords(ioc, System, Saves, Profile, Cards, StatsManager);
         Analytics.Inject(ioc);
         Analytics.Initialize();
         AnalyticsService.CompleteCheck(Engine::AnalyticsDependencyStatus::Available);
@@ -357,6 +360,8 @@ private:
         ioc.BindInstance(*Ui.Overlay);
         Ui.Manager->Inject(ioc);
         UI::WindowsCatalogue::Register(application.Catalog(), UI::UiSceneSettings::Defaults());
+        for (const auto& [type, build] : _options.PictureLibraries)
+            _pictureLibraries.push_back(build(application, libraries));
         if (_options.Setup)
             _options.Setup(application);
         if (!ioc.HasBinding<GameLogic::Player::IPlayerDebuffManager>())
@@ -368,6 +373,7 @@ private:
     }
 
     Options _options;
+    std::vector<std::shared_ptr<void>> _pictureLibraries;
     TestSupport::TempDir _data;
 };
 

@@ -29,13 +29,9 @@ protected:
         Config.ShippedTables = true;
         Config.Language = language;
         Config.Picture = picture;
-        Config.Setup = [this](Engine::Application& app)
+        Config.WithLibrary<Cindervault::Libraries::JunkImagesLibrary>();
+        Config.Setup = [](Engine::Application& app)
         {
-            Cindervault::Libraries::LibrariesData libraries;
-            libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                               std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-            Junk = std::make_unique<Cindervault::Libraries::JunkImagesLibrary>(app.Catalog(), libraries);
-            app.GetContainer().BindInstance(*Junk);
             // The tray registers with the scene's drag-and-drop manager.
             Engine::GameObject& managerObject = app.GetScene().CreateObject("DragAndDrop");
             Engine::GameObject& idle = managerObject.CreateChild("PlaceholderParent");
@@ -73,7 +69,6 @@ protected:
 
     static constexpr int JunkId = 1;
     WindowRig::Options Config;
-    std::unique_ptr<Cindervault::Libraries::JunkImagesLibrary> Junk;
     std::unique_ptr<WindowRig> Rig;
     std::optional<int> Given;
 };

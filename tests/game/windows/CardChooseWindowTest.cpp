@@ -74,19 +74,9 @@ protected:
             TextTable({TextRow("m_strike_title", "Rending Strike"), TextRow("m_guard_title", "Iron Guard"),
                        TextRow("m_spark_title", "Spark"),
                        TextRow("label_card_choose_replaces", "Replaces {0} (level {1})")});
-        Config.Setup = [this](Engine::Application& app)
-        {
-            Cindervault::Libraries::LibrariesData libraries;
-            libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                               std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-            Backgrounds =
-                std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
-            app.GetContainer().BindInstance(*Backgrounds);
-            // The battle cards' art.
-            Memories =
-                std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
-            app.GetContainer().BindInstance(*Memories);
-        };
+        // The battle cards' art.
+        Config.WithLibrary<Cindervault::Libraries::CardBackgroundsLibrary>()
+            .WithLibrary<Cindervault::Libraries::MemoryImagesLibrary>();
     }
 
     UI::CardChooseWindow& Open(std::vector<int> deck, std::shared_ptr<UI::IUIWindowArgs> args)
@@ -118,8 +108,6 @@ protected:
     }
 
     WindowRig::Options Config;
-    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
-    std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Memories;
     std::unique_ptr<WindowRig> Rig;
     UI::CardChooseWindow* Window = nullptr;
 };

@@ -219,15 +219,7 @@ TEST_F(DialogueWindowTest, ThePictureShowsTheSpeakerAndTheReplies)
     for (const char* language : {"en_US", "ja_JP"})
     {
         Config.Language = language;
-        std::unique_ptr<Cindervault::Libraries::NpcImagesLibrary> npcs;
-        Config.Setup = [&npcs](Engine::Application& app)
-        {
-            Cindervault::Libraries::LibrariesData libraries;
-            libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                               std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-            npcs = std::make_unique<Cindervault::Libraries::NpcImagesLibrary>(app.Catalog(), libraries);
-            app.GetContainer().BindInstance(*npcs);
-        };
+        Config.WithLibrary<Cindervault::Libraries::NpcImagesLibrary>();
         Open(410);
         Settle();
         EXPECT_TRUE(Rig->Picture(std::string("dialogue_phrase_") + language));

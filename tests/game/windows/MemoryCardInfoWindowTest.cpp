@@ -1,7 +1,5 @@
 #include "support/WindowRig.h"
 
-#include "game/player/profile/IPlayerDebuffManager.h"
-
 #include "game/battle/cards/CardMemory.h"
 #include "game/battle/cards/IDraggableCard.h"
 #include "game/data/libraries/CardBackgroundsLibrary.h"
@@ -19,13 +17,6 @@ namespace
 using namespace WindowTesting;
 namespace UI = Cindervault::UI;
 
-// The hero carries no debuff.
-struct NoDebuffs final : Cindervault::GameLogic::Player::IPlayerDebuffManager
-{
-    bool HasDebuff(Cindervault::GlobalEnums::DebuffType) const override { return false; }
-    std::string GetDebuffValue(Cindervault::GlobalEnums::DebuffType) const override { return "0"; }
-};
-
 class MemoryCardInfoWindowTest : public ::testing::Test
 {
 protected:
@@ -36,25 +27,12 @@ protected:
         Config.ShippedTables = true;
         Config.Language = language;
         Config.Picture = picture;
-        Config.Setup = [this](Engine::Application& app)
-        {
-            Cindervault::Libraries::LibrariesData libraries;
-            libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                               std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-            Backgrounds =
-                std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
-            Images = std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
-            app.GetContainer().BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(Debuffs);
-            app.GetContainer().BindInstance(*Backgrounds);
-            app.GetContainer().BindInstance(*Images);
-        };
+        Config.WithLibrary<Cindervault::Libraries::CardBackgroundsLibrary>()
+            .WithLibrary<Cindervault::Libraries::MemoryImagesLibrary>();
         Rig = std::make_unique<WindowRig>(Config);
     }
 
     WindowRig::Options Config;
-    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
-    std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Images;
-    NoDebuffs Debuffs;
     std::unique_ptr<WindowRig> Rig;
 };
 

@@ -26,21 +26,13 @@ protected:
     PileCardsWindowTest()
     {
         Config.ShippedTables = true;
+        // The battle cards' art.
+        Config.WithLibrary<Cindervault::Libraries::CardBackgroundsLibrary>()
+            .WithLibrary<Cindervault::Libraries::CardsLibrary>()
+            .WithLibrary<Cindervault::Libraries::MemoryImagesLibrary>();
         Config.Setup = [this](Engine::Application& app)
         {
-            Cindervault::Libraries::LibrariesData libraries;
-            libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                               std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-            Backgrounds =
-                std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
-            Library = std::make_unique<Cindervault::Libraries::CardsLibrary>(app.Catalog(), libraries);
             Engine::Container& ioc = app.GetContainer();
-            ioc.BindInstance(*Backgrounds);
-            ioc.BindInstance(*Library);
-            // The battle cards' art.
-            Memories =
-                std::make_unique<Cindervault::Libraries::MemoryImagesLibrary>(app.Catalog(), libraries);
-            app.GetContainer().BindInstance(*Memories);
             if (!ioc.HasBinding<Engine::AssetCatalog>())
                 ioc.BindInstance(app.Catalog());
             if (!app.Catalog().HasTemplate(Cards::CardViewTemplate::TemplateKey(CardType::Memory)))
@@ -71,9 +63,6 @@ protected:
     }
 
     WindowRig::Options Config;
-    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
-    std::unique_ptr<Cindervault::Libraries::MemoryImagesLibrary> Memories;
-    std::unique_ptr<Cindervault::Libraries::CardsLibrary> Library;
     Cards::CardsPoolManager* Pool = nullptr;
     std::unique_ptr<WindowRig> Rig;
 };

@@ -108,18 +108,13 @@ protected:
             R"([{"id": 1, "level": 1, "chain_id": 1, "image_key": "monster_gutter_rat", "atk": "30", "hp": "100000",
                  "def": "50", "escape_chance": 0, "abilities": []}])";
         Config.Tables["Cards_Boss"] = MonstersTests::BossRows;
+        Config.WithLibrary<Cindervault::Libraries::CardBackgroundsLibrary>();
         Config.Setup = [this, boss](Engine::Application& app)
         {
             Engine::Container& ioc = app.GetContainer();
             ioc.BindInstance<Cindervault::GameLogic::Player::IPlayerDebuffManager>(Debuffs);
             Ultimates.Configure();
             ioc.BindInstance(Ultimates);
-            Cindervault::Libraries::LibrariesData libraries;
-            libraries.LoadFile(TestSupport::SourceDir() / "assets" /
-                               std::string(Cindervault::Libraries::LibrariesData::DefaultFile));
-            Backgrounds =
-                std::make_unique<Cindervault::Libraries::CardBackgroundsLibrary>(app.Catalog(), libraries);
-            ioc.BindInstance(*Backgrounds);
             if (!ioc.HasBinding<Engine::AssetCatalog>())
                 ioc.BindInstance(app.Catalog());
             Effects = std::make_unique<MonstersTests::FakeEffects>(Log, app.Clock());
@@ -200,7 +195,6 @@ protected:
     WindowRig::Options Config;
     std::unique_ptr<WindowRig> Rig;
     Cindervault::Storages::PlayerUltimatesConfigStorage Ultimates;
-    std::unique_ptr<Cindervault::Libraries::CardBackgroundsLibrary> Backgrounds;
     MonstersTests::EventLog Log;
     MonstersTests::FakeUi MonsterUi{Log};
     MonstersTests::FakeContext Context{Log};
