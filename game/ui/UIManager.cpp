@@ -39,6 +39,22 @@ std::string Describe(std::exception_ptr error)
     }
 }
 
+// Awaits the show and gives back its failure instead of throwing it (null when it finished): the request must
+// tidy up before it reports, and a catch block cannot await.
+Engine::Task<std::exception_ptr> Caught(Engine::Task<void> show)
+{
+    std::exception_ptr error;
+    try
+    {
+        co_await show;
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    co_return error;
+}
+
 // Awaits the window or panel a show request needs. A failure is logged and gives null, and the blocker the
 // request raised comes down again: left up it would swallow every touch for the rest of the run.
 template <typename T, typename E>
@@ -238,15 +254,9 @@ Engine::Task<void> UIManager::ShowWindow(WindowType windowType, UIWindowArgsPtr 
     _uiShowQueue.push_back(object);
     SortByPriority(window->Object(), window->OrderPriority);
 
-    std::exception_ptr error;
-    try
-    {
-        co_await window->Show(std::move(args));
-    }
-    catch (...)
-    {
-        error = std::current_exception();
-    }
+    // Named first: g++ 12 destroys a temporary inside a co_await expression twice.
+    Engine::Task<void> show = window->Show(std::move(args));
+    const std::exception_ptr error = co_await Caught(std::move(show));
 
     if (object)
         RemoveFromShowQueue(*object);
@@ -349,18 +359,8 @@ Engine::Task<void> UIManager::ShowPanel(PanelType panelType, UIWindowArgsPtr arg
     _activePanel = panel;
     _uiShowQueue.push_back(object);
     SortByPriority(panel->Object(), panel->OrderPriority);
-    std::exception_ptr error;
-    try
-    {
-        if (isSilent)
-            co_await panel->ShowSilent(std::move(args));
-        else
-            co_await panel->Show(std::move(args));
-    }
-    catch (...)
-    {
-        error = std::current_exception();
-    }
+    Engine::Task<void> show = isSilent ? panel->ShowSilent(std::move(args)) : panel->Show(std::move(args));
+    const std::exception_ptr error = co_await Caught(std::move(show));
     if (object)
         RemoveFromShowQueue(*object);
     if (!ignoreBlocker)
