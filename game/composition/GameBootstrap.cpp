@@ -204,7 +204,7 @@ void GameBootstrap::Assemble()
         &_app.GetScene().CreateObject("DropManager").AddComponent<Dungeon::DropManager>(loot->Drop);
     const Dungeon::RoomScreenTemplate::DropParts& drop = _roomScreen.Drop;
     scene._dropManager->SetSceneObjects({drop.DropsContainer, drop.DropsDropZone, drop.Blocker, drop.Effect,
-                                         drop.CenterPlace, drop.SpawnPlaces});
+                                         drop.CenterPlace, drop.SpawnPlaces, drop.Discard});
     // Effects draw over the table and the panels, under the floating messages.
     scene._effectsManager =
         GameLogic::Effects::EffectsSceneObjects::Build(*_ui.Root, _ui.OverlayLayer).Manager;

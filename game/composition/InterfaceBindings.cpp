@@ -11,6 +11,7 @@
 #include "game/composition/adapters/DeathDialogueServicesAdapter.h"
 #include "game/composition/adapters/DebuffEffectsAdapter.h"
 #include "game/composition/adapters/HitTextEffectsAdapter.h"
+#include "game/composition/adapters/LootDropInventoryAdapter.h"
 #include "game/composition/adapters/MonsterEffectsAdapter.h"
 #include "game/composition/adapters/QuestCardReaderAdapter.h"
 #include "game/composition/adapters/TopPanelHideButtonAdapter.h"
@@ -106,6 +107,9 @@ void InterfaceBindings::InstallBindings(Engine::Container& container)
     container.BindFactory<Dungeon::ITopPanelHideButton, TopPanelHideButtonAdapter>(
         [](Engine::Container& c)
         { return std::make_shared<TopPanelHideButtonAdapter>(c.Resolve<UI::UIManager>()); });
+    // A loot card finds the inventory strip's tab that takes it.
+    container.BindFactory<Dungeon::ILootDropInventory, LootDropInventoryAdapter>(
+        [](Engine::Container& c) { return std::make_shared<LootDropInventoryAdapter>(c); });
     // The loot drop and the dialogue reply handlers reach the hero's services (the drop itself and the
     // handlers are bound by GameInstaller and GameBootstrap).
     container

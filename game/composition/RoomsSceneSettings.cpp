@@ -62,7 +62,12 @@ RoomsSceneSettings RoomsSceneSettings::Load(const std::filesystem::path& file)
         for (const auto& point : drop.List("spawnOffsets"))
             layout.DropSpawnOffsets.push_back(reader.ReadPoint(point, {}));
     }
-    reader.ReadRect(root.Section("miniMap"), layout.MiniMapRect);
+    if (drop.Has("discard"))
+        reader.ReadRect(drop.Section("discard"), layout.DiscardRect);
+    const Engine::ServiceSettings miniMap = root.Section("miniMap");
+    reader.ReadRect(miniMap, layout.MiniMapRect);
+    reader.Read(miniMap, "underTopPanelY", layout.MiniMapUnderTopPanelY);
+    reader.Read(miniMap, "moveTime", layout.MiniMapMoveTime);
     return settings;
 }
 

@@ -20,6 +20,7 @@
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/DropConfigStorage.h"
 #include "game/dungeon/ILootDropContext.h"
+#include "game/dungeon/ILootDropInventory.h"
 #include "game/dungeon/RoomCardRemoval.h"
 #include "game/foundation/RandomUtils.h"
 #include "game/foundation/RandomizationExtensions.h"
@@ -79,6 +80,7 @@ void DropManager::Inject(Engine::Container& container)
     _dragAndDrop = container.TryResolve<GameLogic::DragAndDropManager>();
     _bus = container.TryResolve<Engine::SignalBus>();
     _context = container.TryResolve<ILootDropContext>();
+    _inventory = container.TryResolve<ILootDropInventory>();
 }
 
 void DropManager::Initialize()
@@ -187,6 +189,8 @@ Engine::Task<void> DropManager::ShowDropFlow(GameLogic::Cards::CardAnimationCont
     if (alive.expired())
         co_return;
     SetBlocker(false);
+    if (_curDropCard)
+        OfferPlaceFor(*_curDropCard);
 }
 
 Engine::Task<void>
@@ -395,6 +399,7 @@ Engine::Task<void> DropManager::ProcessNextDropCard()
     if (GameLogic::DropZoneController* zone = DropZone())
         zone->AddCard(card->Object().Transform());
     SetBlocker(false);
+    OfferPlaceFor(*card);
 }
 
 Engine::Task<void> DropManager::TurnUpAtCentre(CardBase& card)
@@ -460,6 +465,8 @@ void DropManager::EndDrop()
     _isDropProcessing = false;
     if (_objects.Effect)
         _objects.Effect->SetActive(false);
+    if (_objects.Discard)
+        _objects.Discard->SetActive(false);
 }
 
 void DropManager::RemoveTableCard(GameLogic::Cards::CardAnimationController* animationController)
@@ -474,6 +481,27 @@ void DropManager::SetBlocker(bool isOn)
 {
     if (_objects.Blocker)
         _objects.Blocker->SetActive(isOn);
+    // A card can be thrown away only once it lies in the Drop zone, and only during a drop: a battle card
+    // dragged from the hand must never find the discard area.
+    if (_objects.Discard)
+        _objects.Discard->SetActive(!isOn && _isDropProcessing);
+}
+
+void DropManager::OfferPlaceFor(const CardBase& card)
+{
+    if (!_inventory)
+        return;
+    // A resource is collected by a tap; an advertisement, once watched, leaves its card in the zone.
+    CardType type = card.GetCardType();
+    if (const auto* ad = dynamic_cast<const GameLogic::Cards::CardAd*>(&card))
+    {
+        const CardBase* hidden = ad->ResultCard();
+        if (!hidden)
+            return;
+        type = hidden->GetCardType();
+    }
+    if (type != CardType::Resource)
+        _inventory->OfferPlaceFor(type);
 }
 
 } // namespace Cindervault::Dungeon

@@ -42,6 +42,7 @@ namespace Cindervault::Dungeon
 {
 
 class ILootDropContext;
+class ILootDropInventory;
 
 // Deals a beaten monster's, an opened chest's or a won boss's loot into the Drop zone one card at a time,
 // the others waiting face down beside it; when the last card has been taken the drop ends.
@@ -70,6 +71,9 @@ public:
         // Places, not points: their world positions are read when a card goes there, after the layout.
         Engine::RectTransform* CenterPlace = nullptr;
         std::vector<Engine::RectTransform*> SpawnPlaces;
+        // The discard area: open only while a dealt card waits to be taken, so that a card no container
+        // can hold (a full backpack, a full memory store) can still leave the Drop zone.
+        Engine::GameObject* Discard = nullptr;
     };
 
     DropManager();
@@ -114,6 +118,7 @@ private:
     void OnCardChangedZone(const GameEvents::CardChangedZoneSignal& signal);
     void SetCardPosition(GameLogic::Cards::CardBase& card);
     void SetBlocker(bool isOn);
+    void OfferPlaceFor(const GameLogic::Cards::CardBase& card);
     void EndDrop();
     void ReturnToPool(GameLogic::Cards::CardBase* card);
     void RemoveTableCard(GameLogic::Cards::CardAnimationController* animationController);
@@ -130,6 +135,7 @@ private:
     GameLogic::DragAndDropManager* _dragAndDrop = nullptr;
     Engine::SignalBus* _bus = nullptr;
     ILootDropContext* _context = nullptr;
+    ILootDropInventory* _inventory = nullptr;
     Engine::ScopedSubscription _zoneChanges;
 
     bool _isDropProcessing = false;

@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/battle/zones/DropZoneDiscardController.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/battle/zones/DropZoneTemplate.h"
+#include "game/dungeon/MiniMapPlacement.h"
 #include "game/dungeon/PanelOpenButtonsController.h"
 #include "game/dungeon/RoomArrowAnimation.h"
 #include "game/dungeon/RoomArrowController.h"
@@ -180,6 +182,28 @@ RoomScreenTemplate::DropParts BuildDrop(Engine::GameObject& parent, Engine::Asse
         drop.SpawnPlaces.push_back(
             &PlaceAt(root, name.c_str(), {centre.X + offset.X, centre.Y + offset.Y}, {0, 0}).Transform());
     }
+    // Where a loot card nothing can hold is thrown away: it takes a card only while one is dragged.
+    {
+        using GlobalEnums::CardType;
+        GameLogic::DropZoneController::Settings discard;
+        discard.DropZoneType = GlobalEnums::DropZoneType::Remove;
+        discard.MaxCardsAmount = 1;
+        discard.IsNeedToAddPlaceholder = false;
+        discard.SupportedCardTypes = {CardType::Memory, CardType::Weapon, CardType::Armor,
+                                      CardType::Potion, CardType::Spell,  CardType::Junk};
+        GameLogic::DropZoneLayout discardLayout{"DiscardZone", layout.DiscardRect, -1, true};
+        Engine::GameObject& holder = Stretched(root, "DropDiscard");
+        auto& group = holder.AddComponent<Engine::CanvasGroup>();
+        auto& zone = GameLogic::DropZoneTemplate::Build<GameLogic::DropZoneDiscardController>(
+            holder, discardLayout, discard, &group);
+        Engine::GameObject& icon =
+            WindowKit::Place(zone.Object(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150}, {0, 0});
+        auto& iconImage = icon.AddComponent<Engine::Image>();
+        UI::UiArt::Apply(iconImage, catalog, "icon_zone_Remove", ArrowFallback);
+        iconImage.SetRaycastTarget(false);
+        holder.SetActive(false);
+        drop.Discard = &holder;
+    }
     drop.DropsContainer = &Stretched(root, "DropCards");
 
     // Over everything of the room while a card is dealt.
@@ -270,6 +294,9 @@ RoomScreenTemplate::Screen RoomScreenTemplate::Build(Engine::GameObject& parent,
 
     const Engine::RectF& map = layout.MiniMapRect;
     screen.MiniMapPlace = &WindowKit::Place(root, "MiniMap", {0, 0}, {0, 0}, {map.W, map.H}, {map.X, map.Y});
+    screen.MiniMapPlace->AddComponent<MiniMapPlacement>(Engine::Vec2{map.X, map.Y},
+                                                        Engine::Vec2{map.X, layout.MiniMapUnderTopPanelY},
+                                                        layout.MiniMapMoveTime);
 
     screen.Drop = BuildDrop(root, catalog, layout);
     return screen;

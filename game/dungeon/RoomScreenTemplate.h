@@ -55,8 +55,14 @@ struct RoomScreenLayout
     // two below beside the table, the last (where further cards pile up) left of the current card, clear of
     // the inventory strip.
     std::vector<Engine::Vec2> DropSpawnOffsets{{-350, 380}, {350, 380}, {-350, -30}};
+    // The discard area of a loot (top-left corner and size): where the right arrow stands, hidden while
+    // a loot is dealt.
+    Engine::RectF DiscardRect{800, 640, 220, 300};
     // The mini-map's corner (top-left) and size, left free for it.
     Engine::RectF MiniMapRect{780, 30, 270, 270};
+    // Its top while the top player panel (300 high) is up, and the time it takes to step there and back.
+    float MiniMapUnderTopPanelY = 320;
+    float MiniMapMoveTime = 0.25f;
 };
 
 // The room screen: the room's picture, the table zone over it, the dark layer that hides the room while the
@@ -76,6 +82,8 @@ public:
         // Places, not points: their world positions are read when a card goes there, after the layout.
         Engine::RectTransform* CenterPlace = nullptr;
         std::vector<Engine::RectTransform*> SpawnPlaces;
+        // Shown by the loot drop while a card waits to be taken.
+        Engine::GameObject* Discard = nullptr;
     };
 
     struct Screen

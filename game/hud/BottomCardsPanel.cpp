@@ -285,6 +285,12 @@ void BottomCardsPanel::SetPanelHideButtonVisible(bool isVisible)
         button->Object().SetActive(isVisible);
 }
 
+void BottomCardsPanel::OfferTabFor(GlobalEnums::CardType cardType)
+{
+    if (auto* tabs = _parts.TabController.Get())
+        tabs->OpenTabFor(cardType);
+}
+
 float BottomCardsPanel::RememberedSliderValue(DropZoneType type) const
 {
     const auto it = _sliderValues.find(type);

@@ -61,6 +61,9 @@ public:
     Engine::Task<void> Hide() override;
     Engine::Task<void> HideSilent() override;
     void SetPanelHideButtonVisible(bool isVisible);
+    // A loot card dealt while the strip is up: the tab that takes it opens (the memory store included,
+    // which the strip does not show by default).
+    void OfferTabFor(GlobalEnums::CardType cardType);
     void UpdateScrollValue(bool isCachedValue);
 
     const Parts& GetParts() const { return _parts; }

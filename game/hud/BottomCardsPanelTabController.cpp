@@ -102,6 +102,35 @@ void BottomCardsPanelTabController::SelectTab(int index)
     OnTabChanged.Invoke();
 }
 
+bool BottomCardsPanelTabController::OpenTabFor(GlobalEnums::CardType cardType)
+{
+    auto takes = [cardType](const BottomCardsPanelTab& tab)
+    { return tab.TabZoneController && tab.TabZoneController->IsCardSupported(cardType); };
+    if (const BottomCardsPanelTab* current = CurrentTab(); current && takes(*current))
+        return true;
+    // A shown header first: the tabs the strip was asked for keep their place.
+    int hidden = -1;
+    for (std::size_t i = 0; i < _tabs.size(); ++i)
+    {
+        if (!takes(_tabs[i]))
+            continue;
+        if (_tabs[i].Button && _tabs[i].Button->Object().ActiveSelf())
+        {
+            SelectTab(static_cast<int>(i));
+            return true;
+        }
+        if (hidden < 0)
+            hidden = static_cast<int>(i);
+    }
+    if (hidden < 0)
+        return false;
+    if (auto* button = _tabs[static_cast<std::size_t>(hidden)].Button.Get())
+        button->Object().SetActive(true);
+    SelectTab(hidden);
+    RebuildHeaders();
+    return true;
+}
+
 void BottomCardsPanelTabController::UpdateTab(DropZoneType zoneType)
 {
     for (auto& tab : _tabs)

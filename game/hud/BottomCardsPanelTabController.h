@@ -37,6 +37,9 @@ public:
     void SelectTab(GlobalEnums::DropZoneType type);
     void SelectTab(const GameLogic::IBottomCardsPanelTabButton& tabButton) override;
     void SelectTab(int index);
+    // Opens the first tab whose container takes the card kind, showing its header when it is hidden; the
+    // open tab stays when it takes the kind already. False when no tab takes it.
+    bool OpenTabFor(GlobalEnums::CardType cardType);
     void UpdateTab(GlobalEnums::DropZoneType zoneType) override;
     bool IsBottomPanelZone(GlobalEnums::DropZoneType zoneType) const override;
     GameLogic::DropZoneController* GetTabDropZoneControllerByType(GlobalEnums::DropZoneType type) const;

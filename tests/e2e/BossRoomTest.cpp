@@ -1,7 +1,8 @@
 // Level 1's boss room in the assembled game by injected touches: the warning while rooms are left, the boss
 // turned up and met in its dialogue before any panel, a branch picked and stored, and the fight begun with a
-// strike dragged from the hand; a picture of the boss met.
-#include "RoomsWalk.h"
+// strike dragged from the hand; the fight won by dragged cards to its loot and the way on; the bargain
+// traded through the trade window to the boss's "victory" and its loot; a picture of the boss met.
+#include "BattleByTouches.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -12,6 +13,7 @@
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/monsters/CardBoss.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
+#include "game/battle/zones/DropZoneBossTrade.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/dungeon/MiniMapController.h"
 #include "game/dungeon/RoomsManager.h"
@@ -22,6 +24,7 @@
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/BossTradeWindow.h"
 #include "game/windows/DialogueContainerReplyable.h"
 #include "game/windows/DialogueContainerSimple.h"
 #include "game/windows/DialogueReplyItem.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,17 +81,7 @@ TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike
     TempDir folder;
     // A hero of level 25 with a deck of strikes, halfway through level 1: every room but the cave left of
     // the entrance, the chest above it and the campfire behind, standing in the room before the boss's.
-    StoreHeroInRoom(folder.Path(), 1, 10, "0,2,5,7,9,6,8,10",
-                    [](Harness& first)
-                    {
-                        Engine::Container& container = first.App().GetContainer();
-                        container.Resolve<Player::PlayerProfile>().GetProfileSaveData()->PlayerLevel = 25;
-                        container.Resolve<Player::PlayerCards>().DeckCardsId() = {1, 1, 1, 1, 1, 1};
-                        auto& saves = container.Resolve<SaveLoadLogic::SaveLoadManager>();
-                        saves.SavePlayer(true);
-                        saves.SavePlayerCards(true);
-                        first.AdvanceSeconds(1);
-                    });
+    StoreSeasonedHero(folder.Path(), 10, "0,2,5,7,9,6,8,10");
     Engine::LogCapture log;
     Harness game(
         Game(),
@@ -148,6 +142,108 @@ TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike
     game.AdvanceSeconds(1.5);
     EXPECT_NE(boss->GetCurrentHp(), hpBefore);
     EXPECT_TRUE(boss->IsAlive());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
+}
+
+// A hero of level 25 with a deck of strikes, every room of level 1 passed but the boss's, standing before
+// it: the boss turns up and speaks; its replies are returned once they show.
+struct BossMeeting
+{
+    TempDir Folder;
+    std::unique_ptr<Harness> Game;
+    CardBoss* Boss = nullptr;
+    UI::DialogueWindow* Dialogue = nullptr;
+    std::vector<UI::DialogueReplyItem*> Replies;
+
+    void Meet(int junkCards)
+    {
+        StoreSeasonedHero(Folder.Path(), 10, "0,1,2,3,4,5,6,7,8,9,10", junkCards);
+        Game = std::make_unique<Harness>(TestSupport::Game(),
+                                         Harness::Settings{.Seed = 3,
+                                                           .Renderer = Engine::RendererKind::Automatic,
+                                                           .DataDir = Folder.Path()});
+        WaitForStart(*Game);
+        Engine::Container& container = Game->App().GetContainer();
+        RefillVitals(*Game);
+        auto& ui = container.Resolve<UI::UIManager>();
+        Walk(*Game, DirectionType::Right);
+        ASSERT_TRUE(Game->WaitUntil([&] { return (Dialogue = ShownDialogue(ui)) != nullptr; }, 10))
+            << "room " << Game->App().Preferences().GetInt(Utils::PrefsNames::CurrentRoomId)
+            << ", a window up " << ui.IsAnyWindowActive();
+        Boss = dynamic_cast<CardBoss*>(container.Resolve<DropZoneTableController>().CurrentCard());
+        ASSERT_NE(Boss, nullptr);
+        Replies = TapToReplies(*Game, *Dialogue);
+        ASSERT_EQ(Replies.size(), 4u) << "defiant, humble, bargain, leave";
+    }
+    std::string Passed() const
+    {
+        return Game->App().Preferences().GetString(Utils::PrefsNames::PassedRoomsList);
+    }
+};
+
+TEST(BossRoomTest, TheBossIsBeatenByDraggedCardsAndItsRoomEndsWithItsLootAndTheWayOn)
+{
+    Engine::LogCapture log;
+    BossMeeting meeting;
+    ASSERT_NO_FATAL_FAILURE(meeting.Meet(0));
+    Harness& game = *meeting.Game;
+    game.Tap(meeting.Replies[0]->GetParts().ItemBtn->Object());
+    auto& ui = game.App().GetContainer().Resolve<UI::UIManager>();
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return ui.IsPanelActive(GlobalEnums::PanelType::BattleCardsPanel); }, 8));
+    int strikes = 0;
+    ASSERT_TRUE(FightByDrags(game, *meeting.Boss, 20, &strikes)) << meeting.Boss->GetCurrentHp();
+    EXPECT_GE(strikes, 2) << "the boss took card after card";
+    const int taken = FinishTheRoom(game);
+    EXPECT_GT(taken, 0) << "the boss's loot was dealt and taken";
+    EXPECT_EQ(meeting.Passed(), "0,1,2,3,4,5,6,7,8,9,10,11");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
+}
+
+TEST(BossRoomTest, TheBargainTradesJunkThroughTheTradeWindowAndTheBossYieldsItsLoot)
+{
+    Engine::LogCapture log;
+    BossMeeting meeting;
+    ASSERT_NO_FATAL_FAILURE(meeting.Meet(5));
+    Harness& game = *meeting.Game;
+    Engine::Container& container = game.App().GetContainer();
+    auto& ui = container.Resolve<UI::UIManager>();
+    game.Tap(meeting.Replies[2]->GetParts().ItemBtn->Object());
+    UI::BossTradeWindow* trade = nullptr;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return (trade = ui.GetWindow<UI::BossTradeWindow>()) && trade->IsShown(); }, 8));
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return ui.IsPanelActive(GlobalEnums::PanelType::BottomCardsPanel); }, 5));
+    game.AdvanceSeconds(1);
+    auto* backpack = container.Resolve<DragAndDropManager>().GetDropZoneController(DropZoneType::Backpack);
+    ASSERT_NE(backpack, nullptr);
+    for (int given = 0; given < 5; ++given)
+    {
+        Cards::CardBase* junk = nullptr;
+        for (auto* card : backpack->GetZoneCards())
+            if (card->GetCardType() == GlobalEnums::CardType::Junk)
+                junk = card;
+        ASSERT_NE(junk, nullptr) << given;
+        game.Drag(junk->Object(), trade->GetParts().BossTradeZone->Object(), 12);
+        game.AdvanceSeconds(1);
+    }
+    EXPECT_EQ(trade->CurrentGivenCards(), 5);
+    game.Tap(trade->GetParts().OkButton->Object());
+
+    // The boss answers the five with group 231, whose one reply is its "victory".
+    UI::DialogueWindow* result = nullptr;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return (result = ShownDialogue(ui)) && !result->Dialogues().empty(); }, 8));
+    EXPECT_EQ(result->Dialogues().front().group_id, 231);
+    EXPECT_EQ(game.App().Preferences().GetString(Utils::PrefsNames::BossImpactKeySave), "impact_bought");
+    std::vector<UI::DialogueReplyItem*> victory = TapToReplies(game, *result);
+    ASSERT_EQ(victory.size(), 1u);
+    game.Tap(victory[0]->GetParts().ItemBtn->Object());
+    const int taken = FinishTheRoom(game);
+    EXPECT_GT(taken, 0) << "the boss's loot, dealt by the victory";
+    EXPECT_TRUE(meeting.Boss->Object().ActiveInHierarchy() == false || meeting.Boss->IsAlive())
+        << "bought off, not beaten";
+    EXPECT_EQ(meeting.Passed(), "0,1,2,3,4,5,6,7,8,9,10,11");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
 }
 

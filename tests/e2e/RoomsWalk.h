@@ -92,18 +92,18 @@ inline bool LootCardDealt(Harness& game)
 }
 
 // Takes the running loot card by card as a player does: gold and other resources tapped, an advertisement
-// declined, every other card dragged into the backpack. Returns how many were taken.
+// declined, a battle card dragged into the memory store the strip opens for it, every other card into the
+// backpack; a card whose container is full goes to the discard area. Returns how many were taken.
 inline std::size_t TakeLoot(Harness& game)
 {
     using namespace Cindervault::GameLogic;
+    using Cindervault::GlobalEnums::CardType;
+    using Cindervault::GlobalEnums::DropZoneType;
     auto& drops = game.App().GetContainer().Resolve<Cindervault::Dungeon::DropManager>();
-    DropZoneController* backpack =
-        game.App().GetContainer().Resolve<DragAndDropManager>().GetDropZoneController(
-            Cindervault::GlobalEnums::DropZoneType::Backpack);
-    EXPECT_NE(backpack, nullptr);
+    auto& zones = game.App().GetContainer().Resolve<DragAndDropManager>();
     std::size_t taken = 0;
-    for (const std::size_t count = drops.SpawnedCards().size();
-         backpack && taken < count && drops.IsDropProcessing(); ++taken)
+    for (const std::size_t count = drops.SpawnedCards().size(); taken < count && drops.IsDropProcessing();
+         ++taken)
     {
         EXPECT_TRUE(game.WaitUntil([&] { return LootCardDealt(game); }, 6));
         Cards::CardBase* card = drops.CurrentDropCard();
@@ -114,7 +114,19 @@ inline std::size_t TakeLoot(Harness& game)
         else if (dynamic_cast<Cards::CardResource*>(card))
             game.Tap(card->Object());
         else
-            game.Drag(card->Object(), backpack->Object(), 12);
+        {
+            DropZoneController* target = zones.GetDropZoneController(
+                card->GetCardType() == CardType::Memory ? DropZoneType::Memory : DropZoneType::Backpack);
+            EXPECT_NE(target, nullptr);
+            if (!target)
+                break;
+            if (!target->CanAddCard())
+                target = zones.GetDropZoneController(DropZoneType::Remove);
+            EXPECT_NE(target, nullptr);
+            if (!target)
+                break;
+            game.Drag(card->Object(), target->Object(), 12);
+        }
         game.AdvanceSeconds(1.5);
     }
     return taken;

@@ -56,7 +56,10 @@ void CardMonsterAnimationController::Inject(Engine::Container& container)
 
 void CardMonsterAnimationController::Start()
 {
-    if (CardRoot)
+    // A pooled card wakes up for the first time when its entrance has begun: the boss's grows from 0, and
+    // a rest taken from that frame would make every later squeeze shrink the card away to nothing (and off
+    // every drop of a battle card). The entrance's target scale stands.
+    if (CardRoot && !_hasRestingScale)
         _cardInitialScale = CardRoot->LocalScale();
 }
 

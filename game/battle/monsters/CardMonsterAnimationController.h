@@ -59,7 +59,11 @@ public:
                                    const std::string& endValue);
 
     Engine::Vec2 CardInitialScale() const { return _cardInitialScale; }
-    void SetRestingScale(Engine::Vec2 scale) { _cardInitialScale = scale; }
+    void SetRestingScale(Engine::Vec2 scale)
+    {
+        _cardInitialScale = scale;
+        _hasRestingScale = true;
+    }
     // Grows the card in, and takes the scale it grows to as its resting scale.
     Engine::Task<void> AnimationIn(Engine::Vec2 scaleTo, Cards::CardAnimationType animationType) override;
     Engine::Vec2 CardWorldPosition() const;
@@ -80,6 +84,7 @@ private:
                             bool isHealth);
 
     Engine::Vec2 _cardInitialScale{1, 1};
+    bool _hasRestingScale = false;
     Engine::Sequence _hitAnimation;
     Engine::Sequence _attackAnimation;
     Engine::Sequence _defenceAnimation;

@@ -7,6 +7,7 @@
 #include "game/data/DropConfigStorage.h"
 #include "game/dungeon/DropManager.h"
 #include "game/dungeon/ILootDropContext.h"
+#include "game/dungeon/ILootDropInventory.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ namespace
 using namespace CardsTests;
 using Cindervault::Dungeon::DropManager;
 using Cindervault::Dungeon::ILootDropContext;
+using Cindervault::Dungeon::ILootDropInventory;
 
 // Records the save switch and the saves in order, with the drop-ended action among them.
 struct FakeLootContext final : ILootDropContext
@@ -39,6 +41,13 @@ struct FakeLootContext final : ILootDropContext
     void SavePlayerCards(bool) override { Events.push_back("SavePlayerCards"); }
     bool IsAnyTutorialInProgress() const override { return Tutorial; }
     int PlayerLevel() const override { return Level; }
+};
+
+// The kinds the strip was asked to find a place for, in order.
+struct FakeLootInventory final : ILootDropInventory
+{
+    std::vector<CardType> Offered;
+    void OfferPlaceFor(CardType cardType) override { Offered.push_back(cardType); }
 };
 
 // Drop 1: three armour rows always kept. 2: one armour row. 3: ad rows only. 4: a row that never passes.
@@ -83,6 +92,7 @@ protected:
         Drops.Configure();
         Container.BindInstance(Drops);
         Container.BindInstance<ILootDropContext>(Context);
+        Container.BindInstance<ILootDropInventory>(Inventory);
         DropZone = &MakeZone(DropZoneType::Drop, 1, {CardType::Armor}, {0, 0, 300, 400});
         Engine::GameObject& managerObject = Scene.CreateObject("Drops");
         Blocker = &managerObject.CreateChild("Blocker");
@@ -92,6 +102,9 @@ protected:
         scene.DropsDropZone = DropZone;
         scene.Blocker = Blocker;
         scene.Effect = Effect;
+        Discard = &managerObject.CreateChild("Discard");
+        Discard->SetActive(false);
+        scene.Discard = Discard;
         scene.CenterPlace = &Place(managerObject, "Centre", {0, 0});
         scene.SpawnPlaces = {&Place(managerObject, "Left", {-300, 0}),
                              &Place(managerObject, "Right", {300, 0})};
@@ -134,6 +147,8 @@ protected:
 
     Cindervault::Storages::DropConfigStorage Drops;
     FakeLootContext Context;
+    FakeLootInventory Inventory;
+    Engine::GameObject* Discard = nullptr;
     Zones::DropZoneController* DropZone = nullptr;
     Engine::GameObject* Blocker = nullptr;
     Engine::GameObject* Effect = nullptr;
@@ -288,6 +303,33 @@ TEST_F(DropManagerTest, AnAdvertisementHidesACardOfItsDropAndCancellingItDealsOn
     RunFor(2);
     EXPECT_EQ(Ended, 1);
     EXPECT_FALSE(Manager2->IsDropProcessing());
+}
+
+// A card only the memory store takes, or one no full container can hold, must still leave the Drop zone:
+// every dealt card asks the strip for its place (an advertisement for the card it hides, a resource never),
+// and the discard area is open exactly while a dealt card waits to be taken.
+TEST_F(DropManagerTest, EachDealtCardAsksForItsPlaceAndTheDiscardAreaOpensWhileOneWaits)
+{
+    Manager2->ShowDropFromCard(
+        Source->AnimationController(), 7, [this] { OnEnded(); }, 1);
+    EXPECT_FALSE(Discard->ActiveSelf()) << "closed while the card is dealt";
+    RunFor(3);
+    EXPECT_EQ(Inventory.Offered, std::vector<CardType>{CardType::Armor});
+    EXPECT_TRUE(Discard->ActiveSelf());
+    Take(DropZoneType::Remove);
+    EXPECT_EQ(Inventory.Offered, (std::vector<CardType>{CardType::Armor, CardType::Armor}))
+        << "the advertisement's hidden armour";
+    EXPECT_TRUE(Discard->ActiveSelf());
+    Take(DropZoneType::Remove);
+    EXPECT_EQ(Ended, 1);
+    EXPECT_FALSE(Discard->ActiveSelf()) << "no drop, no discard area";
+
+    Inventory.Offered.clear();
+    Drop(6);
+    EXPECT_TRUE(Inventory.Offered.empty()) << "gold is collected by a tap";
+    EXPECT_TRUE(Discard->ActiveSelf());
+    Manager2->Clear();
+    EXPECT_FALSE(Discard->ActiveSelf());
 }
 
 TEST_F(DropManagerTest, AnAdvertisementOverRowsThatAreNoCardsGivesNoCardAndNamesItsDrop)

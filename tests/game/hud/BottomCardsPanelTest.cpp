@@ -139,6 +139,28 @@ TEST_F(BottomCardsPanelTest, ATapOnAClosedHeaderOpensItsTab)
     EXPECT_FALSE(Tab(DropZoneType::Backpack).TabContent->ActiveSelf());
 }
 
+// A loot card dealt while the strip is up opens the tab that takes it: a battle card the memory store,
+// whose header the strip does not show by default; a card the open tab takes leaves it open.
+TEST_F(BottomCardsPanelTest, ALootCardOpensTheTabThatTakesItTheMemoryStoreIncluded)
+{
+    Build(1);
+    Show();
+    Panel->OfferTabFor(CardType::Potion);
+    EXPECT_EQ(Tabs().CurrentTabZoneController()->DropZoneType(), DropZoneType::Backpack);
+    Panel->OfferTabFor(CardType::Memory);
+    EXPECT_TRUE(HeaderShown(DropZoneType::Memory));
+    EXPECT_EQ(Tabs().CurrentTabZoneController()->DropZoneType(), DropZoneType::Memory);
+    EXPECT_TRUE(Tab(DropZoneType::Memory).TabContent->ActiveSelf());
+    EXPECT_TRUE(HeaderShown(DropZoneType::Backpack));
+    Panel->OfferTabFor(CardType::Armor);
+    EXPECT_EQ(Tabs().CurrentTabZoneController()->DropZoneType(), DropZoneType::Backpack);
+    EXPECT_TRUE(HeaderShown(DropZoneType::Memory)) << "kept until the strip is shown again";
+    Panel->OfferTabFor(CardType::Resource);
+    EXPECT_EQ(Tabs().CurrentTabZoneController()->DropZoneType(), DropZoneType::Backpack);
+    Show();
+    EXPECT_FALSE(HeaderShown(DropZoneType::Memory));
+}
+
 TEST_F(BottomCardsPanelTest, TheSliderShowsFromThreeCardsAndEachTabKeepsItsPosition)
 {
     Build(2);

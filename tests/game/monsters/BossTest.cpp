@@ -151,6 +151,27 @@ TEST_F(BossTest, TheHerosDeathOpensTheRootsDialogueOnceHoweverOftenTheBossWasSet
     EXPECT_EQ(Ui.Windows.size(), 1u);
 }
 
+// On the table the pooled boss card first wakes when its entrance has begun, its root at scale 0: a strike
+// must squeeze it back to its size on the table, not to that first frame's nothing (the card vanished and
+// no later battle card could be dropped on it).
+TEST_F(BossTest, AStrikeLeavesTheBossAtItsSizeThoughItWokeDuringItsEntrance)
+{
+    Engine::GameObject& root = MonsterCardTemplate::BuildBoss(*Table, &Catalog, Values);
+    root.SetActive(false);
+    Installers::SceneInjector::InjectTree(Container, root);
+    auto& boss = *root.GetComponent<CardBoss>();
+    Loop.Run(boss.Initialize(1, &Zone));
+    Engine::Forget(boss.PlayAnimationIn(Cards::CardAnimationType::Scale));
+    root.SetActive(true);
+    RunFor(8);
+    auto& animation = *root.GetComponent<CardBossAnimationController>();
+    ASSERT_NEAR(animation.CardRoot->LocalScale().X, 1.0f, 1e-3f);
+    boss.ApplyHpChange("40", GlobalEnums::EffectType::None, {0, 0}, 0);
+    RunFor(2);
+    EXPECT_NEAR(animation.CardRoot->LocalScale().X, 1.0f, 1e-3f);
+    EXPECT_NEAR(animation.CardRoot->LocalScale().Y, 1.0f, 1e-3f);
+}
+
 TEST_F(BossTest, TheSecondOutAnimationIsTheGenericOne)
 {
     CardBoss& boss = MakeBoss(2);
