@@ -96,6 +96,9 @@ TEST_F(LootPlacesTest, ABattleCardInALootOpensTheMemoryTabAndIsTakenIntoIt)
     Start(false);
     int ended = 0;
     DealUntilABattleCardLies(*game, ended);
+    const std::filesystem::path picture = folder.Path() / "loot_memory.png";
+    ASSERT_TRUE(game->Screenshot(picture));
+    CopyPng(picture, "loot_memory_tab.png");
     const int before = MemoryCards(*game);
     const std::size_t count =
         game->App().GetContainer().Resolve<Dungeon::DropManager>().SpawnedCards().size();
