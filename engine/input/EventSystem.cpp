@@ -1,6 +1,7 @@
 #include "engine/input/EventSystem.h"
 
 #include "engine/input/ExecuteEvents.h"
+#include "engine/input/GestureInjector.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -73,25 +74,12 @@ bool EventSystem::WasKeyPressed(KeyCode key) const
 
 void EventSystem::Tap(Vec2 position, int pointerId)
 {
-    InjectPointerDown(pointerId, position);
-    Update();
-    InjectPointerUp(pointerId, position);
-    Update();
+    GestureInjector(*this, [this] { Update(); }).Tap(position, pointerId);
 }
 
 void EventSystem::Drag(Vec2 from, Vec2 to, int steps, int pointerId)
 {
-    InjectPointerDown(pointerId, from);
-    Update();
-    steps = std::max(steps, 1);
-    for (int i = 1; i <= steps; ++i)
-    {
-        float t = static_cast<float>(i) / steps;
-        InjectPointerMove(pointerId, {from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t});
-        Update();
-    }
-    InjectPointerUp(pointerId, to);
-    Update();
+    GestureInjector(*this, [this] { Update(); }).Drag(from, to, steps, pointerId);
 }
 
 Touch* EventSystem::FindTouch(int id)

@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/GestureInjector.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -89,44 +90,32 @@ GameObject* Harness::Find(std::string_view pathOrName) const
 
 Vec2 Harness::CenterOf(const GameObject& object)
 {
-    const RectF bounds = object.Transform().WorldBounds();
-    return {bounds.X + bounds.W / 2, bounds.Y + bounds.H / 2};
+    return GestureInjector::CenterOf(object);
+}
+
+GestureInjector Harness::Fingers()
+{
+    return GestureInjector(_app->Events(), [this] { Step(); });
 }
 
 void Harness::Tap(Vec2 point)
 {
-    EventSystem& events = _app->Events();
-    events.InjectPointerDown(EventSystem::MousePointerId, point);
-    Step();
-    events.InjectPointerUp(EventSystem::MousePointerId, point);
-    Step();
+    Fingers().Tap(point);
 }
 
 void Harness::Tap(const GameObject& object)
 {
-    Tap(CenterOf(object));
+    Fingers().Tap(object);
 }
 
 void Harness::Drag(Vec2 from, Vec2 to, int steps)
 {
-    EventSystem& events = _app->Events();
-    steps = steps < 1 ? 1 : steps;
-    events.InjectPointerDown(EventSystem::MousePointerId, from);
-    Step();
-    for (int i = 1; i <= steps; ++i)
-    {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        events.InjectPointerMove(EventSystem::MousePointerId,
-                                 {from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t});
-        Step();
-    }
-    events.InjectPointerUp(EventSystem::MousePointerId, to);
-    Step();
+    Fingers().Drag(from, to, steps);
 }
 
 void Harness::Drag(const GameObject& from, const GameObject& to, int steps)
 {
-    Drag(CenterOf(from), CenterOf(to), steps);
+    Fingers().Drag(from, to, steps);
 }
 
 void Harness::TouchesDown(const std::vector<Vec2>& points)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/input/GestureInjector.h"
 #include "engine/input/KeyCode.h"
 #include "support/TestSupport.h"
 
@@ -74,6 +75,9 @@ public:
     bool Screenshot(const std::filesystem::path& file);
 
 private:
+    // Gestures fed to this game, a whole frame after each input.
+    Engine::GestureInjector Fingers();
+
     TempDir _dataDir;
     std::filesystem::path _dataDirPath;
     std::unique_ptr<Engine::Application> _app;

@@ -3,6 +3,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/core/GameClock.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/GestureInjector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/FakeClipboard.h"
 #include "engine/services/FakeUrlOpener.h"
@@ -83,39 +84,27 @@ void AutoplaySession::AdvanceSeconds(double seconds)
 
 Vec2 AutoplaySession::CenterOf(const GameObject& object)
 {
-    const RectF bounds = object.Transform().WorldBounds();
-    return {bounds.X + bounds.W / 2, bounds.Y + bounds.H / 2};
+    return GestureInjector::CenterOf(object);
+}
+
+GestureInjector AutoplaySession::Fingers()
+{
+    return GestureInjector(_app->Events(), [this] { Step(); });
 }
 
 void AutoplaySession::Tap(Vec2 point)
 {
-    EventSystem& events = _app->Events();
-    events.InjectPointerDown(EventSystem::MousePointerId, point);
-    Step();
-    events.InjectPointerUp(EventSystem::MousePointerId, point);
-    Step();
+    Fingers().Tap(point);
 }
 
 void AutoplaySession::Tap(const GameObject& object)
 {
-    Tap(CenterOf(object));
+    Fingers().Tap(object);
 }
 
 void AutoplaySession::Drag(Vec2 from, Vec2 to, int steps)
 {
-    EventSystem& events = _app->Events();
-    steps = std::max(steps, 1);
-    events.InjectPointerDown(EventSystem::MousePointerId, from);
-    Step();
-    for (int i = 1; i <= steps; ++i)
-    {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        events.InjectPointerMove(EventSystem::MousePointerId,
-                                 {from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t});
-        Step();
-    }
-    events.InjectPointerUp(EventSystem::MousePointerId, to);
-    Step();
+    Fingers().Drag(from, to, steps);
 }
 
 bool AutoplaySession::Screenshot(const std::filesystem::path& file)

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Geometry.h"
+#include "engine/input/GestureInjector.h"
 
 #include <filesystem>
 #include <memory>
@@ -60,6 +61,8 @@ public:
     static Engine::Vec2 CenterOf(const Engine::GameObject& object);
 
 private:
+    Engine::GestureInjector Fingers();
+
     std::unique_ptr<Engine::Application> _app;
     bool _started = false;
     double _gameSeconds = 0;

@@ -1,6 +1,7 @@
 #include "../ui/UiTestSupport.h"
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/GestureInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -258,4 +259,33 @@ TEST_F(InputFixture, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking)
     scroll.SetHorizontalNormalizedPosition(0);
     events.Tap({100, 100});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputFixture, GesturesGiveEachInputAFrameOfItsOwnAndAimAtTheCentre)
+{
+    GameObject& zone = UiScene::ImageBox(ui.Root, "zone", {500, 0, 500, 500}).Object();
+    zone.AddComponent<DropOnly>(calls);
+    GameObject& card = UiScene::ImageBox(ui.Root, "card", {0, 0, 100, 100}).Object();
+    card.AddComponent<Spy>(calls);
+    EXPECT_EQ(GestureInjector::CenterOf(zone), (Vec2{750, 250}));
+
+    int frames = 0;
+    const GestureInjector fingers(events,
+                                  [&]
+                                  {
+                                      events.Update();
+                                      ++frames;
+                                  });
+    fingers.Drag({50, 50}, GestureInjector::CenterOf(zone), 4);
+    EXPECT_EQ(frames, 6) << "the press, four moves and the lift";
+    EXPECT_EQ(Only(calls, "zone"), (Calls{"zone.drop"}));
+    frames = 0;
+    fingers.Drag(card, zone, 0);
+    EXPECT_EQ(frames, 3) << "a drag moves at least once";
+    frames = 0;
+    calls.clear();
+    fingers.Tap(card);
+    EXPECT_EQ(frames, 2);
+    const auto press = std::find(calls.begin(), calls.end(), "card.down");
+    EXPECT_EQ(Calls(press, calls.end()), (Calls{"card.down", "card.up", "card.click"}));
 }
