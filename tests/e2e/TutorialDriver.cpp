@@ -1,11 +1,12 @@
 #include "TutorialDriver.h"
 
+#include "TutorialAsk.h"
+
 #include <algorithm>
 
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/monsters/CardMonster.h"
@@ -16,10 +17,7 @@
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/dungeon/DropManager.h"
 #include "game/hud/BattleCardsPanel.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/tutorial/objects/TutorialObjectBlocker.h"
 #include "game/tutorial/objects/TutorialObjectFingerPointer.h"
-#include "game/tutorial/objects/TutorialObjectMask.h"
 #include "game/ui/LockedButton.h"
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/UIManager.h"
@@ -198,49 +196,33 @@ Move TutorialDriver::PlayDialogue()
 
 Move TutorialDriver::PlayOverlays()
 {
-    auto* manager = Service<Tut::TutorialManager>(_game);
-    if (!manager)
-        return Move::None;
-    auto* finger = manager->GetTutorialObject<Tut::TutorialObjectFingerPointer>();
-    auto* mask = manager->GetTutorialObject<Tut::TutorialObjectMask>();
-    auto* blocker = manager->GetTutorialObject<Tut::TutorialObjectBlocker>();
-    if (finger && finger->IsPointing() && finger->PointedTarget() &&
-        Shows(&finger->PointedTarget()->Object()))
+    const Autoplay::TutorialAsk ask = Autoplay::TutorialAsk::Read(ContainerOf(_game));
+    using Kind = Autoplay::TutorialAsk::Kind;
+    switch (ask.What)
     {
-        const Engine::GameObject& target = finger->PointedTarget()->Object();
-        if (finger->PointedAnimType() == Tut::FingerPointerAnimType::Swipe)
-        {
-            if (!finger->PointedSwipeEnd())
-                return Move::None;
-            if (_fingerObserver && _fingerObserver(Move::FingerSwipe, *finger))
-                return Made(Move::None, 0.5);
-            // Let the swipe be seen once, as a player watches it before copying it.
-            _game.Drag(target, finger->PointedSwipeEnd()->Object(), 14);
-            return Made(Move::FingerSwipe, 1.0);
-        }
-        if (_fingerObserver && _fingerObserver(Move::FingerTap, *finger))
+    case Kind::FingerSwipe:
+        if (_fingerObserver && _fingerObserver(Move::FingerSwipe, *ask.Finger))
             return Made(Move::None, 0.5);
-        _game.Tap(target);
+        // Let the swipe be seen once, as a player watches it before copying it.
+        _game.Drag(*ask.Target, *ask.SwipeEnd, 14);
+        return Made(Move::FingerSwipe, 1.0);
+    case Kind::FingerTap:
+        if (_fingerObserver && _fingerObserver(Move::FingerTap, *ask.Finger))
+            return Made(Move::None, 0.5);
+        _game.Tap(*ask.Target);
         return Made(Move::FingerTap, 0.8);
-    }
-    if (mask && mask->IsMasking())
-        for (const auto& hole : mask->Holes())
-            if (hole && Shows(&hole->Object()))
-            {
-                _game.Tap(hole->Object());
-                return Made(Move::MaskTap, 0.8);
-            }
-    if (blocker && blocker->Object().ActiveInHierarchy() && blocker->IsBlocking())
-    {
-        // A blocker that forwards its tap (its button answers) takes a tap anywhere; one without waits.
-        if (blocker->AnswersTaps() && (!finger || !finger->IsPointing()))
-        {
-            _game.Tap(blocker->Object());
-            return Made(Move::BlockerTap, 0.8);
-        }
+    case Kind::MaskTap:
+        _game.Tap(*ask.Target);
+        return Made(Move::MaskTap, 0.8);
+    case Kind::BlockerTap:
+        _game.Tap(*ask.Target);
+        return Made(Move::BlockerTap, 0.8);
+    case Kind::Wait:
         _game.AdvanceSeconds(0.2);
         _waitedOnBlocker = true;
         return Move::None;
+    case Kind::None:
+        break;
     }
     return Move::None;
 }
