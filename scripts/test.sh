@@ -44,7 +44,22 @@ for t in test_engine_async test_engine_storage test_engine_tween test_engine_sig
 done
 if ((${#asan_targets[@]})); then
   cmake --preset asan
-  cmake --build --preset asan -j "$jobs" --target "${asan_targets[@]}"
+  cmake --build --preset asan -j "$jobs" --target "${asan_targets[@]}" autoplay
   regex=$(IFS='|'; echo "${asan_targets[*]}")
   ctest --preset asan -j "$jobs" --timeout 300 -L "^(${regex})$"
+
+  # The player bot through a few rooms of level 1 under the sanitizers: the whole game's code (battles,
+  # loot, windows, saves on the worker) in play. A sanitizer report, a fault or a stuck flow fails the run.
+  bot_report=build-asan/autoplay-sanitized.json
+  bot_status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ./build-asan/tools/autoplay/autoplay --seed 3 --start-level 1 --rooms 3 --report "$bot_report" \
+    >build-asan/autoplay-sanitized.log 2>&1 || bot_status=$?
+  tail -n 1 build-asan/autoplay-sanitized.log
+  if ((bot_status != 0)); then
+    echo "The player bot's run under the sanitizers failed (exit $bot_status); its log:"
+    grep -A 40 -m 1 "ERROR: AddressSanitizer\|runtime error:\|ERROR: LeakSanitizer" \
+      build-asan/autoplay-sanitized.log || tail -n 40 build-asan/autoplay-sanitized.log
+    exit 1
+  fi
 fi

@@ -96,5 +96,7 @@ int main(int argc, char** argv)
     if (ownFolder)
         std::filesystem::remove_all(dataDir, error);
     std::cout << report.Summary() << std::endl;
-    return report.Outcome == "goal reached" && report.Faults.empty() ? 0 : 1;
+    // The goal, or the rooms asked for, played without a fault.
+    const bool played = report.Outcome == "goal reached" || report.Outcome == "rooms played";
+    return played && report.Faults.empty() ? 0 : 1;
 }
