@@ -16,9 +16,10 @@ nlohmann::json BotReport::ToJson() const
 {
     using nlohmann::json;
     json rooms = json::array();
-    json totals = {{"rooms", Rooms.size()}, {"cards_played", 0}, {"turns", 0},  {"damage_dealt", 0.0},
-                   {"damage_taken", 0.0},   {"loot", 0},         {"gold", 0.0}, {"experience", 0},
-                   {"deaths", 0},           {"windows", 0}};
+    json totals = {{"rooms", Rooms.size()}, {"cards_played", 0}, {"turns", 0},   {"damage_dealt", 0.0},
+                   {"damage_taken", 0.0},   {"loot", 0},         {"gold", 0.0},  {"experience", 0},
+                   {"deaths", 0},           {"windows", 0},      {"potions", 0}, {"bought", 0},
+                   {"ultimates", 0}};
     for (const Room& room : Rooms)
     {
         rooms.push_back({{"level", room.Level},
@@ -32,7 +33,12 @@ nlohmann::json BotReport::ToJson() const
                          {"gold", room.Gold},
                          {"experience", room.Experience},
                          {"deaths", room.Deaths},
-                         {"windows", room.Windows}});
+                         {"windows", room.Windows},
+                         {"potions", room.Potions},
+                         {"bought", room.Bought},
+                         {"ultimates", room.Ultimates},
+                         {"upgrades", room.Upgrades},
+                         {"entered_at", room.EnteredAt}});
         totals["cards_played"] = totals["cards_played"].get<size_t>() + room.CardsPlayed.size();
         totals["turns"] = totals["turns"].get<int>() + room.Turns;
         totals["damage_dealt"] = totals["damage_dealt"].get<double>() + room.DamageDealt;
@@ -42,6 +48,9 @@ nlohmann::json BotReport::ToJson() const
         totals["experience"] = totals["experience"].get<int>() + room.Experience;
         totals["deaths"] = totals["deaths"].get<int>() + room.Deaths;
         totals["windows"] = totals["windows"].get<size_t>() + room.Windows.size();
+        totals["potions"] = totals["potions"].get<size_t>() + room.Potions.size();
+        totals["bought"] = totals["bought"].get<size_t>() + room.Bought.size();
+        totals["ultimates"] = totals["ultimates"].get<int>() + room.Ultimates;
     }
     json slowest = json::array();
     for (const SlowFrame& frame : SlowestFrames)

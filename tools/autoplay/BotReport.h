@@ -26,6 +26,14 @@ struct BotReport
         int Experience = 0;
         int Deaths = 0;
         std::vector<std::string> Windows;
+        // Potions drunk, merchant's cards bought (card ids), ultimates started.
+        std::vector<int> Potions;
+        std::vector<int> Bought;
+        int Ultimates = 0;
+        // Perks chosen and stats upgraded ("perk:Name", "stat:Name").
+        std::vector<std::string> Upgrades;
+        // Game seconds from the run's start to entering the room.
+        double EnteredAt = 0;
     };
 
     struct SlowFrame

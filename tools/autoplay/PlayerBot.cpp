@@ -1,11 +1,17 @@
 #include "PlayerBot.h"
 
+#include "TutorialAsk.h"
+
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/cards/CardMemory.h"
+#include "game/battle/cards/CardPotion.h"
+#include "game/battle/cards/CardPriceContainer.h"
 #include "game/battle/monsters/CardMonster.h"
 #include "game/battle/roomcards/CardAd.h"
 #include "game/battle/zones/DropZoneBattleCards.h"
@@ -14,6 +20,7 @@
 #include "game/composition/GameBootstrap.h"
 #include "game/data/CardEffectDatas.h"
 #include "game/data/LevelRoomDatas.h"
+#include "game/data/LevelRoomsConfigStorage.h"
 #include "game/dungeon/DropManager.h"
 #include "game/dungeon/LoadingScreenController.h"
 #include "game/dungeon/RoomArrowController.h"
@@ -30,6 +37,7 @@
 #include "game/hud/BottomCardsPanel.h"
 #include "game/hud/BottomCardsPanelTabController.h"
 #include "game/hud/TopPlayerPanel.h"
+#include "game/hud/UltimatePanel.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/TutorialType.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
@@ -46,6 +54,22 @@
 #include "game/windows/DialogueContainerSimple.h"
 #include "game/windows/DialogueReplyItem.h"
 #include "game/windows/DialogueWindow.h"
+#include "game/windows/MerchantShopBuyTab.h"
+#include "game/windows/MerchantShopWindowTabController.h"
+#include "game/windows/NpcMerchantShopWindow.h"
+#include "game/windows/PlayerPerksWindow.h"
+#include "game/windows/PlayerStatItem.h"
+#include "game/windows/PlayerStatsWindow.h"
+#include "game/windows/PlayerWindow.h"
+#include "game/windows/ultimate/UltimateContentClassArcher.h"
+#include "game/windows/ultimate/UltimateContentClassBase.h"
+#include "game/windows/ultimate/UltimateContentClassKnight.h"
+#include "game/windows/ultimate/UltimateContentClassWizard.h"
+#include "game/windows/ultimate/UltimateKnightPoint.h"
+#include "game/windows/ultimate/UltimateKnightPointsContainer.h"
+#include "game/windows/ultimate/UltimateWindow.h"
+#include "game/windows/ultimate/UltimateWindowApplyDamageContainer.h"
+#include "game/windows/ultimate/UltimateWizardPointsContainer.h"
 
 #include <fmt/format.h>
 
@@ -155,13 +179,17 @@ void PlayerBot::Subscribe()
         {
             ++_events;
             if (signal.Monster && signal.Monster->CardType == CardType::Boss && !signal.Monster->IsAlive())
+            {
                 ++_report.BossesBeaten;
+                _bossBeatenLevel = _report.Current().Level;
+            }
         }));
     _tokens.push_back(bus.SubscribeScoped<GameEvents::PlayerTurnEndedSignal>(
         [this]
         {
             ++_events;
             ++_report.Current().Turns;
+            _playsWithoutEffect = 0;
         }));
     _tokens.push_back(bus.SubscribeScoped<GameEvents::MonsterTurnEndedSignal>(
         [this]
@@ -197,7 +225,10 @@ void PlayerBot::OnRoomChanged(int roomId)
     const auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
     room.Level = rooms ? rooms->CurrentDungeonLevel() : 0;
     room.RoomId = roomId;
+    room.EnteredAt = _session.GameSeconds() - _startSeconds;
     _report.Rooms.push_back(std::move(room));
+    _offersTried.clear();
+    _boughtOffer = nullptr;
     _refusedThisTurn.clear();
     _revivedThisFight = false;
     Picture(fmt::format("level{}_room{}", _report.Rooms.back().Level, roomId));
@@ -330,11 +361,14 @@ bool PlayerBot::ActOnWindow()
     auto& ui = Resolve<UI::UIManager>(_session);
     if (ui.ShowsInProgress() > 0)
         return false;
-    UI::UIWindow* window = ui.ActiveWindow();
+    // A popup shown over the active window (a purchase's confirmation, a notice) takes the touches first.
+    UI::UIWindow* active = ui.ActiveWindow();
+    UI::UIWindow* window = nullptr;
+    for (const auto& candidate : ui.WindowsPool())
+        if (candidate && candidate->IsShown() && candidate.Get() != active)
+            window = candidate.Get();
     if (!window)
-        for (const auto& candidate : ui.WindowsPool())
-            if (candidate && candidate->IsShown())
-                window = candidate.Get();
+        window = active;
     if (!window || !window->IsShown())
     {
         _windowSeen = nullptr;
@@ -362,6 +396,13 @@ bool PlayerBot::ActOnWindow()
 bool PlayerBot::ActOnWindow(UI::UIWindow& window)
 {
     const Engine::GameObject& root = window.Object();
+    if (auto* ultimate = dynamic_cast<UI::UltimateWindow*>(&window))
+        return ActOnUltimate(*ultimate);
+    if (auto* merchant = dynamic_cast<UI::NpcMerchantShopWindow*>(&window))
+        return ActOnMerchant(*merchant);
+    if (dynamic_cast<UI::PlayerWindow*>(&window) || dynamic_cast<UI::PlayerPerksWindow*>(&window) ||
+        dynamic_cast<UI::PlayerStatsWindow*>(&window))
+        return ActOnHeroWindows(window);
     if (auto* choose = dynamic_cast<UI::CardChooseWindow*>(&window))
     {
         // The offered battle card with the most damage joins the deck; a second tap confirms it.
@@ -539,20 +580,8 @@ bool PlayerBot::ActOnLoot()
         _session.Tap(card->Object());
         return true;
     }
-    // Where the card may go, best first: gear onto the hero, potions and spells into the pouch, the rest
-    // into the backpack.
     using GlobalEnums::DropZoneType;
-    std::vector<DropZoneType> places;
-    const int heroLevel = Resolve<GameLogic::Player::PlayerProfile>(_session).Level();
-    const bool wearable = card->CardConfigData() && card->CardConfigData()->level <= heroLevel;
-    if ((card->CardType == CardType::Weapon || card->CardType == CardType::Armor) && wearable)
-        places = {DropZoneType::Player, DropZoneType::Backpack};
-    else if (card->CardType == CardType::Potion || card->CardType == CardType::Spell)
-        places = {DropZoneType::Pouch, DropZoneType::Backpack};
-    else if (card->CardType == CardType::Memory)
-        places = {DropZoneType::Memory, DropZoneType::Backpack};
-    else
-        places = {DropZoneType::Backpack};
+    const std::vector<DropZoneType> places = PlacesFor(*card);
     const DropZoneType place = places[static_cast<size_t>(attempt) % places.size()];
     GameLogic::DropZoneController* zone = ShownZone(place);
     if (!zone)
@@ -570,6 +599,265 @@ bool PlayerBot::ActOnLoot()
     return true;
 }
 
+std::vector<GlobalEnums::DropZoneType> PlayerBot::PlacesFor(const GameLogic::Cards::CardBase& card)
+{
+    // Gear onto the hero, potions and spells into the pouch, the rest into the backpack.
+    using GlobalEnums::DropZoneType;
+    const int heroLevel = Resolve<GameLogic::Player::PlayerProfile>(_session).Level();
+    const bool wearable = card.CardConfigData() && card.CardConfigData()->level <= heroLevel;
+    if ((card.CardType == CardType::Weapon || card.CardType == CardType::Armor) && wearable)
+        return {DropZoneType::Player, DropZoneType::Backpack};
+    if (card.CardType == CardType::Potion || card.CardType == CardType::Spell)
+        return {DropZoneType::Pouch, DropZoneType::Backpack};
+    if (card.CardType == CardType::Memory)
+        return {DropZoneType::Memory, DropZoneType::Backpack};
+    return {DropZoneType::Backpack};
+}
+
+bool PlayerBot::ActOnTutorial()
+{
+    // A dialogue is read first: the pointer of the step after it comes once it is through.
+    auto& ui = Resolve<UI::UIManager>(_session);
+    if (const auto* dialogue = ui.GetWindow<UI::DialogueWindow>(); dialogue && dialogue->IsShown())
+        return false;
+    const TutorialAsk ask = TutorialAsk::Read(_session.App().GetContainer());
+    switch (ask.What)
+    {
+    case TutorialAsk::Kind::FingerSwipe:
+        Trace("tutorial: swipe " + ask.Target->Name() + " to " + ask.SwipeEnd->Name());
+        _session.Drag(AutoplaySession::CenterOf(*ask.Target), AutoplaySession::CenterOf(*ask.SwipeEnd), 14);
+        _session.AdvanceSeconds(0.5);
+        return true;
+    case TutorialAsk::Kind::FingerTap:
+    case TutorialAsk::Kind::MaskTap:
+    case TutorialAsk::Kind::BlockerTap:
+        Trace("tutorial: tap " + ask.Target->Name());
+        _session.Tap(*ask.Target);
+        return true;
+    case TutorialAsk::Kind::Wait:
+        // The game is busy under the blocker: nothing a player could touch.
+        return true;
+    case TutorialAsk::Kind::None:
+        break;
+    }
+    return false;
+}
+
+bool PlayerBot::DrinkPotion()
+{
+    auto& attributes = Resolve<GameLogic::Player::PlayerAttributeManager>(_session);
+    const auto [current, maximum] = attributes.GetAttributeCurMax(PlayerAttributeType::Health);
+    if (Number(current) >= Number(maximum) * _settings.PotionHealthShare)
+        return false;
+    auto* pouch = ShownZone(GlobalEnums::DropZoneType::Pouch);
+    auto* hero = ShownZone(GlobalEnums::DropZoneType::Player);
+    if (!hero)
+        return false;
+    if (!pouch)
+    {
+        // A full pouch is not offered for cards: find it by its tab all the same.
+        auto* bottom = Resolve<UI::UIManager>(_session).GetPanel<UI::BottomCardsPanel>();
+        if (bottom && bottom->IsShown() && bottom->GetParts().TabController)
+            if (auto* shown = bottom->GetParts().TabController->CurrentTabZoneController();
+                shown && shown->DropZoneType() == GlobalEnums::DropZoneType::Pouch)
+                pouch = shown;
+    }
+    if (!pouch)
+        return false;
+    for (GameLogic::Cards::CardBase* card : pouch->GetZoneCards())
+    {
+        const auto* potion = dynamic_cast<const GameLogic::Cards::CardPotion*>(card);
+        if (!potion || !Visible(&card->Object()) || !potion->PotionConfig() ||
+            potion->PotionConfig()->potion_type != GlobalEnums::CardPotionType::Heal)
+            continue;
+        Trace(fmt::format("drink potion {} at {} of {} health", card->CardId(), current, maximum));
+        _report.Current().Potions.push_back(card->CardId());
+        _session.Drag(AutoplaySession::CenterOf(card->Object()), AutoplaySession::CenterOf(hero->Object()),
+                      12);
+        _session.AdvanceSeconds(1.0);
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::StartUltimate()
+{
+    if (Resolve<GameLogic::Player::PlayerUltimateManager>(_session).CurUltimateProgress() < 1.0f)
+        return false;
+    auto* panel = Resolve<UI::UIManager>(_session).GetPanel<UI::UltimatePanel>();
+    if (!panel || !panel->IsShown())
+        return false;
+    const auto* button = panel->Object().GetComponentInChildren<Engine::Button>();
+    if (!button || !Visible(&button->Object()) || !button->IsInteractable())
+        return false;
+    Trace("start the ultimate");
+    ++_report.Current().Ultimates;
+    _session.Tap(button->Object());
+    return true;
+}
+
+bool PlayerBot::ActOnUltimate(UI::UltimateWindow& window)
+{
+    if (window.IsTimeUp())
+    {
+        // The held value strikes the monster; the window closes itself after.
+        const auto* apply = window.GetParts().ApplyDamageContainer.Get();
+        return apply && TapButton(apply->GetParts().Button.Get());
+    }
+    UI::UltimateContentBase* content = window.CurrentContent();
+    if (auto* slider = dynamic_cast<UI::UltimateContentClassBase*>(content))
+        return TapButton(slider->GetParts().Button.Get());
+    if (auto* archer = dynamic_cast<UI::UltimateContentClassArcher*>(content))
+        return TapButton(archer->GetParts().Button.Get());
+    if (auto* knight = dynamic_cast<UI::UltimateContentClassKnight*>(content))
+    {
+        // Each pair is swiped from its left point to its right one as it pops up.
+        const auto* pair = knight->ActivePair();
+        if (!pair || !pair->GetParts().PointLeft || !pair->GetParts().PointRight ||
+            !Visible(&pair->GetParts().PointLeft->Object()))
+            return false;
+        _session.Drag(AutoplaySession::CenterOf(pair->GetParts().PointLeft->Object()),
+                      AutoplaySession::CenterOf(pair->GetParts().PointRight->Object()), 10);
+        return true;
+    }
+    if (auto* wizard = dynamic_cast<UI::UltimateContentClassWizard*>(content))
+    {
+        // The figure's newest segment is traced from its start point a little past its end, as a finger does.
+        if (wizard->ActiveContainers().empty() || !wizard->ActiveContainers().back())
+            return false;
+        const auto& segment = wizard->ActiveContainers().back()->GetParts();
+        const Engine::GameObject* from = segment.PointLeft ? &segment.PointLeft->Object() : nullptr;
+        const Engine::GameObject* to = segment.PointRight ? &segment.PointRight->Object() : nullptr;
+        if (!Visible(from) || !Visible(to))
+            return false;
+        const Engine::Vec2 a = AutoplaySession::CenterOf(*from);
+        const Engine::Vec2 b = AutoplaySession::CenterOf(*to);
+        _session.Drag(a, {a.X + (b.X - a.X) * 1.2f, a.Y + (b.Y - a.Y) * 1.2f}, 12);
+        _session.AdvanceSeconds(0.2);
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::ActOnMerchant(UI::NpcMerchantShopWindow& window)
+{
+    const auto& parts = window.GetParts();
+    auto* buy = parts.TabController ? parts.TabController->GetParts().BuyTab.Get() : nullptr;
+    if (buy && _boughtOffer && buy->BoughtNotTakenCardsCount() > 0 && _boughtDrags < 6)
+    {
+        // The bought card lies in the row until it is dragged where it belongs.
+        const auto places = PlacesFor(*_boughtOffer);
+        auto* zone = ShownZone(places[static_cast<size_t>(_boughtDrags++) % places.size()]);
+        if (!zone || !Visible(&_boughtOffer->Object()))
+            return true;
+        Trace(fmt::format("take the bought card {} into {}", _boughtOffer->CardId(),
+                          GlobalEnums::ToString(zone->DropZoneType())));
+        _session.Drag(AutoplaySession::CenterOf(_boughtOffer->Object()),
+                      AutoplaySession::CenterOf(zone->Object()), 12);
+        _session.AdvanceSeconds(1.0);
+        return true;
+    }
+    if (buy && (!_boughtOffer || buy->BoughtNotTakenCardsCount() == 0))
+    {
+        const double gold = Number(Resolve<GameLogic::Player::PlayerProfile>(_session).GoldAmount());
+        for (GameLogic::Cards::CardBase* offer : buy->OfferCards())
+        {
+            if (!offer || !Visible(&offer->Object()) || _offersTried.contains(offer) ||
+                !offer->GetCardPriceContainer())
+                continue;
+            const auto [resource, price] = offer->GetCardPriceContainer()->GetPrice();
+            const bool keeps = offer->CardType == CardType::Potion ||
+                               ((offer->CardType == CardType::Weapon || offer->CardType == CardType::Armor) &&
+                                PlacesFor(*offer).front() == GlobalEnums::DropZoneType::Player);
+            if (resource != GlobalEnums::ResourceType::Gold || Number(price) > gold || !keeps)
+                continue;
+            _offersTried.insert(offer);
+            _boughtOffer = offer;
+            _boughtDrags = 0;
+            Trace(fmt::format("buy {}:{} for {} of {} gold", GlobalEnums::ToString(offer->CardType),
+                              offer->CardId(), price, gold));
+            _report.Current().Bought.push_back(offer->CardId());
+            // The confirmation that comes up is answered by its own window's button.
+            _session.Tap(offer->Object());
+            return true;
+        }
+    }
+    return TapButton(parts.CloseButton.Get());
+}
+
+bool PlayerBot::OpenHeroSheet()
+{
+    const int level = ReadHero().Level;
+    if (_sheetLevel == 0)
+        _sheetLevel = level;
+    if (level <= _sheetLevel)
+        return false;
+    auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
+    const auto* arrows = rooms ? rooms->GetView().ArrowsCanvasGroup : nullptr;
+    if (!arrows || arrows->Alpha() < 1 || !arrows->Interactable())
+        return false;
+    auto* hero = ShownZone(GlobalEnums::DropZoneType::Player);
+    if (!hero)
+    {
+        Trace("the hero's portrait is not shown: no sheet");
+        _sheetLevel = level;
+        return false;
+    }
+    _sheetLevel = level;
+    _perksDone = false;
+    _statsDone = false;
+    Trace(fmt::format("open the hero's sheet at level {}", level));
+    _session.Tap(hero->Object());
+    return true;
+}
+
+bool PlayerBot::ActOnHeroWindows(UI::UIWindow& window)
+{
+    if (auto* sheet = dynamic_cast<UI::PlayerWindow*>(&window))
+    {
+        const auto& parts = sheet->GetParts();
+        if (!_perksDone && Visible(parts.PerksNotification.Get()) && TapButton(parts.PerksBtn.Get()))
+            return true;
+        if (!_statsDone && Visible(parts.StatsNotification.Get()) && TapButton(parts.StatsBtn.Get()))
+            return true;
+        return TapButton(parts.CloseBtn.Get());
+    }
+    if (auto* perks = dynamic_cast<UI::PlayerPerksWindow*>(&window))
+    {
+        // An open slot filled with the offer the window picks; once none is left, back to the sheet.
+        const auto& parts = perks->GetParts();
+        if (perks->State().IsReplacing() && TapButton(parts.BtnChoose.Get()))
+        {
+            _report.Current().Upgrades.push_back("perk:" +
+                                                 GlobalEnums::ToString(perks->State().ReplaceToPerk()));
+            return true;
+        }
+        if (_windowTaps < 6)
+            for (size_t i = 0; i < parts.Perks.size(); ++i)
+                if (perks->FaceOf(static_cast<int>(i)) == UI::PerkCardFace::Unlocked &&
+                    TapButton(parts.Perks[i].BtnAdd.Get()))
+                    return true;
+        _perksDone = true;
+        return TapButton(parts.BtnClose.Get()) || TapButton(parts.BtnBack.Get());
+    }
+    if (auto* stats = dynamic_cast<UI::PlayerStatsWindow*>(&window))
+    {
+        // The points go to the first stats that take them, as far as they reach.
+        if (_windowTaps < 12)
+            for (UI::PlayerStatItem* row : stats->ActiveRows())
+                if (row && TapButton(row->GetParts().UpgradeBtn.Get()))
+                {
+                    const auto* name = row->GetParts().StatName.Get();
+                    _report.Current().Upgrades.push_back("stat:" +
+                                                         (name ? name->GetText() : std::string("?")));
+                    return true;
+                }
+        _statsDone = true;
+        return TapButton(stats->GetParts().BtnClose.Get());
+    }
+    return false;
+}
+
 bool PlayerBot::IsInBattle()
 {
     auto& table = Resolve<GameLogic::DropZoneTableController>(_session);
@@ -583,6 +871,8 @@ bool PlayerBot::ActInBattle()
     auto* monster = dynamic_cast<GameLogic::CardMonster*>(table.CurrentCard());
     if (!monster || !monster->IsInBattle() || !Visible(&monster->Object()))
         return false;
+    if (_report.Current().Kind.empty())
+        _report.Current().Kind = std::string(GlobalEnums::ToString(monster->CardType));
     auto* panel = Resolve<UI::UIManager>(_session).GetPanel<UI::BattleCardsPanel>();
     if (!panel || !panel->IsShown() || !panel->Turn())
         return false;
@@ -590,6 +880,9 @@ bool PlayerBot::ActInBattle()
     if (!panel->Turn()->IsPlayerTurnStarted() || panel->Turn()->IsShuffling() ||
         parts.EndTurnButton->IsLocked())
         return false;
+
+    if (DrinkPotion() || StartUltimate())
+        return true;
 
     GameLogic::Cards::CardMemory* best = nullptr;
     double bestScore = 0;
@@ -621,16 +914,19 @@ bool PlayerBot::ActInBattle()
         return true;
     }
     const double hpBefore = Number(monster->GetCurrentHp());
-    const auto handBefore = panel->Turn()->Hand();
     const int cardId = best->CardId();
     Trace(fmt::format("drag card {} (worth {:.1f}) onto the monster at {} hp", cardId, bestScore,
                       monster->GetCurrentHp()));
     _session.Drag(AutoplaySession::CenterOf(best->Object()), AutoplaySession::CenterOf(monster->Object()),
                   10);
     _session.AdvanceSeconds(SettleSeconds);
-    if (panel->Turn()->Hand() == handBefore && panel->Turn()->DiscardPile().size() == 0 &&
-        best->Object().ActiveInHierarchy())
+    // A card the table took leaves the hand; one still lying in its slot was refused.
+    const auto slots = parts.DropZoneBattleCards->SlotCards();
+    if (std::find(slots.begin(), slots.end(), best) != slots.end() && best->Object().ActiveInHierarchy())
+    {
+        Trace(fmt::format("  card {} refused", cardId));
         _refusedThisTurn.insert(best);
+    }
     else
         _report.Current().CardsPlayed.push_back(cardId);
     // The blows land over a moment: the health the monster lost by the next decision is this card's.
@@ -639,6 +935,21 @@ bool PlayerBot::ActInBattle()
         _report.Current().DamageDealt += std::max(0.0, hpBefore - Number(monster->GetCurrentHp()));
     else
         _report.Current().DamageDealt += hpBefore;
+    // Cards that leave the hand and never touch the monster nor end the turn: the fight cannot go on.
+    if (table.CurrentCard() == monster && Number(monster->GetCurrentHp()) == hpBefore)
+    {
+        if (++_playsWithoutEffect >= 12)
+        {
+            Picture("stuck_battle");
+            Fault(fmt::format("stuck: 12 battle cards played in a row without effect on the {} at {} hp "
+                              "(level {} room {})",
+                              GlobalEnums::ToString(monster->CardType), monster->GetCurrentHp(),
+                              _report.Current().Level, _report.Current().RoomId));
+            Finish("stuck");
+        }
+    }
+    else
+        _playsWithoutEffect = 0;
     return true;
 }
 
@@ -737,8 +1048,8 @@ bool PlayerBot::ActOnArrows()
 
 bool PlayerBot::Act()
 {
-    return ActOnLoadingScreen() || ActOnWindow() || ActOnLoot() || ActInBattle() || ActOnRoomCard() ||
-           ActOnArrows();
+    return ActOnLoadingScreen() || ActOnTutorial() || ActOnWindow() || ActOnLoot() || ActInBattle() ||
+           ActOnRoomCard() || OpenHeroSheet() || ActOnArrows();
 }
 
 bool PlayerBot::IsGoalReached()
@@ -752,7 +1063,15 @@ bool PlayerBot::IsGoalReached()
     case BotGoal::Kind::Level:
         return level > _settings.Goal.Level;
     case BotGoal::Kind::End:
-        return false;
+    {
+        // The last level with rooms: its boss beaten and his loot taken, the way on leads nowhere further.
+        if (!rooms || level < 1 || _bossBeatenLevel != level)
+            return false;
+        const auto* levels = TryResolve<Storages::LevelRoomsConfigStorage>(_session);
+        const auto* arrows = rooms->GetView().ArrowsCanvasGroup;
+        const bool arrowsReady = arrows && arrows->Alpha() >= 1 && arrows->Interactable();
+        return levels && levels->GetLevelRooms(level + 1).empty() && arrowsReady;
+    }
     }
     return false;
 }

@@ -24,8 +24,10 @@ class GameObject;
 
 namespace Cindervault::UI
 {
+class NpcMerchantShopWindow;
 class UIWindow;
-}
+class UltimateWindow;
+} // namespace Cindervault::UI
 
 namespace Cindervault::GameLogic
 {
@@ -124,6 +126,22 @@ private:
     // hero's portrait; null when there is none.
     Cindervault::GameLogic::DropZoneController* ShownZone(Cindervault::GlobalEnums::DropZoneType type);
     bool ActInBattle();
+    // The tutorial's pointer copied: its tap, its swipe, its mask's hole, its blocker's tap.
+    bool ActOnTutorial();
+    // A healing potion from the pouch onto the hero while health is low.
+    bool DrinkPotion();
+    // The charged ultimate started from its panel, and its mini-game played by taps and drags.
+    bool StartUltimate();
+    bool ActOnUltimate(Cindervault::UI::UltimateWindow& window);
+    // What the gold pays for among the merchant's wares, taken into the inventory; then away.
+    bool ActOnMerchant(Cindervault::UI::NpcMerchantShopWindow& window);
+    // After a level-up, away from fights: the hero's sheet opened from the portrait, its perks and stat
+    // upgrades taken while their notices show.
+    bool OpenHeroSheet();
+    bool ActOnHeroWindows(Cindervault::UI::UIWindow& window);
+    // Where a card the hero may keep goes, best first.
+    std::vector<Cindervault::GlobalEnums::DropZoneType>
+    PlacesFor(const Cindervault::GameLogic::Cards::CardBase& card);
     bool ActOnRoomCard();
     bool ActOnArrows();
     // What a battle card is worth now: its expected damage, or its help when the hero needs it.
@@ -170,6 +188,18 @@ private:
     int _windowTaps = 0;
     bool _revivedThisFight = false;
     std::pair<const Cindervault::GameLogic::Cards::CardBase*, int> _lootAttempts{nullptr, 0};
+    // The merchant's offers tapped this visit, and the one bought and still lying in his row.
+    std::set<const void*> _offersTried;
+    Cindervault::GameLogic::Cards::CardBase* _boughtOffer = nullptr;
+    int _boughtDrags = 0;
+    // The hero level whose sheet was last looked at, and what was taken there this visit.
+    int _sheetLevel = 0;
+    // The level whose boss died last.
+    int _bossBeatenLevel = -1;
+    // Battle cards played since the monster's health or the turn last changed.
+    int _playsWithoutEffect = 0;
+    bool _perksDone = false;
+    bool _statsDone = false;
 };
 
 } // namespace Autoplay
