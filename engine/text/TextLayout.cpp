@@ -73,26 +73,35 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichTextRun>& runs, const 
 {
     if (!settings.AutoSize)
         return LayoutAtSize(runs, settings, settings.FontSize, fonts);
+    // A name cut in the middle ("Heavyweigh|t") reads worse than a smaller size, so words are kept whole
+    // as long as some size allows it.
+    TextLayoutResult result;
+    if (LargestFitting(runs, settings, fonts, true, result) ||
+        LargestFitting(runs, settings, fonts, false, result))
+        return result;
+    return LayoutAtSize(runs, settings, std::max(1.0f, settings.MinSize), fonts);
+}
+
+bool TextLayout::LargestFitting(const std::vector<RichTextRun>& runs, const TextLayoutSettings& settings,
+                                IFontProvider& fonts, bool wholeWords, TextLayoutResult& result)
+{
     int low = static_cast<int>(std::ceil(std::max(1.0f, settings.MinSize)));
     int high = static_cast<int>(std::floor(std::max(settings.MinSize, settings.MaxSize)));
-    int best = -1;
-    TextLayoutResult bestResult;
+    bool found = false;
     while (low <= high)
     {
         int mid = (low + high) / 2;
         TextLayoutResult attempt = LayoutAtSize(runs, settings, static_cast<float>(mid), fonts);
-        if (attempt.Fits)
+        if (attempt.Fits && !(wholeWords && attempt.BrokeWord))
         {
-            best = mid;
-            bestResult = std::move(attempt);
+            found = true;
+            result = std::move(attempt);
             low = mid + 1;
         }
         else
             high = mid - 1;
     }
-    if (best < 0)
-        return LayoutAtSize(runs, settings, std::max(1.0f, settings.MinSize), fonts);
-    return bestResult;
+    return found;
 }
 
 TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
@@ -131,6 +140,7 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
     int lineStart = 0;
     int lastBreak = -1;
     float pen = 0;
+    bool brokeWord = false;
     const int count = static_cast<int>(chars.size());
     auto breakAllowed = [&chars](int before)
     { return !IsNoLineStart(chars[before].CodePoint) && !IsNoLineEnd(chars[before - 1].CodePoint); };
@@ -151,6 +161,7 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
         if (maxWidth > 0 && i > lineStart && !IsSpace(c.CodePoint) &&
             pen + c.Kern + c.Advance > maxWidth + Epsilon)
         {
+            brokeWord = brokeWord || lastBreak <= lineStart;
             int next = lastBreak > lineStart ? lastBreak : i;
             // A word longer than the line has no break of its own; the cut still must not leave a full
             // stop or a small kana alone at the start of the next line.
@@ -223,6 +234,7 @@ TextLayoutResult TextLayout::LayoutAtSize(const std::vector<RichTextRun>& runs,
     }
     float totalHeight = result.Lines.empty() ? 0 : result.Lines.back().Top + result.Lines.back().Height;
     result.ContentSize = {widest, totalHeight};
+    result.BrokeWord = brokeWord;
     result.Fits = (settings.BoxSize.X <= 0 || widest <= settings.BoxSize.X + Epsilon) &&
                   (settings.BoxSize.Y <= 0 || totalHeight <= settings.BoxSize.Y + Epsilon);
 

@@ -35,7 +35,8 @@ struct TextLayoutSettings
     bool Wrap = true;
     TextOverflow Overflow = TextOverflow::Overflow;
     // Auto-size picks the largest whole pixel size in [MinSize, MaxSize] at which the text fits
-    // the box; when even MinSize does not fit, MinSize is used.
+    // the box with no word cut in two; when every size has to cut a word, the largest size that fits
+    // the box all the same; when even MinSize does not fit, MinSize is used.
     bool AutoSize = false;
     float MinSize = 10;
     float MaxSize = 72;
@@ -88,6 +89,8 @@ struct TextLayoutResult
     Vec2 ContentSize{0, 0}; // widest line and total height
     RectF Bounds;           // around the quads of the visible characters, in box coordinates
     bool Fits = true;       // false when the text is larger than the box
+    // True when a line had to be cut inside a word: no break the script allows came before the line's end.
+    bool BrokeWord = false;
 };
 
 class TextLayout
@@ -103,6 +106,9 @@ public:
     static bool IsNoLineEnd(char32_t c);
 
 private:
+    // The largest auto-size that fits the box (and, when asked, cuts no word); false when none does.
+    static bool LargestFitting(const std::vector<RichTextRun>& runs, const TextLayoutSettings& settings,
+                               IFontProvider& fonts, bool wholeWords, TextLayoutResult& result);
     static TextLayoutResult LayoutAtSize(const std::vector<RichTextRun>& runs,
                                          const TextLayoutSettings& settings, float fontSize,
                                          IFontProvider& fonts);

@@ -105,6 +105,41 @@ TEST_F(TextLayoutFixture, AutoSizePicksTheLargestSizeThatFits)
     EXPECT_EQ(Run("x").FontSize, 40);
 }
 
+TEST_F(TextLayoutFixture, AutoSizeShrinksUntilTheLongestWordFitsItsLine)
+{
+    settings.AutoSize = true;
+    settings.MinSize = 8;
+    settings.MaxSize = 40;
+    struct Case
+    {
+        const char* Markup;
+        Vec2 Box;
+        float Size;
+        bool BrokeWord;
+        const char* Why;
+    } cases[] = {
+        // 11 glyphs: at 30 the height would hold "Heav|ywei|ght"; whole, the word needs 11 x 5 <= 60.
+        {"Heavyweight", {60, 100}, 10, false, "the word shrinks onto one line"},
+        {"Heavyweight Armor", {60, 100}, 10, false, "the longest word decides, the rest wraps"},
+        // Even at the minimum 11 x 4 > 30: cut, at the largest size the height allows (3 a line, 4 lines).
+        {"Heavyweight", {30, 100}, 20, true, "a word too long for the minimum still breaks"},
+        // Japanese breaks between any two characters: that is no cut word.
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5",
+         {60, 40},
+         20,
+         false,
+         "CJK wraps at the largest size"},
+    };
+    for (const auto& c : cases)
+    {
+        settings.BoxSize = c.Box;
+        auto r = Run(c.Markup);
+        EXPECT_EQ(r.FontSize, c.Size) << c.Why;
+        EXPECT_EQ(r.BrokeWord, c.BrokeWord) << c.Why;
+        EXPECT_TRUE(r.Fits) << c.Why;
+    }
+}
+
 TEST_F(TextLayoutFixture, CharactersMapToVisibleIndexWithStyleAndColour)
 {
     auto r = Run("a <b><color=#0000FF>b</color></b>\xEF\xBF\xBF");
