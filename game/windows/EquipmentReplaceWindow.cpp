@@ -77,10 +77,18 @@ Engine::Task<void> EquipmentReplaceWindow::ShowWith(const EquipmentReplaceWindow
         Engine::Log::Error("Wrong EquipmentReplaceWindowArgs!");
         co_return;
     }
-    if (_parts.TitleText)
-        if (const auto title = _parts.TitleByCase.find(_caseType); title != _parts.TitleByCase.end())
-            _parts.TitleText->SetText(_localization->GetText(title->second));
+    SetCaseText(_parts.TitleText, _parts.TitleByCase);
+    SetCaseText(_parts.InfoText, _parts.InfoByCase);
     co_await ShowBase();
+}
+
+void EquipmentReplaceWindow::SetCaseText(const Engine::Ref<Engine::Text>& text,
+                                         const std::map<EquipmentReplaceWindowCaseType, std::string>& keys)
+{
+    if (!text)
+        return;
+    if (const auto key = keys.find(_caseType); key != keys.end())
+        text->SetText(_localization->GetText(key->second));
 }
 
 void EquipmentReplaceWindow::Replace(bool isMoveToBackpack)

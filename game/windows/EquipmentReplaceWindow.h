@@ -46,6 +46,9 @@ public:
         Engine::Ref<Engine::Button> MoveToBackpackBtn;
         Engine::Ref<Engine::Button> DiscardBtn;
         std::map<EquipmentReplaceWindowCaseType, std::string> TitleByCase;
+        // The line under the title: two weapons that both go are "them", not "it".
+        Engine::Ref<Engine::Text> InfoText;
+        std::map<EquipmentReplaceWindowCaseType, std::string> InfoByCase;
     };
 
     void SetParts(Parts parts);
@@ -64,6 +67,8 @@ protected:
     Engine::Task<void> ShowWith(const EquipmentReplaceWindowArgs& args) override;
 
 private:
+    void SetCaseText(const Engine::Ref<Engine::Text>& text,
+                     const std::map<EquipmentReplaceWindowCaseType, std::string>& keys);
     void Replace(bool isMoveToBackpack);
 
     Parts _parts;

@@ -122,7 +122,7 @@ Utils::ObjectTemplate EquipmentReplaceWindowTemplate::Build(Engine::AssetCatalog
         Engine::Text& infoText = WindowKit::AddText(info, 36, Engine::FontStyle::Regular, style.MutedColor);
         infoText.SetWrap(true);
         infoText.SetAutoSize(true, 24, 36);
-        infoText.Object().AddComponent<LocalizedTextLabel>(InfoKey);
+        parts.InfoText = &infoText;
 
         Engine::GameObject& oneObject = WindowKit::Place(frame, "OneItem", {0, 0}, {0, 0}, {0, 0}, {0, 0});
         oneObject.Transform().Stretch();
@@ -152,6 +152,9 @@ Utils::ObjectTemplate EquipmentReplaceWindowTemplate::Build(Engine::AssetCatalog
         parts.TitleByCase = {{CaseType::OneItem, "label_equipment_replace_title_one"},
                              {CaseType::TwoItems, "label_equipment_replace_title_two"},
                              {CaseType::TwoItemsSelectable, "label_equipment_replace_title_selectable"}};
+        parts.InfoByCase = {{CaseType::OneItem, InfoKey},
+                            {CaseType::TwoItems, InfoBothKey},
+                            {CaseType::TwoItemsSelectable, InfoKey}};
         framed.Root->GetComponent<EquipmentReplaceWindow>()->SetParts(std::move(parts));
         return *framed.Root;
     };

@@ -17,6 +17,7 @@ class EquipmentReplaceWindowTemplate
 {
 public:
     static constexpr const char* InfoKey = "label_equipment_replace_info";
+    static constexpr const char* InfoBothKey = "label_equipment_replace_info_two";
     static constexpr const char* MoveToBackpackKey = "btn_move_to_backpack";
     static constexpr const char* DiscardKey = "btn_discard";
 

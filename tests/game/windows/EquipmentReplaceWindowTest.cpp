@@ -64,7 +64,9 @@ protected:
             options.Tables["Cards_Armor"] = ArmourTable;
             options.Tables["Localization"] = TextTable(
                 {TextRow("label_cant_unequip", "Cannot"), TextRow("floating_message_backpack_full", "Full"),
-                 TextRow("label_equipment_replace_title_two", "Both?")});
+                 TextRow("label_equipment_replace_title_two", "Both?"),
+                 TextRow("label_equipment_replace_info", "Move it"),
+                 TextRow("label_equipment_replace_info_two", "Move them")});
         }
         options.Picture = shipped;
         options.Language = std::move(language);
@@ -202,6 +204,7 @@ TEST_F(EquipmentReplaceWindowTest, ATwoHandedWeaponOnTwoWeaponsSendsBothToTheBac
     ASSERT_TRUE(window.IsShown());
     EXPECT_EQ(window.CaseType(), CaseType::TwoItems);
     EXPECT_EQ(window.GetParts().TitleText->GetText(), "Both?");
+    EXPECT_EQ(window.GetParts().InfoText->GetText(), "Move them") << "both weapons go";
     auto& two = *window.GetParts().TwoItemsContainer;
     EXPECT_TRUE(two.Object().ActiveSelf());
     EXPECT_FALSE(window.GetParts().OneItemContainer->Object().ActiveSelf());
@@ -265,6 +268,7 @@ TEST_F(EquipmentReplaceWindowTest, AOneHandedWeaponReplacesTheSelectedHandTheRig
         Cards::CardBase* axe = Spawn(*Loot, CardType::Weapon, 4);
         auto& window = Drop(*axe);
         EXPECT_EQ(window.CaseType(), CaseType::TwoItemsSelectable);
+        EXPECT_EQ(window.GetParts().InfoText->GetText(), "Move it") << "only the selected weapon goes";
         auto& two = *window.GetParts().TwoItemsContainer;
         EXPECT_TRUE(two.WeaponRight()->IsSelected());
         EXPECT_FALSE(two.WeaponLeft()->IsSelected());

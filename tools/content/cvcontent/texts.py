@@ -76,6 +76,7 @@ UI = {
     "label_equipment_replace_title_two": "Replace both weapons?",
     "label_equipment_replace_title_selectable": "Which weapon goes?",
     "label_equipment_replace_info": "Move it to your backpack, or throw it away for good.",
+    "label_equipment_replace_info_two": "Move them both to your backpack, or throw them away for good.",
     "btn_move_to_backpack": "To backpack", "btn_discard": "Throw away",
     "label_quests_title": "Quests",
     "label_quests_empty": "No quests yet. Walk deeper, and the Vault will ask things of you.",
