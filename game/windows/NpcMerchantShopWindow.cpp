@@ -53,7 +53,6 @@ Engine::Task<void> NpcMerchantShopWindow::ShowWith(const NpcMerchantShopWindowAr
     // The bought cards are dragged into the inventory, so it lies above the merchant's dimmed screen.
     if (!self)
         co_return;
-    PanelOrder::BringAbove(*_uiManager, PanelType::BottomCardsPanel, *this);
     _inventoryOrder = PanelOrder::KeepAbove(*_signalBus, *_uiManager, PanelType::BottomCardsPanel, *this);
 }
 

@@ -33,6 +33,7 @@ std::vector<Engine::ScopedSubscription> PanelOrder::KeepAbove(Engine::SignalBus&
         if (shown && shown->IsShown())
             BringAbove(manager, panelType, *shown.Get());
     };
+    BringAbove(manager, panelType, window);
     std::vector<Engine::ScopedSubscription> subscriptions;
     subscriptions.push_back(
         bus.SubscribeScoped<GameEvents::WindowShowSignal>([again](const auto&) { again(); }));

@@ -21,13 +21,15 @@ class UIWindow;
 class PanelOrder
 {
 public:
-    static void BringAbove(UIManager& manager, GlobalEnums::PanelType panelType, UIWindow& window);
-    // Brings it above again after every later window or panel show and every window hide while the
+    // Brings it above now, and again after every later window or panel show and every window hide while the
     // subscriptions are held (from the window's show to its hide): the manager orders its objects by
     // priority and first appearance at each show, which puts a panel that was up before the window back
     // under the window's dimmed screen once a popup has come and gone.
     static std::vector<Engine::ScopedSubscription>
     KeepAbove(Engine::SignalBus& bus, UIManager& manager, GlobalEnums::PanelType panelType, UIWindow& window);
+
+private:
+    static void BringAbove(UIManager& manager, GlobalEnums::PanelType panelType, UIWindow& window);
 };
 
 } // namespace Cindervault::UI

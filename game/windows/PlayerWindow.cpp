@@ -94,7 +94,8 @@ Engine::Task<void> PlayerWindow::Show(UIWindowArgsPtr args)
     if (!wasBottomShown)
         shows.push_back(_uiManager->ShowPanel(PanelType::BottomCardsPanel));
     co_await Engine::WhenAll(std::move(shows));
-    if (self && wasBottomShown)
+    // Shown just now it lies above already, but only until the next show sorts it back by first appearance.
+    if (self)
         BringBottomPanelToFront();
 }
 
@@ -102,6 +103,7 @@ Engine::Task<void> PlayerWindow::Hide()
 {
     _equipmentSubscription.Reset();
     _debuffSubscription.Reset();
+    _inventoryOrder.clear();
     Engine::Forget(_uiManager->HidePanel(PanelType::TopResourcesPanel));
     if (_isHideBottomPanelOnHide && !_isPanelReopen)
         Engine::Forget(_uiManager->HidePanel(PanelType::BottomCardsPanel));
@@ -114,7 +116,7 @@ Engine::Task<void> PlayerWindow::Hide()
 
 void PlayerWindow::BringBottomPanelToFront()
 {
-    PanelOrder::BringAbove(*_uiManager, PanelType::BottomCardsPanel, *this);
+    _inventoryOrder = PanelOrder::KeepAbove(*_signalBus, *_uiManager, PanelType::BottomCardsPanel, *this);
 }
 
 void PlayerWindow::RefreshShownSlots()

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Cindervault::Storages
 {
@@ -95,6 +96,7 @@ public:
 
 private:
     Engine::Task<void> OpenSubWindow(GlobalEnums::WindowType windowType);
+    // The inventory strip right above the sheet (cards are dragged between them), kept there until the hide.
     void BringBottomPanelToFront();
     void RefreshShownSlots();
 
@@ -106,6 +108,7 @@ private:
     bool _isPanelReopen = false;
     Engine::ScopedSubscription _equipmentSubscription;
     Engine::ScopedSubscription _debuffSubscription;
+    std::vector<Engine::ScopedSubscription> _inventoryOrder;
 
     GameLogic::Player::PlayerProfile* _playerProfile = nullptr;
     Storages::PlayerProfileConfigStorage* _levelsConfig = nullptr;

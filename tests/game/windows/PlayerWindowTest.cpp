@@ -8,6 +8,9 @@
 #include "game/foundation/signals/CardSignals.h"
 #include "game/hud/TopPlayerPanel.h"
 #include "game/player/save/PlayerCardsSaveData.h"
+#include "game/ui/UIPanel.h"
+#include "game/ui/UiSceneSettings.h"
+#include "game/ui/args/InfoPopupArgs.h"
 #include "game/windows/PlayerPerksWindow.h"
 #include "game/windows/PlayerWindow.h"
 #include "game/windows/PlayerWindowPopupController.h"
@@ -277,9 +280,45 @@ TEST_F(PlayerWindowTest, TheRoundTripToThePerksBringsTheSheetBack)
     EXPECT_TRUE(Rig().Manager().IsPanelActive(PanelType::TopPlayerPanel));
 }
 
+// The manager sorts by first appearance at every show: an inventory that was up before the sheet would go
+// back under the sheet's dimmed screen once a popup had come and gone over it.
+TEST_F(PlayerWindowTest, TheInventoryStaysRightAboveTheSheetWhenAPopupComesAndGoes)
+{
+    Start();
+    // A plain panel stands in for the inventory: only its place among the windows is read.
+    Rig().App->Catalog().ReplaceTemplate<Engine::GameObject&(Engine::GameObject&)>(
+        UI::UiSceneSettings::DefaultPanelTemplateKey(PanelType::BottomCardsPanel),
+        Cindervault::Utils::ObjectTemplate(
+            [](Engine::GameObject& parent) -> Engine::GameObject&
+            {
+                Engine::GameObject& object = parent.CreateChild("BottomCardsPanel");
+                object.AddComponent<UI::UIPanel>().PanelType = PanelType::BottomCardsPanel;
+                return object;
+            }));
+    Rig().Run(Rig().Manager().ShowPanel(PanelType::BottomCardsPanel));
+    const UI::UIPanel* inventory = nullptr;
+    for (const auto& panel : Rig().Manager().PanelsPool())
+        if (panel && panel->PanelType == PanelType::BottomCardsPanel)
+            inventory = panel.Get();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(Rig().Manager().IsPanelActive(PanelType::BottomCardsPanel));
+    auto& window = Open();
+    auto above = [&]
+    {
+        return inventory->Object().Parent() == window.Object().Parent() &&
+               inventory->Object().GetSiblingIndex() == window.Object().GetSiblingIndex() + 1;
+    };
+    EXPECT_TRUE(above());
+    Rig().Run(
+        Rig().Manager().ShowWindow(WindowType::InfoPopup, std::make_shared<UI::InfoPopupArgs>("Note"), true));
+    Rig().Run(Rig().Manager().HideWindow(WindowType::InfoPopup));
+    Rig().RunFor(1);
+    EXPECT_TRUE(above()) << "back above after the popup";
+}
+
 TEST_F(PlayerWindowTest, DrawsAFinishedScreen)
 {
-    for (const char* language : {"en_US", "de_DE"})
+    for (const char* language : {"en_US", "de_DE", "ja_JP"})
     {
         Hud.reset();
         WindowRig::Options options;
