@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/zones/DropZoneController.h"
+#include "game/data/GeneralConfigStorage.h"
 #include "game/dungeon/RoomArrowController.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
@@ -156,6 +157,15 @@ protected:
             EXPECT_TRUE(Game->Screenshot(std::filesystem::path(dir) / name));
     }
 
+    double Gold()
+    {
+        return Utils::BalanceConverterExtensions::GetNumberIncludingPrefix(Profile().GoldAmount());
+    }
+
+    // The rusty nail: junk of level 1 at a price of 5.
+    static constexpr int JunkId = 1;
+    static constexpr double JunkPrice = 5;
+
     TempDir Folder;
     std::unique_ptr<Harness> Game;
 };
@@ -200,6 +210,47 @@ TEST_F(RoomWindowsInPlayTest, ACampfireRefillsOverGameTimeAndIsLeftByItsArrows)
     EXPECT_FALSE(campfire->IsShown());
 }
 
+// The same fire for a hero a few seconds of it short of full health: the last seconds read "< 3sec"; a full
+// bar reads its own label with no time label, health too once the fire has filled it.
+TEST_F(RoomWindowsInPlayTest, ACampfiresLastSecondsAndItsFullBarsReadTheirLabels)
+{
+    Start(0, "0");
+    ASSERT_TRUE(Until([&] { return ArrowsReady(); }));
+    Vitals().ChangeAttribute(PlayerAttributeType::Mana, 100.0f);
+    Vitals().ChangeAttribute(PlayerAttributeType::Energy, 100.0f);
+    // About 2.5 s of a fire that fills an empty bar in `full` seconds (at least one point).
+    const double full =
+        Ioc().Resolve<Storages::GeneralConfigStorage>().RequireFloat("campfire_time_to_full_stats_refill");
+    const int missing = std::max(1, int(Maximum(PlayerAttributeType::Health) * 2.5 / full));
+    Vitals().ChangeAttribute(PlayerAttributeType::Health, "-" + std::to_string(missing));
+    ASSERT_LE(Vitals().GetAttributeProgress(PlayerAttributeType::Health) * -full + full, 3.0)
+        << "the hero's health is large enough for a short refill";
+
+    Walk(DirectionType::Back);
+    auto* campfire = Shown<UI::CampfireWindow>();
+    ASSERT_NE(campfire, nullptr);
+    const auto& health = campfire->GetParts().Vitals[0];
+    const auto& mana = campfire->GetParts().Vitals[1];
+    const auto& energy = campfire->GetParts().Vitals[2];
+    ASSERT_LT(Current(PlayerAttributeType::Health), Maximum(PlayerAttributeType::Health))
+        << "still refilling";
+    EXPECT_TRUE(health.RefillTimeLabel->ActiveSelf());
+    EXPECT_EQ(health.RefillTimeValue->GetText(), "< 3sec");
+    EXPECT_FALSE(mana.RefillTimeLabel->ActiveSelf());
+    EXPECT_EQ(mana.RefillTimeValue->GetText(), "Mana full");
+    EXPECT_FALSE(energy.RefillTimeLabel->ActiveSelf());
+    EXPECT_EQ(energy.RefillTimeValue->GetText(), "Energy full");
+    Picture("CampfireInPlay_below.png");
+
+    Game->AdvanceSeconds(4);
+    EXPECT_EQ(Current(PlayerAttributeType::Health), Maximum(PlayerAttributeType::Health));
+    EXPECT_FALSE(health.RefillTimeLabel->ActiveSelf());
+    EXPECT_EQ(health.RefillTimeValue->GetText(), "Health full");
+    Game->Tap(campfire->GetParts().BtnLeave->Object());
+    ASSERT_TRUE(Until([&] { return !campfire->IsShown() && ArrowsReady(); }));
+    EXPECT_TRUE(Passed(3));
+}
+
 // Level 1, room 5: the health altar; its gold price is more than the hero has, so the gold purchase sells
 // the rest for crystals and the altar's purchase goes through at once.
 TEST_F(RoomWindowsInPlayTest, AnAltarIsPaidWithGoldAfterAGoldPurchase)
@@ -240,7 +291,8 @@ TEST_F(RoomWindowsInPlayTest, AnAltarIsPaidWithGoldAfterAGoldPurchase)
 }
 
 // Level 1, room 8: the pedlar. Through his greeting to the shop; a card bought, dragged out of the row into
-// the backpack, and the room left: the arrows are back and the room is passed.
+// the backpack, a junk card sold on the sell tab, and the room left: the arrows are back and the room is
+// passed.
 TEST_F(RoomWindowsInPlayTest, AMerchantsCardIsBoughtDraggedIntoTheBackpackAndTheRoomLeft)
 {
     Start(6, "0,1,4,6",
@@ -293,6 +345,25 @@ TEST_F(RoomWindowsInPlayTest, AMerchantsCardIsBoughtDraggedIntoTheBackpackAndThe
     EXPECT_EQ(backpack->CardsCount, carried + 1) << "the bought card is in the backpack";
     EXPECT_EQ(buy.BoughtNotTakenCardsCount(), 0);
     Picture("MerchantInPlay_taken.png");
+
+    // A junk card the hero carries (put in his backpack here), sold on the sell tab at twice its price.
+    auto* junk = Await(*Game, backpack->SpawnCard(CardType::Junk, JunkId));
+    ASSERT_NE(junk, nullptr);
+    auto& tabs = *merchant->GetParts().TabController;
+    Game->Tap(tabs.GetParts().SellTab->GetTabParts().TabButton->Object());
+    Game->AdvanceSeconds(1);
+    ASSERT_TRUE(tabs.GetParts().SellTab->IsPageActive());
+    const Engine::GameObject* counter = FindUnder(merchant->Object(), "SellZone");
+    ASSERT_NE(counter, nullptr);
+    const double goldBeforeSale = Gold();
+    const int carriedBeforeSale = backpack->CardsCount;
+    Picture("MerchantInPlay_sell.png");
+    Game->Drag(junk->Object(), *counter, 12);
+    Game->AdvanceSeconds(1);
+    EXPECT_EQ(Gold(), goldBeforeSale + 2 * JunkPrice) << "sold at twice its price";
+    EXPECT_EQ(backpack->CardsCount, carriedBeforeSale - 1);
+    Game->Tap(tabs.GetParts().BuyTab->GetTabParts().TabButton->Object());
+    Game->AdvanceSeconds(1);
 
     Game->Tap(merchant->GetParts().CloseButton->Object());
     ASSERT_TRUE(Until([&] { return !merchant->IsShown() && ArrowsReady(); }))

@@ -114,4 +114,27 @@ TEST(GoldPurchaseWindowTest, NoGoldMissingOrNoUsableRateIsLoggedAndTheWindowStay
     }
 }
 
+// The gold purchase as the player sees it, with the shipped art and texts (to $CV_WINDOW_PNG_DIR when set).
+TEST(GoldPurchaseWindowTest, DrawsAFinishedScreen)
+{
+    for (const char* language : {"en_US", "ja_JP"})
+    {
+        WindowRig::Options options;
+        options.ShippedTables = true;
+        options.Picture = true;
+        options.Language = language;
+        auto save = Cindervault::SaveLoadLogic::ProfileSaveData::CreateNew(language);
+        save.GoldAmount = "100";
+        save.CrystalsAmount = 40;
+        options.Profile = std::move(save);
+        WindowRig rig(std::move(options));
+        auto& window = rig.Show<UI::GoldPurchaseWindow>(
+            WindowType::GoldPurchaseWindow, std::make_shared<UI::GoldPurchaseWindowArgs>("1.5K", [] {}),
+            true);
+        ASSERT_TRUE(window.IsShown());
+        rig.RunFor(1);
+        EXPECT_TRUE(rig.Picture(std::string("GoldPurchaseWindow_") + language));
+    }
+}
+
 } // namespace

@@ -43,9 +43,10 @@ constexpr const char* Levels = R"([
 class MapWindowTest : public ::testing::Test
 {
 protected:
-    explicit MapWindowTest(bool shipped = false, bool picture = false)
+    explicit MapWindowTest(bool shipped = false, bool picture = false, const char* language = "en_US")
     {
         WindowRig::Options options;
+        options.Language = language;
         if (!shipped)
             options.Tables["LevelRooms"] = Levels;
         options.ShippedTables = shipped;
@@ -197,13 +198,15 @@ TEST_F(MapWindowTest, ATapOnTheMiniMapOpensTheMapUnlessItIsLocked)
 }
 
 // The shipped first level part-walked, drawn: the window over the room, and the mini-map alone.
-class MapWindowPictureTest : public MapWindowTest
+class MapWindowPictureTest : public MapWindowTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    MapWindowPictureTest() : MapWindowTest(true, true) {}
+    MapWindowPictureTest() : MapWindowTest(true, true, GetParam()) {}
 };
 
-TEST_F(MapWindowPictureTest, TheFirstLevelHalfWalked)
+INSTANTIATE_TEST_SUITE_P(Languages, MapWindowPictureTest, ::testing::Values("en_US", "ja_JP"));
+
+TEST_P(MapWindowPictureTest, TheFirstLevelHalfWalked)
 {
     Stand(1, 6, {0, 1, 4, 6});
     Manager.Initialize();
@@ -213,7 +216,7 @@ TEST_F(MapWindowPictureTest, TheFirstLevelHalfWalked)
     EXPECT_EQ(State(*Room(map, 6)), "current");
     EXPECT_EQ(State(*Room(map, 8)), "unexplored") << "the merchant leads back to 6";
     EXPECT_TRUE(Room(map, 8)->GetParts().IconMerchant->Object().ActiveSelf());
-    EXPECT_TRUE(Rig->Picture("map_window"));
+    EXPECT_TRUE(Rig->Picture(std::string("map_window_") + GetParam()));
 
     WindowRig::Tap(window.GetParts().BackButton.Get());
     Rig->RunFor(1);
@@ -225,7 +228,7 @@ TEST_F(MapWindowPictureTest, TheFirstLevelHalfWalked)
     Rig->Bus.Fire(Cindervault::GameEvents::RoomStartedLoadingSignal());
     Rig->RunFor(0.5);
     EXPECT_EQ(State(*Room(*mini.Controller, 6)), "current");
-    EXPECT_TRUE(Rig->Picture("mini_map"));
+    EXPECT_TRUE(Rig->Picture(std::string("mini_map_") + GetParam()));
 }
 
 } // namespace

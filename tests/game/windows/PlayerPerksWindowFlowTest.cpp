@@ -186,27 +186,33 @@ TEST_F(PlayerPerksWindowFlowTest, MoreSlotsThanCardsIsLoggedAndOnlySlotsWithACar
     EXPECT_EQ(Faces(window), (std::vector<Face>{Face::Locked, Face::Locked, Face::Locked}));
 }
 
-// The perks as the player sees them while choosing, with the shipped art and texts; the picture goes to
-// $CV_WINDOW_PNG_DIR when that is set.
+// The perks as the player sees them while choosing, with the shipped art and texts: a held perk whose name is
+// one long word, offers of one and two words. The pictures go to $CV_WINDOW_PNG_DIR when that is set.
 TEST(PlayerPerksWindowPicture, DrawsTheOffers)
 {
-    WindowRig::Options options;
-    options.ShippedTables = true;
-    options.Picture = true;
-    auto save = Cindervault::SaveLoadLogic::ProfileSaveData::CreateNew("en_US");
-    save.PlayerLevel = 5;
-    options.Profile = std::move(save);
-    HudRig hud(std::move(options));
-    hud.Rig->Save().PerkSaveData->AllPerks = {Slot(PlayerPerkType::None, 5), Slot(PlayerPerkType::None, 10),
-                                              Slot(PlayerPerkType::None, 15)};
-    auto& manager = hud.Rig->Ioc().Resolve<Player::PlayerPerksManager>();
-    manager.SetRandomPerks({PlayerPerkType::Miser, PlayerPerkType::Genius, PlayerPerkType::Explorer});
-    auto& window = hud.Rig->Show<UI::PlayerPerksWindow>(WindowType::PlayerPerksWindow, nullptr, true);
-    hud.Rig->RunFor(1);
-    EXPECT_TRUE(hud.Rig->Picture("PlayerPerksWindow_slots"));
-    window.StartPerkReplacement(0);
-    hud.Rig->RunFor(1);
-    EXPECT_TRUE(hud.Rig->Picture("PlayerPerksWindow_offers"));
+    for (const char* language : {"en_US", "ja_JP"})
+    {
+        WindowRig::Options options;
+        options.ShippedTables = true;
+        options.Picture = true;
+        options.Language = language;
+        auto save = Cindervault::SaveLoadLogic::ProfileSaveData::CreateNew(language);
+        save.PlayerLevel = 5;
+        options.Profile = std::move(save);
+        HudRig hud(std::move(options));
+        hud.Rig->Save().PerkSaveData->AllPerks = {Slot(PlayerPerkType::HeavyWeight, 5),
+                                                  Slot(PlayerPerkType::None, 10),
+                                                  Slot(PlayerPerkType::None, 15)};
+        auto& manager = hud.Rig->Ioc().Resolve<Player::PlayerPerksManager>();
+        manager.SetRandomPerks(
+            {PlayerPerkType::DivineBlessing, PlayerPerkType::Stocktaking, PlayerPerkType::Explorer});
+        auto& window = hud.Rig->Show<UI::PlayerPerksWindow>(WindowType::PlayerPerksWindow, nullptr, true);
+        hud.Rig->RunFor(1);
+        EXPECT_TRUE(hud.Rig->Picture(std::string("PlayerPerksWindow_slots_") + language));
+        window.StartPerkReplacement(0);
+        hud.Rig->RunFor(1);
+        EXPECT_TRUE(hud.Rig->Picture(std::string("PlayerPerksWindow_offers_") + language));
+    }
 }
 
 } // namespace

@@ -137,7 +137,7 @@ protected:
 // go to $CV_WINDOW_PNG_DIR when that is set.
 TEST_F(ShopWindowTest, DrawsAFinishedScreen)
 {
-    for (const char* language : {"en_US", "de_DE"})
+    for (const char* language : {"en_US", "de_DE", "ja_JP"})
     {
         WindowRig::Options options = Config(120, "2.5K");
         options.Picture = true;
