@@ -47,6 +47,25 @@ def edit_info(tables, room_id, **fields):
     row["room_type_info"] = json.dumps(info)
 
 
+def weapon(tables, card_id):
+    return next(w for w in tables["Cards_Weapons"] if w["id"] == card_id)
+
+
+def first_merchant_room(tables, level):
+    for r in rooms(tables, level):
+        info = json.loads(r["room_type_info"])
+        if info.get("card_type") == 3 and info.get("card_id"):
+            npc = next(n for n in tables["Cards_Npc"] if n["chain_id"] == info["card_id"][0]["value"] and
+                       n["level"] == info["card_level"][0]["value"])
+            return r, npc
+    raise LookupError(f"no merchant room on level {level}")
+
+
+def sell_nothing_on_level_1(tables):
+    _, npc = first_merchant_room(tables, 1)
+    tables["NpcShop"] = [o for o in tables["NpcShop"] if o["seller_id"] != npc["seller_id"]]
+
+
 class TutorialDungeonChecks(unittest.TestCase):
     def problems_after(self, plant):
         ctx = copy.copy(BUILT)
@@ -74,10 +93,19 @@ class TutorialDungeonChecks(unittest.TestCase):
              "the tutorial boss must have no player-death dialogue"),
             ("tutorial room missing", lambda t: t["LevelRooms"].remove(room(t, 1)),
              "level 0 room 1: the tutorials walk through it, but it does not exist"),
+            ("the shop's sample purchase weapon missing", lambda t: weapon(t, 26).update(id=-7),
+             "Cards_Weapons: tutorial card 26 missing"),
+            ("the shop's demonstration weapon missing", lambda t: weapon(t, 0).update(id=-8),
+             "Cards_Weapons: tutorial card 0 missing"),
+            ("a later level's merchant sells nothing", sell_nothing_on_level_1,
+             "level 1 room {room}: merchant {npc} has no offer"),
         ]
         for name, plant, message in cases:
             with self.subTest(name):
                 problems = self.problems_after(plant)
+                if "{room}" in message:
+                    r, npc = first_merchant_room(BUILT.tables, 1)
+                    message = message.format(room=r["room_id"], npc=npc["id"])
                 self.assertTrue(any(message in p for p in problems), "\n".join(problems))
 
     def test_the_second_battles_arrow_may_point_any_way(self):

@@ -327,6 +327,19 @@ def check(ctx, icon_names=None):
             need_group(g, f"npc {npc['id']}")
         if sellers[npc["seller_id"]] == 0:
             p(f"npc {npc['id']}: seller {npc['seller_id']} offers nothing")
+    # The shop tutorial plays over the first merchant the player opens, on whichever level he meets him.
+    for r in t["LevelRooms"]:
+        info = json.loads(r["room_type_info"])
+        if info.get("card_type") != E.ENUMS["RoomCardType"]["RandomNpc"]:
+            continue
+        groups = ([info] if "card_id" in info else []) + info.get("card_groups", [])
+        for c in (c for g in groups for c in g["card_id"]):
+            for lv in (lv for g in groups for lv in g["card_level"]):
+                for npc in t["Cards_Npc"]:
+                    if npc["chain_id"] == c["value"] and npc["level"] == lv["value"] and \
+                            sellers[npc["seller_id"]] == 0:
+                        p(f"level {r['level_id']} room {r['room_id']}: merchant {npc['id']} has no offer, yet the "
+                          "shop tutorial shows the first merchant met")
     for offer in t["NpcShop"]:
         item = json.loads(offer["item_info"])
         if "card_id" in item and item["card_id"] not in cards[item["card_type"]]:

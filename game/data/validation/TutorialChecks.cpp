@@ -66,6 +66,7 @@ void ValidationRun::CheckTutorials()
     CheckTutorialRooms();
     CheckFirstBoss();
     CheckFirstMerchant();
+    CheckMerchantRooms();
 
     const std::vector<std::pair<CardType, std::vector<int>>> fixedCards = {
         {CardType::Memory, {200007, 200008, 200009, 200010, 1, 11, 12, 26, 33}},
@@ -194,6 +195,36 @@ void ValidationRun::CheckFirstMerchant()
     }
     if (_offers[npc->seller_id] == 0)
         Report("Cards_Npc", IdRow(npc->id), "seller_id", "the tutorial merchant has no offer");
+}
+
+void ValidationRun::RequireMerchantOffers(const std::string& where, GlobalEnums::RoomCardType roomCardType,
+                                          const std::vector<CardRandomizationData>& chains,
+                                          const std::vector<CardRandomizationData>& levels)
+{
+    if (CardTypeOfRoom(roomCardType) != CardType::Npc)
+        return;
+    for (const auto& chain : chains)
+        for (const auto& level : levels)
+            for (const auto& npc : _npcs)
+                if (npc.chain_id == chain.value && npc.level == level.value && _offers[npc.seller_id] == 0)
+                    Report("LevelRooms", where, "room_type_info.card_id",
+                           "merchant " + std::to_string(npc.id) +
+                               " has no offer, yet the shop tutorial shows the first merchant met");
+}
+
+void ValidationRun::CheckMerchantRooms()
+{
+    for (const auto& room : _rooms)
+    {
+        const std::string where =
+            "level " + std::to_string(room.level_id) + " room " + std::to_string(room.room_id);
+        const auto* info = room.room_type_info.get();
+        if (const auto* simple = dynamic_cast<const LevelRoomTypeCardSimple*>(info))
+            RequireMerchantOffers(where, simple->card_type, simple->card_id, simple->card_level);
+        else if (const auto* group = dynamic_cast<const LevelRoomTypeCardGroup*>(info))
+            for (const auto& option : group->card_groups)
+                RequireMerchantOffers(where, group->card_type, option.card_id, option.card_level);
+    }
 }
 
 } // namespace Cindervault::Validation::Checks

@@ -340,6 +340,12 @@ private:
     void CheckFirstBoss();
 
     void CheckFirstMerchant();
+    // The shop tutorial plays over the first merchant the player opens, wherever he meets him: every merchant
+    // a room can hold must sell something.
+    void CheckMerchantRooms();
+    void RequireMerchantOffers(const std::string& where, GlobalEnums::RoomCardType roomCardType,
+                               const std::vector<CardRandomizationData>& chains,
+                               const std::vector<CardRandomizationData>& levels);
 
     const ContentValidator::Sources& _sources;
     std::vector<ContentProblem> _problems;

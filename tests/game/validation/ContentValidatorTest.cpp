@@ -526,6 +526,27 @@ TEST(ContentValidatorTest, TheTutorialsPromisesAreChecked)
          "Cards_Npc", "id 10", "seller_id", "the tutorial merchant has no offer"},
         {"tutorial weapon missing", [](Content& c) { c.Tables["Cards_Weapons"][4]["id"] = 7; },
          "Cards_Weapons", "id 200157", "id", "no card with id 200157"},
+        {"the shop's demonstration weapon missing",
+         [](Content& c) { c.Tables["Cards_Weapons"][0]["id"] = 7; }, "Cards_Weapons", "id 0", "id",
+         "no card with id 0"},
+        {"the shop's sample purchase weapon missing",
+         [](Content& c) { c.Tables["Cards_Weapons"][2]["id"] = 7; }, "Cards_Weapons", "id 26", "id",
+         "no card with id 26"},
+        {"a later level's merchant sells nothing",
+         [](Content& c)
+         {
+             c.Card("Cards_Npc", {{"id", 11},
+                                  {"level", 1},
+                                  {"chain_id", 2},
+                                  {"image_key", "npc_pedlar_card"},
+                                  {"first_meet_dialogue_id", 0},
+                                  {"greet_dialogue_ids", {1}},
+                                  {"seller_id", 101},
+                                  {"name_key", "npc_pedlar"}});
+             c.Room(0, CardRoom(3, 2, 1, -1), json::array({Arrow(0, -1)}));
+             c.Tables["LevelRooms"].back()["level_id"] = 1;
+         },
+         "LevelRooms", "level 1 room 0", "room_type_info.card_id", "merchant 11 has no offer"},
         {"tutorial dialogue missing",
          [](Content& c)
          {
