@@ -63,6 +63,8 @@ MerchantShopBuyTab::Parts BuyPage(const WindowKit& kit, Engine::GameObject& page
     Engine::GameObject& view =
         WindowKit::Place(page, "Scroll", {0, 0}, {0, 0}, {PageSize.X - 40, 400}, {20, 16});
     view.AddComponent<Engine::RectMask>();
+    // What the merchant sells: the shop tutorial points at the first offer under it and at its price.
+    view.AddComponent<TutorialTargetRectTransform>(TutorialTargetType::MerchantShopSellContent);
     auto& scroll = view.AddComponent<Engine::ScrollRect>();
     scroll.SetVertical(false);
     scroll.SetHorizontal(true);
@@ -125,7 +127,6 @@ void SellPage(const WindowKit& kit, Engine::GameObject& page)
         Engine::FontStyle::Regular, kit.Style().TextColor)
         .Object()
         .AddComponent<LocalizedTextLabel>(NpcMerchantShopWindowTemplate::SellHintKey);
-    page.AddComponent<TutorialTargetRectTransform>(TutorialTargetType::MerchantShopSellContent);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "game/tutorial/scripts/FirstBattleTutorial.h"
+#include "game/tutorial/scripts/FirstDeathTutorial.h"
 #include "game/tutorial/scripts/PrologueStartTutorial.h"
 #include "game/tutorial/scripts/SecondBattleTutorial.h"
+#include "game/tutorial/scripts/ShopTutorial.h"
 #include "game/tutorial/scripts/TestTutorial.h"
 
 namespace Cindervault::Tutorial
@@ -28,6 +30,8 @@ std::span<const TutorialScriptsCatalogue::Row> TutorialScriptsCatalogue::Rows()
         {PrologueStartTutorial::Name, &Make<PrologueStartTutorial>},
         {FirstBattleTutorial::Name, &Make<FirstBattleTutorial>},
         {SecondBattleTutorial::Name, &Make<SecondBattleTutorial>},
+        {ShopTutorial::Name, &Make<ShopTutorial>},
+        {FirstDeathTutorial::Name, &Make<FirstDeathTutorial>},
     };
     return rows;
 }
