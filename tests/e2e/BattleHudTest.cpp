@@ -69,34 +69,22 @@ void ExpectOnlyMissingWindowErrors(const LogCapture& log)
 // The quest to kill three monsters of the first two chains.
 constexpr int KillQuestId = 1;
 
-// A hero played for a while and saved on quit: every tutorial done (the onboarding among them), the quest to
-// kill three monsters of the first chains under way, and a deck of the cheapest strike, so every card can be
-// paid for.
-void SaveAVeteran(const std::filesystem::path& folder)
+// A hero played for a while: every tutorial done (the onboarding among them), the quest to kill three
+// monsters of the first chains under way, and a deck of the cheapest strike, so every card can be paid for.
+void KillQuestAndCheapStrikes(Harness& first)
 {
-    Harness::Settings settings;
-    settings.Renderer = Engine::RendererKind::Null;
-    settings.DataDir = folder;
-    Harness first(TestSupport::Game(), settings);
-    WaitForStart(first);
-    if (::testing::Test::HasFatalFailure())
-        return;
     Engine::Container& container = first.App().GetContainer();
-    auto& profile = container.Resolve<Player::PlayerProfile>();
-    for (int type = 1; type <= static_cast<int>(Tutorial::TutorialType::OnboardingTutorial); ++type)
-        profile.CompleteTutorial(static_cast<Tutorial::TutorialType>(type));
     container.Resolve<Player::QuestManager>().ForceStartQuest(KillQuestId);
     container.Resolve<Player::PlayerCards>().DeckCardsId() = {1, 1, 1, 1, 1};
-    // The quit writes both files.
-    auto& saves = container.Resolve<SaveLoadLogic::SaveLoadManager>();
-    saves.SavePlayer(true);
-    saves.SavePlayerCards(true);
 }
 
 class BattleHudTest : public ::testing::Test
 {
 protected:
-    BattleHudTest() : Game(TestSupport::Game(), Harness::Settings{.Seed = 5, .DataDir = Folder.Path()}) {}
+    BattleHudTest()
+        : Game(TestSupport::Game(Veteran{.SetUp = KillQuestAndCheapStrikes}), Harness::Settings{.Seed = 5})
+    {
+    }
 
     void SetUp() override
     {
@@ -112,10 +100,6 @@ protected:
         ASSERT_TRUE(container.Resolve<Player::IOnboardingProgress>().IsOnboardingTutorialComplete());
         ASSERT_EQ(container.Resolve<Player::PlayerCards>().DeckCardsId(), (std::vector<int>{1, 1, 1, 1, 1}));
     }
-
-    // Made before the game starts over it.
-    TestSupport::TempDir Folder;
-    bool Saved = (SaveAVeteran(Folder.Path()), true);
 
     // A monster of the first chain on the table, the way a room lays it, with the loot table it leaves.
     CardMonster* PutMonsterOnTheTable(int dropId = -1)

@@ -85,7 +85,7 @@ TEST(CheatCompleteTutorialTest, ANewPlayerSkipsToTheGameProperAndARestartResumes
     Harness::Settings settings;
     settings.DataDir = root.Path();
     {
-        Harness first(Game(true), settings);
+        Harness first(NewPlayerGame(true), settings);
         WaitForStart(first);
         auto& container = first.App().GetContainer();
         auto& profile = container.Resolve<GameLogic::Player::PlayerProfile>();

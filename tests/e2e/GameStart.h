@@ -3,15 +3,23 @@
 #include "Harness.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/FakeClipboard.h"
 #include "engine/services/FakeUrlOpener.h"
+#include "engine/storage/Prefs.h"
 #include "game/composition/GameBootstrap.h"
+#include "game/foundation/EnumReflection.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/save/TutorialType.h"
+#include "game/player/saveload/SaveLoadManager.h"
 #include "game/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,15 +28,16 @@ namespace TestSupport
 
 // The real game, with nothing leaving the machine: the connectivity probe asks no page, and the browser
 // hand-off and the clipboard are recording fakes (Browser and Clipboard read them). With cheats, the
-// developer build's cheat menu is in the scene.
-inline Engine::Application::BuildGame Game(bool cheats = false)
+// developer build's cheat menu is in the scene. Over an empty folder it starts a new player, whom the
+// tutorials take in hand: for the flows that are about them.
+inline Harness::GameBuild NewPlayerGame(bool cheats = false)
 {
     Cindervault::GameBootstrap::Settings settings;
     settings.Cheats = cheats;
     settings.ProbeAddress = "";
     settings.UrlOpener = std::make_shared<Engine::FakeUrlOpener>();
     settings.Clipboard = std::make_shared<Engine::FakeClipboard>();
-    return Cindervault::GameBootstrap::Builder(settings);
+    return {Cindervault::GameBootstrap::Builder(settings), {}};
 }
 
 inline Engine::FakeUrlOpener& Browser(Harness& game)
@@ -98,6 +107,72 @@ inline void WaitForStart(Harness& game)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForStartUpEnd(game));
     ASSERT_FALSE(Boot(game).HasStartUpFailed());
+}
+
+// A player who has been through every tutorial, as a first session over an empty folder leaves him.
+struct Veteran
+{
+    // The hero changed further in that session (deck, quests, position) before it saves and quits.
+    std::function<void(Harness&)> SetUp;
+};
+
+// The first session of a returning player over an empty folder: every tutorial recorded complete, the hero
+// otherwise the new player's, back at the entrance of the tutorial dungeon (level 0, room 0), both save
+// files written. It plays in room 1 of level 1, where no tutorial starts, so none changes the hero first
+// (and, the level's entrance not passed, the first quest does not start either).
+inline void SaveAVeteran(const Harness::Settings& settings, const Veteran& veteran = {})
+{
+    using Cindervault::Utils::PrefsNames;
+    namespace Tut = Cindervault::Tutorial;
+    {
+        Engine::Prefs prefs(settings.DataDir / Engine::Prefs::FileName);
+        prefs.SetInt(PrefsNames::CurrentDungeonLevel, 1);
+        prefs.SetInt(PrefsNames::CurrentRoomId, 1);
+    }
+    Harness::Settings quiet = settings;
+    quiet.Renderer = Engine::RendererKind::Null;
+    Harness first(NewPlayerGame(), quiet);
+    WaitForStart(first);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    Engine::Container& container = first.App().GetContainer();
+    auto& profile = container.Resolve<Cindervault::GameLogic::Player::PlayerProfile>();
+    for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<Tut::TutorialType>())
+        if (entry.Value != Tut::TutorialType::Undefined && entry.Value != Tut::TutorialType::Test)
+            profile.CompleteTutorial(entry.Value);
+    Engine::Prefs& prefs = first.App().Preferences();
+    for (const char* key :
+         {PrefsNames::CurrentDungeonLevel, PrefsNames::CurrentRoomId, PrefsNames::PassedRoomsList,
+          PrefsNames::LastShowedQuotesLevel, PrefsNames::VisitedNPCsList})
+        prefs.DeleteKey(key);
+    if (veteran.SetUp)
+        veteran.SetUp(first);
+    // The writes happen on the worker, in real time.
+    auto& saves = container.Resolve<Cindervault::SaveLoadLogic::SaveLoadManager>();
+    saves.SavePlayerCards(true);
+    bool saved = false;
+    Engine::Forget(
+        [](Cindervault::SaveLoadLogic::SaveLoadManager& manager, bool& done) -> Engine::Task<void>
+        {
+            co_await manager.SavePlayerAndWait(true);
+            done = true;
+        }(saves, saved));
+    EXPECT_TRUE(first.WaitUntilReal([&] { return saved; }, std::chrono::seconds(10))) << "the veteran's save";
+}
+
+// The game over a veteran's saves (an empty folder is given them first): the start of every flow that is
+// not about the tutorials, so none of them runs over it.
+inline Harness::GameBuild Game(bool cheats = false, Veteran veteran = {})
+{
+    Harness::GameBuild game = NewPlayerGame(cheats);
+    game.PrepareEmptyFolder = [veteran = std::move(veteran)](const Harness::Settings& settings)
+    { SaveAVeteran(settings, veteran); };
+    return game;
+}
+
+inline Harness::GameBuild Game(Veteran veteran)
+{
+    return Game(false, std::move(veteran));
 }
 
 // A flow of the game run to its end over frames (five seconds of game time at most), and its result.

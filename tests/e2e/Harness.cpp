@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,13 @@ using namespace Engine;
 Harness::Harness(Application::BuildGame build) : Harness(std::move(build), Settings{}) {}
 
 Harness::Harness(Application::BuildGame build, Settings settings)
+    : Harness(GameBuild{std::move(build), {}}, std::move(settings))
+{
+}
+
+Harness::Harness(GameBuild game) : Harness(std::move(game), Settings{}) {}
+
+Harness::Harness(GameBuild game, Settings settings)
 {
     AppOptions options;
     // The game's own name, which its screens show.
@@ -29,8 +37,15 @@ Harness::Harness(Application::BuildGame build, Settings settings)
     options.AssetsDir = settings.AssetsDir;
     _dataDirPath = settings.DataDir.empty() ? _dataDir.Path() : settings.DataDir;
     options.DataDir = _dataDirPath;
+    if (game.PrepareEmptyFolder &&
+        (!std::filesystem::exists(_dataDirPath) || std::filesystem::is_empty(_dataDirPath)))
+    {
+        Settings first = settings;
+        first.DataDir = _dataDirPath;
+        game.PrepareEmptyFolder(first);
+    }
     _app = std::make_unique<Application>(std::move(options));
-    _started = _app->Start(build);
+    _started = _app->Start(game.Build);
 }
 
 Harness::~Harness()

@@ -34,8 +34,18 @@ public:
         std::filesystem::path DataDir;
     };
 
+    // What is started: the game's build and, for a data folder that holds nothing yet, a first session over
+    // it that leaves a returning player's saves there before the game starts over them (none: a new player).
+    struct GameBuild
+    {
+        Engine::Application::BuildGame Build;
+        std::function<void(const Settings&)> PrepareEmptyFolder;
+    };
+
     explicit Harness(Engine::Application::BuildGame build);
     Harness(Engine::Application::BuildGame build, Settings settings);
+    explicit Harness(GameBuild game);
+    Harness(GameBuild game, Settings settings);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

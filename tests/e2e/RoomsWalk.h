@@ -30,19 +30,21 @@
 namespace TestSupport
 {
 
-// A first run over the folder that leaves the hero in that room of that level with those rooms passed
-// ("0,1,4"); the set-up can change more of the hero before it closes.
+// A veteran's first run over the folder that leaves the hero in that room of that level with those rooms
+// passed ("0,1,4"); the set-up can change more of the hero before it closes.
 inline void StoreHeroInRoom(const std::filesystem::path& folder, int level, int roomId, const char* passed,
                             const std::function<void(Harness&)>& setUp = {})
 {
-    Harness first(Game(),
-                  Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Null, .DataDir = folder});
-    WaitForStart(first);
-    if (setUp)
-        setUp(first);
-    first.App().Preferences().SetInt(Cindervault::Utils::PrefsNames::CurrentDungeonLevel, level);
-    first.App().Preferences().SetInt(Cindervault::Utils::PrefsNames::CurrentRoomId, roomId);
-    first.App().Preferences().SetString(Cindervault::Utils::PrefsNames::PassedRoomsList, passed);
+    Veteran veteran;
+    veteran.SetUp = [&](Harness& first)
+    {
+        if (setUp)
+            setUp(first);
+        first.App().Preferences().SetInt(Cindervault::Utils::PrefsNames::CurrentDungeonLevel, level);
+        first.App().Preferences().SetInt(Cindervault::Utils::PrefsNames::CurrentRoomId, roomId);
+        first.App().Preferences().SetString(Cindervault::Utils::PrefsNames::PassedRoomsList, passed);
+    };
+    SaveAVeteran(Harness::Settings{.Seed = 3, .DataDir = folder}, veteran);
 }
 
 inline bool ArrowsReady(Harness& game)

@@ -16,6 +16,7 @@
 using namespace Engine;
 using Cindervault::GameBootstrap;
 using TestSupport::Game;
+using TestSupport::NewPlayerGame;
 using TestSupport::Harness;
 
 namespace
@@ -52,7 +53,7 @@ TEST(StartUpFailureTest, AMissingRoomBackgroundIsLoggedAndTheRestStarts)
     LogCapture log;
     Harness::Settings settings;
     settings.AssetsDir = assets.Path();
-    Harness game(Game(), settings);
+    Harness game(NewPlayerGame(), settings);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(TestSupport::WaitForStartUpEnd(game));
     auto& boot = TestSupport::Boot(game);
@@ -78,7 +79,7 @@ TEST(StartUpFailureTest, AHeadlessRunWhoseStartUpFailedEndsWithAnError)
     options.DataDir = data.Path();
     LogCapture log;
     Application app(options);
-    ASSERT_TRUE(app.Start(Game()));
+    ASSERT_TRUE(app.Start(NewPlayerGame().Build));
     // The tables are read on the worker, which may take longer than the frames run.
     auto& boot = app.GetContainer().Resolve<GameBootstrap>();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

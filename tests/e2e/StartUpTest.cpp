@@ -28,6 +28,7 @@
 using namespace Engine;
 using TestSupport::Boot;
 using TestSupport::Game;
+using TestSupport::NewPlayerGame;
 using TestSupport::Harness;
 
 namespace
@@ -68,7 +69,7 @@ StartRecord PlayStart(const std::filesystem::path& folder, const std::function<v
     Harness::Settings settings;
     settings.Renderer = RendererKind::Null;
     settings.DataDir = folder;
-    Harness game(Game(), settings);
+    Harness game(NewPlayerGame(), settings);
     StartRecord record;
     EXPECT_TRUE(game.Started());
     const UI::UIWindow* lastNotice = nullptr;
@@ -276,7 +277,7 @@ void Keep(const std::filesystem::path& file, const char* variable)
 // its skip button, the texts taking no touches.
 TEST(StartUpTest, TheLoadingScreenShowsTheGamesNameAndTakesTapsAnywhere)
 {
-    Harness game(Game());
+    Harness game(NewPlayerGame());
     ASSERT_TRUE(game.Started());
     game.Step(2);
 

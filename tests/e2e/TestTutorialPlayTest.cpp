@@ -49,45 +49,18 @@ namespace
 class TestTutorialPlayTest : public ::testing::Test
 {
 protected:
-    TestTutorialPlayTest() : Game(TestSupport::Game(), GameSettings(PastEveryTutorial(Folder.Path()))) {}
-    static Harness::Settings GameSettings(const std::filesystem::path& folder)
+    TestTutorialPlayTest()
+        : Game(TestSupport::Game(Veteran{.SetUp = TheVeteranOfTheTutorialDungeon}),
+               Harness::Settings{.Seed = 11, .Renderer = Engine::RendererKind::Automatic})
     {
-        Harness::Settings settings;
-        settings.Seed = 11;
-        settings.Renderer = Engine::RendererKind::Automatic;
-        settings.DataDir = folder;
-        return settings;
     }
-    // A saved player past every scripted tutorial: the first start's prologue (which has made the veteran
-    // hero) is stopped and both records, with tutorials 1 to 9 complete, written before the game is closed.
-    static const std::filesystem::path& PastEveryTutorial(const std::filesystem::path& folder)
+    // A saved player past every scripted tutorial, with the hero and deck the prologue lends a new player.
+    static void TheVeteranOfTheTutorialDungeon(Harness& first)
     {
-        Harness::Settings settings = GameSettings(folder);
-        settings.Renderer = Engine::RendererKind::Null;
-        Harness first(TestSupport::Game(), settings);
-        WaitForStart(first);
-        auto& container = first.App().GetContainer();
-        container.Resolve<Tut::TutorialManager>().StopTutorials();
-        // The veteran of the tutorial dungeon, with its deck, as the prologue makes it.
         Tut::PrologueStartTutorial veteran;
-        veteran.Inject(container);
+        veteran.Inject(first.App().GetContainer());
         veteran.PreparePlayerProfile();
         first.AdvanceSeconds(2);
-        auto& profile = container.Resolve<Player::PlayerProfile>();
-        for (int type = 1; type <= 9; ++type)
-            profile.CompleteTutorial(static_cast<Tut::TutorialType>(type));
-        // The writes happen on the worker, in real time; the card file holds the veteran's deck.
-        container.Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayerCards(true);
-        bool saved = false;
-        Engine::Forget(
-            [](SaveLoadLogic::SaveLoadManager& saves, bool& done) -> Engine::Task<void>
-            {
-                co_await saves.SavePlayerAndWait(true);
-                done = true;
-            }(container.Resolve<SaveLoadLogic::SaveLoadManager>(), saved));
-        EXPECT_TRUE(first.WaitUntilReal([&] { return saved; }, std::chrono::seconds(10)));
-        first.WaitUntilReal([] { return false; }, std::chrono::milliseconds(500));
-        return folder;
     }
     void SetUp() override
     {
@@ -197,7 +170,6 @@ protected:
         return count;
     }
 
-    TempDir Folder;
     Harness Game;
     CardMonster* Monster = nullptr;
     std::vector<int> Groups;

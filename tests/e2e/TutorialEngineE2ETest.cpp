@@ -16,6 +16,7 @@
 #include <algorithm>
 
 using TestSupport::Game;
+using TestSupport::NewPlayerGame;
 using TestSupport::Harness;
 using TestSupport::WaitForStart;
 
@@ -80,7 +81,7 @@ namespace
 
 TEST(TutorialEngineE2E, OnceEveryTutorialIsRecordedTheOverlaysGoAndAHandStartedTutorialGetsThemBack)
 {
-    Harness game(Game());
+    Harness game(NewPlayerGame());
     WaitForStart(game);
     auto& container = game.App().GetContainer();
     auto& manager = container.Resolve<Tut::TutorialManager>();

@@ -91,7 +91,7 @@ TEST(TutorialScriptsInterruptedTest, EachTutorialQuitPartwayReplaysFromItsFirstS
             EXPECT_EQ(SaveFiles(folder.Path()), before)
                 << "the half run of " << GlobalEnums::ToString(order[index - 1])
                 << " and its quit changed no save file";
-        Harness game(Game(), Over(folder.Path()));
+        Harness game(NewPlayerGame(), Over(folder.Path()));
         WaitForStart(game);
         if (HasFatalFailure())
             return;

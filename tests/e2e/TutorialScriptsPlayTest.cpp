@@ -54,7 +54,7 @@ namespace
 class TutorialScriptsPlayTest : public ::testing::Test
 {
 protected:
-    TutorialScriptsPlayTest() : Game(TestSupport::Game(), GameSettings()) {}
+    TutorialScriptsPlayTest() : Game(TestSupport::NewPlayerGame(), GameSettings()) {}
     static Harness::Settings GameSettings()
     {
         Harness::Settings settings;
