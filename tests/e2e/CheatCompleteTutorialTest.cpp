@@ -88,6 +88,10 @@ TEST(CheatCompleteTutorialTest, ANewPlayerSkipsToTheGameProperAndARestartResumes
         Harness first(NewPlayerGame(true), settings);
         WaitForStart(first);
         auto& container = first.App().GetContainer();
+        // The prologue has the new player in hand, its borrowed veteran made.
+        ASSERT_TRUE(first.WaitUntil(
+            [&] { return container.Resolve<Tutorial::TutorialManager>().IsAnyTutorialInProgress(); }, 5));
+        first.AdvanceSeconds(2);
         auto& profile = container.Resolve<GameLogic::Player::PlayerProfile>();
         const auto memory = ZoneCards(first, DropZoneType::Memory);
         const bool firstDeath = IsComplete(first, TutorialType::FirstDeathTutorial);

@@ -1,5 +1,6 @@
 #include "CheatMenuDriver.h"
 #include "GameStart.h"
+#include "TutorialDriver.h"
 
 #include "engine/app/Application.h"
 #include "engine/input/EventSystem.h"
@@ -17,6 +18,9 @@
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/PrefsNames.h"
 #include "game/player/profile/PlayerProfile.h"
+#include "game/tutorial/objects/TutorialObjectFingerPointer.h"
+#include "game/ui/tutorial/TutorialTarget.h"
+#include "game/ui/tutorial/TutorialTargetsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +141,25 @@ TEST(CheatMenuTest, AStagePickedInTheDropdownByTapsPutsThePlayerAtTheTutorialDun
     EXPECT_FALSE(profile.GetProfileSaveData()->CompletedTutorials &&
                  std::ranges::count(*profile.GetProfileSaveData()->CompletedTutorials,
                                     Cindervault::Tutorial::TutorialType::PrologueStartTutorial));
+
+    // The prologue takes the hero in hand again: through its dialogues to its finger on the forward arrow.
+    game.Tap(menu->Window()->CloseButton()->Object());
+    game.Step();
+    namespace Tut = Cindervault::Tutorial;
+    auto& container = game.App().GetContainer();
+    const Tut::TutorialTarget* forward =
+        container.Resolve<Tut::TutorialTargetsManager>().GetTutorialTargetByTag(
+            Tut::TutorialTargetType::RoomArrowForward);
+    ASSERT_NE(forward, nullptr);
+    bool pointed = false;
+    TutorialDriver driver(game);
+    driver.SetFingerObserver(
+        [&](TutorialDriver::Move, const Tut::TutorialObjectFingerPointer& finger)
+        {
+            pointed = finger.PointedTarget() == forward;
+            return pointed;
+        });
+    EXPECT_TRUE(driver.PlayUntil([&] { return pointed; }, 60)) << driver.Describe();
 }
 
 } // namespace

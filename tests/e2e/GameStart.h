@@ -17,10 +17,15 @@
 #include "game/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 
 namespace TestSupport
@@ -107,6 +112,53 @@ inline void WaitForStart(Harness& game)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForStartUpEnd(game));
     ASSERT_FALSE(Boot(game).HasStartUpFailed());
+}
+
+// The shipped assets, linked entry by entry into a folder of their own, without the entries named (paths
+// relative to the assets folder): a player's install with files gone, or with files of the test's own.
+inline void LinkAssetsWithout(const std::filesystem::path& target,
+                              const std::set<std::filesystem::path>& left,
+                              const std::filesystem::path& from = {})
+{
+    namespace fs = std::filesystem;
+    const fs::path source = SourceDir() / "assets" / from;
+    fs::create_directories(target / from);
+    for (const auto& entry : fs::directory_iterator(source))
+    {
+        const fs::path relative = from / entry.path().filename();
+        if (left.contains(relative))
+            continue;
+        const bool holdsALeftOne = std::any_of(
+            left.begin(), left.end(),
+            [&](const fs::path& gone) { return gone.string().starts_with(relative.string() + "/"); });
+        if (holdsALeftOne)
+            LinkAssetsWithout(target, left, relative);
+        else
+            fs::create_symlink(entry.path(), target / relative);
+    }
+}
+
+// The shipped assets whose tutorial data names only the developer's test tutorial: for the first starts of
+// a new player in flows about the start itself (consent, quotes, migrations), which the prologue taking
+// him in hand would only cloud. Made once for the whole run.
+inline const std::filesystem::path& AssetsWithoutScriptedTutorials()
+{
+    static const TempDir folder;
+    static const bool made = []
+    {
+        const std::filesystem::path data = std::filesystem::path("scene") / "tutorial.json";
+        LinkAssetsWithout(folder.Path(), {data});
+        nlohmann::json tutorials = nlohmann::json::parse(std::ifstream(SourceDir() / "assets" / data));
+        auto& records = tutorials["tutorials"];
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [](const nlohmann::json& record)
+                                     { return record.value("type", "") != "Test"; }),
+                      records.end());
+        std::ofstream(folder.Path() / data) << tutorials.dump(2);
+        return true;
+    }();
+    (void)made;
+    return folder.Path();
 }
 
 // A player who has been through every tutorial, as a first session over an empty folder leaves him.

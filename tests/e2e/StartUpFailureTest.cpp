@@ -16,34 +16,14 @@
 using namespace Engine;
 using Cindervault::GameBootstrap;
 using TestSupport::Game;
-using TestSupport::NewPlayerGame;
 using TestSupport::Harness;
+using TestSupport::LinkAssetsWithout;
+using TestSupport::NewPlayerGame;
 
 namespace
 {
 
 namespace fs = std::filesystem;
-
-// The shipped assets, linked entry by entry into a folder of their own, without the entries named (paths
-// relative to the assets folder): a player's install with files gone.
-void LinkAssetsWithout(const fs::path& target, const std::set<fs::path>& left, const fs::path& from = {})
-{
-    const fs::path source = TestSupport::SourceDir() / "assets" / from;
-    fs::create_directories(target / from);
-    for (const auto& entry : fs::directory_iterator(source))
-    {
-        const fs::path relative = from / entry.path().filename();
-        if (left.contains(relative))
-            continue;
-        const bool holdsALeftOne = std::any_of(
-            left.begin(), left.end(),
-            [&](const fs::path& gone) { return gone.string().starts_with(relative.string() + "/"); });
-        if (holdsALeftOne)
-            LinkAssetsWithout(target, left, relative);
-        else
-            fs::create_symlink(entry.path(), target / relative);
-    }
-}
 
 // Only the background is lost: the start-up goes on to the music and to its end.
 TEST(StartUpFailureTest, AMissingRoomBackgroundIsLoggedAndTheRestStarts)

@@ -28,8 +28,8 @@
 using namespace Engine;
 using TestSupport::Boot;
 using TestSupport::Game;
-using TestSupport::NewPlayerGame;
 using TestSupport::Harness;
+using TestSupport::NewPlayerGame;
 
 namespace
 {
@@ -62,13 +62,14 @@ struct StartRecord
 };
 
 // A player's start over the folder: every notice is answered by its button as it comes, the loading quotes
-// are tapped away; then `play` plays on, if given.
+// are tapped away; then `play` plays on, if given. No scripted tutorial takes the new player in hand.
 StartRecord PlayStart(const std::filesystem::path& folder, const std::function<void(Container&)>& play = {})
 {
     LogCapture log;
     Harness::Settings settings;
     settings.Renderer = RendererKind::Null;
     settings.DataDir = folder;
+    settings.AssetsDir = TestSupport::AssetsWithoutScriptedTutorials();
     Harness game(NewPlayerGame(), settings);
     StartRecord record;
     EXPECT_TRUE(game.Started());

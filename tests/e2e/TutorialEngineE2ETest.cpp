@@ -16,7 +16,6 @@
 #include <algorithm>
 
 using TestSupport::Game;
-using TestSupport::NewPlayerGame;
 using TestSupport::Harness;
 using TestSupport::WaitForStart;
 
@@ -81,7 +80,17 @@ namespace
 
 TEST(TutorialEngineE2E, OnceEveryTutorialIsRecordedTheOverlaysGoAndAHandStartedTutorialGetsThemBack)
 {
-    Harness game(NewPlayerGame());
+    // A veteran who has yet to meet a merchant: the one tutorial left starts with no room.
+    TestSupport::Veteran shopLeft;
+    shopLeft.SetUp = [](Harness& first)
+    {
+        first.App()
+            .GetContainer()
+            .Resolve<Cindervault::GameLogic::Player::PlayerProfile>()
+            .GetProfileSaveData()
+            ->UnCompleteTutorial(Tut::TutorialType::ShopTutorial);
+    };
+    Harness game(Game(shopLeft));
     WaitForStart(game);
     auto& container = game.App().GetContainer();
     auto& manager = container.Resolve<Tut::TutorialManager>();
