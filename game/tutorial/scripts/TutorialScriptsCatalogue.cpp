@@ -1,6 +1,8 @@
 #include "game/tutorial/scripts/TutorialScriptsCatalogue.h"
 
 #include "engine/di/Container.h"
+#include "game/tutorial/scripts/BossMeetTutorial.h"
+#include "game/tutorial/scripts/BossShortTutorial.h"
 #include "game/tutorial/scripts/FirstBattleTutorial.h"
 #include "game/tutorial/scripts/FirstDeathTutorial.h"
 #include "game/tutorial/scripts/PrologueStartTutorial.h"
@@ -30,6 +32,8 @@ std::span<const TutorialScriptsCatalogue::Row> TutorialScriptsCatalogue::Rows()
         {PrologueStartTutorial::Name, &Make<PrologueStartTutorial>},
         {FirstBattleTutorial::Name, &Make<FirstBattleTutorial>},
         {SecondBattleTutorial::Name, &Make<SecondBattleTutorial>},
+        {BossMeetTutorial::Name, &Make<BossMeetTutorial>},
+        {BossShortTutorial::Name, &Make<BossShortTutorial>},
         {ShopTutorial::Name, &Make<ShopTutorial>},
         {FirstDeathTutorial::Name, &Make<FirstDeathTutorial>},
     };

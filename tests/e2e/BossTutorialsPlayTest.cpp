@@ -1,0 +1,202 @@
+// The end of the tutorial dungeon played in the assembled game by injected touches only: from a new profile
+// through the first three tutorials to the boss in room 3; the boss meeting answered with the short reply,
+// then the short branch's strike-down, the reset to a fresh level-1 hero and the move to level 1.
+#include "GameStart.h"
+#include "TutorialDriver.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/DialogueLocalizationConfigStorage.h"
+#include "game/foundation/PrefsNames.h"
+#include "game/player/cards/InventorySaveDataExtensions.h"
+#include "game/player/cards/PlayerCards.h"
+#include "game/player/profile/PlayerProfile.h"
+#include "game/player/vitals/PlayerAttributeManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialStepsProcessor.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/tutorial/TutorialTargetsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace TestSupport;
+using namespace Cindervault;
+using namespace Cindervault::GameLogic;
+namespace Tut = Cindervault::Tutorial;
+using GlobalEnums::DropZoneType;
+using GlobalEnums::PlayerAttributeType;
+using Tut::TutorialType;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr int SecondBattleLast = 6;
+constexpr int BossMeetIntro = 7;
+
+// The two save files of the folder by name ("profile", "cards"), with what they hold.
+std::map<std::string, std::string> SaveFiles(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || entry.path().extension() != ".save")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[name] = bytes.str();
+    }
+    return files;
+}
+
+class BossTutorialsPlayTest : public ::testing::Test
+{
+protected:
+    BossTutorialsPlayTest() : Game(TestSupport::Game(), Settings()) {}
+    Harness::Settings Settings()
+    {
+        Harness::Settings settings;
+        settings.Seed = 29;
+        settings.Renderer = Engine::RendererKind::Null;
+        settings.DataDir = Folder.Path();
+        return settings;
+    }
+
+    Engine::Container& Container() { return Game.App().GetContainer(); }
+    Tut::TutorialManager& Manager() { return Container().Resolve<Tut::TutorialManager>(); }
+    Player::PlayerProfile& Profile() { return Container().Resolve<Player::PlayerProfile>(); }
+    Player::PlayerCards& Cards() { return Container().Resolve<Player::PlayerCards>(); }
+    Engine::Prefs& Prefs() { return Game.App().Preferences(); }
+    size_t Count(DropZoneType zone)
+    {
+        auto* cards = SaveLoadLogic::InventorySaveDataExtensions::GetContainerCards(
+            Cards().GetInventorySaveData(), zone);
+        return cards ? cards->size() : 0;
+    }
+    int Capacity(DropZoneType zone)
+    {
+        return SaveLoadLogic::InventorySaveDataExtensions::GetContainerMaxCards(
+            Cards().GetInventorySaveData(), zone);
+    }
+    bool Complete(TutorialType type) { return Manager().IsTutorialComplete(type); }
+    std::string Where(const TutorialDriver& driver)
+    {
+        std::string where = driver.Describe();
+        if (const auto* processor = Manager().StepsProcessor())
+            where += "; step index " + std::to_string(processor->CurrentStepIndex()) + " of " +
+                     std::to_string(processor->StepsCount());
+        return where;
+    }
+    void LetSavesLand()
+    {
+        Game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(600));
+    }
+
+    TempDir Folder;
+    Harness Game;
+};
+
+TEST_F(BossTutorialsPlayTest, TheShortReplyEndsTheTutorialDungeonWithAFreshHeroOnLevelOne)
+{
+    Engine::LogCapture log;
+    WaitForStart(Game);
+    if (HasFatalFailure())
+        return;
+    const auto* phrases = Container().TryResolve<Storages::DialogueLocalizationConfigStorage>();
+    ASSERT_NE(phrases, nullptr);
+    TutorialDriver::Options options;
+    options.Replies = {phrases->GetText("dlg_8_reply_0")};
+    TutorialDriver driver(Game, options);
+
+    // The second battle ends as the hero leaves its room: the arrow on to the boss is the player's own tap.
+    bool tappedOn = false;
+    ASSERT_TRUE(driver.PlayUntil(
+        [&]
+        {
+            const auto& groups = driver.DialogueGroups();
+            if (std::find(groups.begin(), groups.end(), BossMeetIntro) != groups.end())
+                return true;
+            if (!tappedOn && !groups.empty() && groups.back() == SecondBattleLast &&
+                !Container().Resolve<UI::UIManager>().IsAnyWindowActive())
+                if (auto* arrow =
+                        Container().Resolve<Tut::TutorialTargetsManager>().GetActiveTutorialTargetByTag(
+                            Tut::TutorialTargetType::RoomArrowForward))
+                {
+                    Game.Tap(arrow->Object());
+                    tappedOn = true;
+                }
+            return false;
+        },
+        900))
+        << Where(driver);
+    EXPECT_TRUE(Complete(TutorialType::SecondBattleTutorial));
+    LetSavesLand();
+    const auto atMeetingStart = SaveFiles(Folder.Path());
+    const std::vector<int> deck = Cards().DeckCardsId();
+    const std::string userId = Profile().GetProfileSaveData()->UserID;
+
+    ASSERT_TRUE(driver.PlayUntil([&] { return Complete(TutorialType::BossMeetTutorial); }, 120))
+        << Where(driver);
+    EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossRootKeySave, ""), "tutorial_short")
+        << "the key the branch conditions read";
+    LetSavesLand();
+    const auto atMeetingEnd = SaveFiles(Folder.Path());
+    ASSERT_EQ(atMeetingStart.size(), 2u) << "the profile and the card file";
+    for (const auto& [name, bytes] : atMeetingEnd)
+        if (name.find("ard") != std::string::npos)
+            EXPECT_EQ(bytes, atMeetingStart.at(name))
+                << "the meeting writes the card file at its step 1 only";
+        else
+            EXPECT_NE(bytes, atMeetingStart.at(name)) << "the profile is saved at the meeting's end";
+
+    ASSERT_TRUE(driver.PlayUntil(
+        [&]
+        {
+            return Complete(TutorialType::BossShortTutorial) &&
+                   Prefs().GetInt(Utils::PrefsNames::CurrentDungeonLevel, 0) == 1;
+        },
+        120))
+        << Where(driver);
+    const auto& hero = *Profile().GetProfileSaveData();
+    EXPECT_EQ(hero.PlayerName, "@" + userId.substr(0, 4));
+    EXPECT_EQ(hero.PlayerLevel, 1);
+    EXPECT_EQ(hero.PlayerClass, GlobalEnums::PlayerClassType::Base);
+    EXPECT_EQ(hero.GoldAmount, "0");
+    EXPECT_EQ(hero.CrystalsAmount, 0);
+    EXPECT_EQ(hero.ExpAmount, 0);
+    auto& attributes = Container().Resolve<Player::PlayerAttributeManager>();
+    for (auto type : {PlayerAttributeType::Health, PlayerAttributeType::Mana, PlayerAttributeType::Energy})
+        EXPECT_GE(attributes.GetAttributeProgress(type), 1.0f) << GlobalEnums::ToString(type);
+    EXPECT_EQ(Capacity(DropZoneType::Backpack), 1);
+    EXPECT_EQ(Capacity(DropZoneType::Pouch), 4);
+    for (auto zone : {DropZoneType::Backpack, DropZoneType::Pouch, DropZoneType::Memory})
+        EXPECT_EQ(Count(zone), 0u) << GlobalEnums::ToString(zone);
+    const auto& equipment = Cards().GetEquipmentSaveData();
+    EXPECT_FALSE(equipment.LeftHandWeapon);
+    EXPECT_FALSE(equipment.RightHandWeapon);
+    EXPECT_TRUE(equipment.ArmorSaveDatas.empty());
+    EXPECT_EQ(Cards().DeckCardsId(), deck) << "the onboarding deals the deck";
+    for (auto type :
+         {TutorialType::BossMeetTutorial, TutorialType::BossShortTutorial, TutorialType::BossLongTutorial})
+        EXPECT_TRUE(Complete(type)) << GlobalEnums::ToString(type);
+    EXPECT_FALSE(Complete(TutorialType::FirstDeathTutorial)) << "the strike on level 0 starts nothing";
+    EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossRootKeySave, "x"), "");
+    EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossImpactKeySave, "x"), "");
+    EXPECT_EQ(Prefs().GetInt(Utils::PrefsNames::CurrentRoomId, -1), 0);
+    auto errors = log.Messages(Engine::LogLevel::Error);
+    // A hand card tapped in the fights asks for the memory-card view, whose window is not in this build yet.
+    std::erase_if(errors, [](const std::string& line)
+                  { return line.find("MemoryCardInfoWindow") != std::string::npos; });
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+} // namespace
