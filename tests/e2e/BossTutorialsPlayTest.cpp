@@ -20,6 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include("game/windows/PlayerNamePopup.h")
+#include "engine/ui/InputField.h"
+#include "game/hud/BottomCardsPanel.h"
+#include "game/hud/QuestPanel.h"
+#include "game/ui/OverlayManager.h"
+#include "game/windows/PlayerNamePopup.h"
+#define CV_HAS_NAME_POPUP 1
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +49,7 @@ namespace
 
 constexpr int SecondBattleLast = 6;
 constexpr int BossMeetIntro = 7;
+[[maybe_unused]] constexpr const char* TypedName = "Ashen Wren";
 
 // The two save files of the folder by name ("profile", "cards"), with what they hold.
 std::map<std::string, std::string> SaveFiles(const fs::path& root)
@@ -192,6 +202,43 @@ TEST_F(BossTutorialsPlayTest, TheShortReplyEndsTheTutorialDungeonWithAFreshHeroO
     EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossRootKeySave, "x"), "");
     EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossImpactKeySave, "x"), "");
     EXPECT_EQ(Prefs().GetInt(Utils::PrefsNames::CurrentRoomId, -1), 0);
+#if CV_HAS_NAME_POPUP
+    // The onboarding in level 1's room 0: the typed name, the first level-up, the starting kit.
+    driver.AddWindowAnswer(
+        [this](Harness& game)
+        {
+            auto* popup = Container().Resolve<UI::UIManager>().GetWindow<UI::PlayerNamePopup>();
+            if (!popup || !popup->IsShown() || !popup->GetParts().InputField || !popup->GetParts().BtnOk)
+                return false;
+            popup->GetParts().InputField->SetText("");
+            game.Tap(popup->GetParts().InputField->Object());
+            game.TypeText(TypedName);
+            game.Tap(popup->GetParts().BtnOk->Object());
+            game.AdvanceSeconds(0.5);
+            return true;
+        });
+    ASSERT_TRUE(driver.PlayUntil(
+        [&] { return Complete(TutorialType::OnboardingTutorial) && !Manager().IsAnyTutorialInProgress(); },
+        240))
+        << Where(driver);
+    Game.AdvanceSeconds(1);
+    {
+        SCOPED_TRACE("onboarding");
+        const auto& named = *Profile().GetProfileSaveData();
+        EXPECT_EQ(named.PlayerName, TypedName);
+        EXPECT_EQ(named.PlayerLevel, 2);
+        EXPECT_EQ(named.ExpAmount, 50);
+        ASSERT_TRUE(equipment.LeftHandWeapon);
+        EXPECT_EQ(equipment.LeftHandWeapon->CardId, 20);
+        ASSERT_EQ(equipment.ArmorSaveDatas.size(), 1u);
+        EXPECT_EQ(equipment.ArmorSaveDatas[0]->CardId, 2);
+        EXPECT_EQ(Cards().DeckCardsId(), (std::vector<int>{1, 1, 11, 11, 12, 33, 33, 26}));
+        EXPECT_EQ(Count(DropZoneType::Backpack), 1u);
+        EXPECT_EQ(Count(DropZoneType::Pouch), 2u);
+        auto* strip = Container().Resolve<UI::UIManager>().GetPanel<UI::BottomCardsPanel>();
+        EXPECT_TRUE(!strip || !strip->Object().ActiveSelf()) << "the bottom panel stays hidden";
+    }
+#endif
     auto errors = log.Messages(Engine::LogLevel::Error);
     // A hand card tapped in the fights asks for the memory-card view, whose window is not in this build yet.
     std::erase_if(errors, [](const std::string& line)

@@ -5,6 +5,7 @@
 #include "game/tutorial/scripts/BossShortTutorial.h"
 #include "game/tutorial/scripts/FirstBattleTutorial.h"
 #include "game/tutorial/scripts/FirstDeathTutorial.h"
+#include "game/tutorial/scripts/OnboardingTutorial.h"
 #include "game/tutorial/scripts/PrologueStartTutorial.h"
 #include "game/tutorial/scripts/SecondBattleTutorial.h"
 #include "game/tutorial/scripts/ShopTutorial.h"
@@ -36,6 +37,7 @@ std::span<const TutorialScriptsCatalogue::Row> TutorialScriptsCatalogue::Rows()
         {BossShortTutorial::Name, &Make<BossShortTutorial>},
         {ShopTutorial::Name, &Make<ShopTutorial>},
         {FirstDeathTutorial::Name, &Make<FirstDeathTutorial>},
+        {OnboardingTutorial::Name, &Make<OnboardingTutorial>},
     };
     return rows;
 }
