@@ -1,6 +1,7 @@
 #include "game/tutorial/scripts/TutorialScriptsCatalogue.h"
 
 #include "engine/di/Container.h"
+#include "game/tutorial/scripts/BossLongTutorial.h"
 #include "game/tutorial/scripts/BossMeetTutorial.h"
 #include "game/tutorial/scripts/BossShortTutorial.h"
 #include "game/tutorial/scripts/FirstBattleTutorial.h"
@@ -37,6 +38,7 @@ std::span<const TutorialScriptsCatalogue::Row> TutorialScriptsCatalogue::Rows()
         {BossShortTutorial::Name, &Make<BossShortTutorial>},
         {ShopTutorial::Name, &Make<ShopTutorial>},
         {FirstDeathTutorial::Name, &Make<FirstDeathTutorial>},
+        {BossLongTutorial::Name, &Make<BossLongTutorial>},
         {OnboardingTutorial::Name, &Make<OnboardingTutorial>},
     };
     return rows;
