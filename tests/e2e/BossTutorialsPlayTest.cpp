@@ -140,6 +140,18 @@ protected:
         EXPECT_TRUE(Complete(TutorialType::SecondBattleTutorial));
     }
 
+    // How often the analytics log names the event; its lines reach the disk on the worker.
+    int EventCount(const std::string& name)
+    {
+        Game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(300));
+        std::ifstream in(Folder.Path() / "analytics" / "events.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"" + name + "\"") != std::string::npos)
+                ++count;
+        return count;
+    }
+
     // The driver picks the boss meeting's reply by its shown text.
     TutorialDriver::Options Answering(const char* replyPhrase)
     {
@@ -217,6 +229,10 @@ TEST_F(BossTutorialsPlayTest, TheShortReplyEndsTheTutorialDungeonWithAFreshHeroO
     EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossRootKeySave, "x"), "");
     EXPECT_EQ(Prefs().GetString(Utils::PrefsNames::BossImpactKeySave, "x"), "");
     EXPECT_EQ(Prefs().GetInt(Utils::PrefsNames::CurrentRoomId, -1), 0);
+    for (const char* tutorial : {"BossMeetTutorial", "BossShortTutorial"})
+        for (const char* event : {"started", "completed"})
+            EXPECT_EQ(EventCount(std::string("tutorial_") + tutorial + "_" + event), 1)
+                << tutorial << " " << event;
 #if CV_HAS_NAME_POPUP
     // The onboarding in level 1's room 0: the typed name, the first level-up, the starting kit.
     driver.AddWindowAnswer(
