@@ -277,8 +277,8 @@ TEST_F(BossTutorialsPlayTest, TheShortReplyEndsTheTutorialDungeonWithAFreshHeroO
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
-// The long reply: the guided fight begins. Its rest (CV_BOSS_LONG_FULL=1) stops in this build at step 8: the
-// forwarded tap on the boss's next-move display opens no information popup, so the step waits on.
+// The long reply: the guided fight begins. Its rest (CV_BOSS_LONG_FULL=1) stops in this build at step 10: the
+// battle card swiped onto the boss does not reach the monster zone, so the step waits on.
 TEST_F(BossTutorialsPlayTest, TheLongReplyLeadsAGuidedFightWithTheBoss)
 {
     Engine::LogCapture log;
@@ -316,7 +316,7 @@ TEST_F(BossTutorialsPlayTest, TheLongReplyLeadsAGuidedFightWithTheBoss)
     EXPECT_TRUE(Manager().IsAnyTutorialInProgress()) << "the long branch runs";
     EXPECT_FALSE(Complete(TutorialType::BossShortTutorial));
     if (std::getenv("CV_BOSS_LONG_FULL") == nullptr)
-        return; // the tap on the next move's display opens no information yet (see the note above the test)
+        return; // the swipe of step 10 does not land yet (see the note above the test)
     // The next move looked at, a card played, the turn ended, the boss's attacks to half health, its debuff
     // explained: the ultimate's dialogue follows.
     ASSERT_TRUE(driver.PlayUntil(
