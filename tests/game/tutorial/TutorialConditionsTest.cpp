@@ -1,6 +1,10 @@
 #include "TutorialRig.h"
 
+#include "game/tutorial/scripts/BossLongTutorial.h"
+#include "game/tutorial/scripts/BossMeetTutorial.h"
+#include "game/tutorial/scripts/BossShortTutorial.h"
 #include "game/tutorial/scripts/FirstBattleTutorial.h"
+#include "game/tutorial/scripts/OnboardingTutorial.h"
 #include "game/tutorial/scripts/PrologueStartTutorial.h"
 #include "game/tutorial/scripts/SecondBattleTutorial.h"
 
@@ -118,6 +122,14 @@ protected:
             asked.push_back(TutorialType::FirstBattleTutorial);
         else if (dynamic_cast<const Tut::SecondBattleTutorial*>(running))
             asked.push_back(TutorialType::SecondBattleTutorial);
+        else if (dynamic_cast<const Tut::BossMeetTutorial*>(running))
+            asked.push_back(TutorialType::BossMeetTutorial);
+        else if (dynamic_cast<const Tut::BossShortTutorial*>(running))
+            asked.push_back(TutorialType::BossShortTutorial);
+        else if (dynamic_cast<const Tut::BossLongTutorial*>(running))
+            asked.push_back(TutorialType::BossLongTutorial);
+        else if (dynamic_cast<const Tut::OnboardingTutorial*>(running))
+            asked.push_back(TutorialType::OnboardingTutorial);
         for (const auto& message : capture.Messages(Engine::LogLevel::Info))
             for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<TutorialType>())
                 if (message.find("[Tutorial] " + std::string(entry.Name) + " cannot start") !=
