@@ -2,6 +2,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/injection/SceneInjector.h"
 #include "game/hud/DebuffPanelItem.h"
 
 #include <algorithm>
@@ -56,10 +57,14 @@ DebuffPanelItem& DebuffPanel::NextItem()
             return *item;
         }
     DebuffPanelItem& created = _rowFactory(*_content);
-    // Rows made after the panel was injected still need the services, before they start listening.
+    // Rows made after the panel was injected still need the services, before they start listening: the row
+    // and what it carries (its tutorial target registers so, for the boss fight's lesson on debuffs).
     created.Object().SetActive(false);
     if (_container)
+    {
         created.Inject(*_container);
+        Installers::SceneInjector::InjectTree(*_container, created.Object());
+    }
     created.Object().SetActive(true);
     _debuffItems.emplace_back(created);
     return created;

@@ -11,6 +11,7 @@
 #include "game/tutorial/ITutorial.h"
 #include "game/tutorial/TutorialFactory.h"
 #include "game/tutorial/conditions/TutorialRunConditionController.h"
+#include "game/tutorial/objects/TutorialObjectBlocker.h"
 #include "game/ui/UIFilter.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/tutorial/TutorialCompletion.h"
@@ -99,6 +100,10 @@ TutorialObjectBase* TutorialManager::InstantiateTutorialObject(const Utils::Obje
         Installers::SceneInjector::InjectTree(*_diContainer, created);
     created.SetActive(false);
     TutorialObjectBase* object = created.GetComponent<TutorialObjectBase>();
+    // The blocker lies beneath the other overlays: it swallows the touches they leave, and a mask that
+    // answers a tap (the ultimate lesson's, over an endless blocker) must still be reached.
+    if (dynamic_cast<TutorialObjectBlocker*>(object))
+        created.SetAsFirstSibling();
     if (object)
         _tutorialObjects.emplace_back(object);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Harness.h"
+#include "LinkedAssets.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
@@ -112,30 +113,6 @@ inline void WaitForStart(Harness& game)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitForStartUpEnd(game));
     ASSERT_FALSE(Boot(game).HasStartUpFailed());
-}
-
-// The shipped assets, linked entry by entry into a folder of their own, without the entries named (paths
-// relative to the assets folder): a player's install with files gone, or with files of the test's own.
-inline void LinkAssetsWithout(const std::filesystem::path& target,
-                              const std::set<std::filesystem::path>& left,
-                              const std::filesystem::path& from = {})
-{
-    namespace fs = std::filesystem;
-    const fs::path source = SourceDir() / "assets" / from;
-    fs::create_directories(target / from);
-    for (const auto& entry : fs::directory_iterator(source))
-    {
-        const fs::path relative = from / entry.path().filename();
-        if (left.contains(relative))
-            continue;
-        const bool holdsALeftOne = std::any_of(
-            left.begin(), left.end(),
-            [&](const fs::path& gone) { return gone.string().starts_with(relative.string() + "/"); });
-        if (holdsALeftOne)
-            LinkAssetsWithout(target, left, relative);
-        else
-            fs::create_symlink(entry.path(), target / relative);
-    }
 }
 
 // The shipped assets whose tutorial data names only the developer's test tutorial: for the first starts of

@@ -1,4 +1,5 @@
 #include "GameStart.h"
+#include "LinkedAssets.h"
 
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Log.h"

@@ -7,6 +7,8 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/monsters/CardMonster.h"
@@ -29,8 +31,13 @@
 #include "game/windows/DialogueContainerSimple.h"
 #include "game/windows/DialogueReplyItem.h"
 #include "game/windows/DialogueWindow.h"
+#include "game/windows/InfoPopup.h"
 #include "game/windows/LevelUpWindow.h"
 #include "game/windows/LevelUpWindowReward.h"
+#include "game/windows/PlayerNamePopup.h"
+#include "game/windows/ultimate/UltimateContentClassBase.h"
+#include "game/windows/ultimate/UltimateWindow.h"
+#include "game/windows/ultimate/UltimateWindowApplyDamageContainer.h"
 
 namespace TestSupport
 {
@@ -90,6 +97,8 @@ const char* ToString(Move move)
         return "PlayCard";
     case Move::EndTurn:
         return "EndTurn";
+    case Move::Forward:
+        return "Forward";
     }
     return "?";
 }
@@ -259,6 +268,50 @@ Move TutorialDriver::PlayWindows()
         _game.Tap(levelUp->GetParts().CloseBtn->Object());
         return Made(Move::Window, 0.8);
     }
+    if (auto* naming = ui->GetWindow<UI::PlayerNamePopup>();
+        IsShown(naming) && naming->GetParts().InputField && naming->GetParts().BtnOk)
+    {
+        // The name typed into the field it opens with emptied, then OK.
+        auto& field = *naming->GetParts().InputField;
+        if (field.GetText() != _options.Name)
+        {
+            field.SetText("");
+            _game.Tap(field.Object());
+            _game.TypeText(_options.Name);
+        }
+        _game.Tap(naming->GetParts().BtnOk->Object());
+        return Made(Move::Window, 0.5);
+    }
+    if (auto* ultimate = ui->GetWindow<UI::UltimateWindow>(); IsShown(ultimate))
+        return PlayUltimate(*ultimate);
+    if (auto* info = ui->GetWindow<UI::InfoPopup>(); IsShown(info) && info->GetParts().BtnOk)
+    {
+        // Read a moment, then closed with its own button.
+        _game.AdvanceSeconds(0.5);
+        _game.Tap(info->GetParts().BtnOk->Object());
+        return Made(Move::Window, 0.5);
+    }
+    return Move::None;
+}
+
+Move TutorialDriver::PlayUltimate(UI::UltimateWindow& window)
+{
+    // The slider game is stopped by taps while it takes them; the other classes' games are let run out. Once
+    // the time is up the apply button deals what the game held.
+    if (window.IsTimeUp())
+    {
+        auto* apply = window.GetParts().ApplyDamageContainer.Get();
+        if (!apply || !apply->GetParts().Button || !Shows(&apply->GetParts().Button->Object()))
+            return Move::None;
+        _game.Tap(apply->GetParts().Button->Object());
+        return Made(Move::Window, 1.0);
+    }
+    if (auto* slider = dynamic_cast<UI::UltimateContentClassBase*>(window.CurrentContent()))
+        if (auto* button = slider->GetParts().Button.Get(); button && button->IsInteractable())
+        {
+            _game.Tap(button->Object());
+            return Made(Move::Window, 0.3);
+        }
     return Move::None;
 }
 

@@ -10,6 +10,10 @@ namespace Cindervault::Tutorial
 {
 class TutorialObjectFingerPointer;
 }
+namespace Cindervault::UI
+{
+class UltimateWindow;
+}
 
 namespace TestSupport
 {
@@ -17,8 +21,10 @@ namespace TestSupport
 // Plays what the screen shows, as a player would: taps a dialogue through (or picks the reply it is told),
 // taps where a tapping finger points, drags a swiping finger's target to the swipe's end, taps a mask's
 // hole, waits while a blocker holds, taps through a blocker that forwards its tap, answers the windows a
-// script opens with their own buttons, takes the loot, and fights when nothing points (battle cards onto the
-// monster, then End Turn). It reads only the scene: the overlays, the windows, the panels and their buttons.
+// script opens with their own buttons (a name typed, a level-up closed, the first card offered taken, an
+// information read, the ultimate's game played or let run out), takes the loot, and fights when nothing
+// points (battle cards onto the monster, then End Turn). It reads only the scene: the overlays, the
+// windows, the panels and their buttons.
 class TutorialDriver
 {
 public:
@@ -79,6 +85,7 @@ private:
     Move PlayDialogue();
     Move PlayOverlays();
     Move PlayWindows();
+    Move PlayUltimate(Cindervault::UI::UltimateWindow& window);
     Move PlayLoot();
     Move PlayFight();
     Move PlayForward();

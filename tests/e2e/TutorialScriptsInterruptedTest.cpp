@@ -1,10 +1,12 @@
-// Each of the first three tutorials quit partway, at a move chosen by a seed, and the game started again
-// over the same folder: the half run changed no save file, and the tutorial replays from its first step on
-// the state it began with, then completes.
+// Each tutorial quit partway, at a move chosen by a seed, and the game started again over the same folder:
+// the half run changed no save file (the boss meeting's card save at its first step aside), and the tutorial
+// replays from its first step on the state it began with, then completes.
 #include "GameStart.h"
 #include "TutorialDriver.h"
+#include "TutorialDungeon.h"
 
 #include "engine/di/Container.h"
+#include "game/data/DialogueLocalizationConfigStorage.h"
 #include "game/tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +46,14 @@ std::map<std::string, std::string> SaveFiles(const fs::path& root)
     return files;
 }
 
-Harness::Settings Over(const fs::path& root)
+Harness::Settings Over(const fs::path& root, const fs::path& assets = {})
 {
     Harness::Settings settings;
     settings.Seed = 31;
     settings.Renderer = Engine::RendererKind::Null;
     settings.DataDir = root;
+    if (!assets.empty())
+        settings.AssetsDir = assets;
     return settings;
 }
 
@@ -67,8 +71,75 @@ int FirstGroup(TutorialType type)
         return 0;
     case TutorialType::FirstBattleTutorial:
         return 2;
-    default:
+    case TutorialType::SecondBattleTutorial:
         return 3;
+    case TutorialType::BossMeetTutorial:
+        return 7;
+    case TutorialType::BossShortTutorial:
+        return 13;
+    case TutorialType::BossLongTutorial:
+        return 9;
+    default:
+        return 14;
+    }
+}
+
+// The tutorials in their order over one folder: before each one's end the game is quit after a number of
+// moves the seed picks, then started again, and that tutorial must play again from its first step.
+void QuitEachPartwayAndReplay(const fs::path& folder, const fs::path& assets, std::vector<TutorialType> order,
+                              std::uint32_t seedValue, const char* replyPhrase = nullptr)
+{
+    std::mt19937 seed(seedValue);
+    std::map<std::string, std::string> before;
+    for (size_t index = 0; index <= order.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        if (index > 0)
+            EXPECT_EQ(SaveFiles(folder), before)
+                << "the half run of " << GlobalEnums::ToString(order[index - 1])
+                << " and its quit changed no save file";
+        Harness game(NewPlayerGame(), Over(folder, assets));
+        WaitForStart(game);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        TutorialDriver::Options options;
+        if (replyPhrase)
+            if (const auto* phrases =
+                    game.App().GetContainer().TryResolve<Storages::DialogueLocalizationConfigStorage>())
+                options.Replies = {phrases->GetText(replyPhrase)};
+        TutorialDriver driver(game, options);
+        if (index > 0)
+        {
+            // The tutorial quit last time runs again from its first step, and now completes.
+            const TutorialType replayed = order[index - 1];
+            EXPECT_FALSE(ManagerOf(game).IsTutorialComplete(replayed));
+            // The next one may start in the frame it completes (a boss branch after the meeting).
+            const bool nextFollows = index < order.size();
+            ASSERT_TRUE(driver.PlayUntil(
+                [&]
+                {
+                    return ManagerOf(game).IsTutorialComplete(replayed) &&
+                           (nextFollows || !ManagerOf(game).IsAnyTutorialInProgress());
+                },
+                400))
+                << GlobalEnums::ToString(replayed) << ": " << driver.Describe();
+            ASSERT_FALSE(driver.DialogueGroups().empty());
+            EXPECT_EQ(driver.DialogueGroups().front(), FirstGroup(replayed))
+                << "it starts from its first step";
+        }
+        if (index == order.size())
+            break;
+        // The next one: begun, its files read as they stand, then quit after some moves.
+        const TutorialType quit = order[index];
+        ASSERT_TRUE(driver.PlayUntil([&] { return ManagerOf(game).IsAnyTutorialInProgress(); }, 60));
+        // The previous end's saves reach the disk on the worker.
+        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(600));
+        before = SaveFiles(folder);
+        const int moves = std::uniform_int_distribution<int>(2, 10)(seed);
+        for (int move = 0; move < moves && !ManagerOf(game).IsTutorialComplete(quit); ++move)
+            driver.Play();
+        ASSERT_FALSE(ManagerOf(game).IsTutorialComplete(quit)) << "quit before its end";
+        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(300));
     }
 }
 
@@ -80,50 +151,21 @@ TEST(TutorialScriptsInterruptedTest, EachTutorialQuitPartwayReplaysFromItsFirstS
     // them yet: the other flows of the game start from a new profile and are not ready for the prologue.
     GTEST_SKIP() << "the tutorial data names no script for the prologue and the two battles yet";
     TempDir folder;
-    std::mt19937 seed(29);
-    const TutorialType order[] = {TutorialType::PrologueStartTutorial, TutorialType::FirstBattleTutorial,
-                                  TutorialType::SecondBattleTutorial};
-    std::map<std::string, std::string> before;
-    for (size_t index = 0; index <= std::size(order); ++index)
-    {
-        SCOPED_TRACE(index);
-        if (index > 0)
-            EXPECT_EQ(SaveFiles(folder.Path()), before)
-                << "the half run of " << GlobalEnums::ToString(order[index - 1])
-                << " and its quit changed no save file";
-        Harness game(NewPlayerGame(), Over(folder.Path()));
-        WaitForStart(game);
-        if (HasFatalFailure())
-            return;
-        TutorialDriver driver(game);
-        if (index > 0)
-        {
-            // The tutorial quit last time runs again from its first step, and now completes.
-            const TutorialType replayed = order[index - 1];
-            EXPECT_FALSE(ManagerOf(game).IsTutorialComplete(replayed));
-            ASSERT_TRUE(driver.PlayUntil(
-                [&] {
-                    return ManagerOf(game).IsTutorialComplete(replayed) &&
-                           !ManagerOf(game).IsAnyTutorialInProgress();
-                },
-                400))
-                << GlobalEnums::ToString(replayed);
-            ASSERT_FALSE(driver.DialogueGroups().empty());
-            EXPECT_EQ(driver.DialogueGroups().front(), FirstGroup(replayed))
-                << "it starts from its first step";
-        }
-        if (index == std::size(order))
-            break;
-        // The next one: begun, its files read as they stand, then quit after some moves.
-        const TutorialType quit = order[index];
-        ASSERT_TRUE(driver.PlayUntil([&] { return ManagerOf(game).IsAnyTutorialInProgress(); }, 60));
-        // The previous end's saves reach the disk on the worker.
-        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(600));
-        before = SaveFiles(folder.Path());
-        const int moves = std::uniform_int_distribution<int>(2, 10)(seed);
-        for (int move = 0; move < moves && !ManagerOf(game).IsTutorialComplete(quit); ++move)
-            driver.Play();
-        ASSERT_FALSE(ManagerOf(game).IsTutorialComplete(quit)) << "quit before its end";
-        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(300));
-    }
+    QuitEachPartwayAndReplay(folder.Path(), {},
+                             {TutorialType::PrologueStartTutorial, TutorialType::FirstBattleTutorial,
+                              TutorialType::SecondBattleTutorial},
+                             29);
+}
+
+// From the veteran before the boss: the meeting (answered with the long reply), the long branch and the
+// onboarding, each quit partway and replayed.
+TEST(TutorialScriptsInterruptedTest, TheBossTutorialsAndTheOnboardingReplayFromTheirFirstStepAfterAQuit)
+{
+    TempDir folder;
+    TempDir assets;
+    StoreVeteranBeforeTheBoss(folder.Path());
+    QuitEachPartwayAndReplay(
+        folder.Path(), AssetsWithTutorialScripts(assets.Path()),
+        {TutorialType::BossMeetTutorial, TutorialType::BossLongTutorial, TutorialType::OnboardingTutorial},
+        31, "dlg_8_reply_1");
 }
