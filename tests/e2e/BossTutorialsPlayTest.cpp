@@ -22,9 +22,13 @@
 #include "game/player/vitals/PlayerAttributeManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialStepsProcessor.h"
+#include "game/tutorial/objects/TutorialObjectArrowPointer.h"
+#include "game/tutorial/objects/TutorialObjectMask.h"
 #include "game/ui/OverlayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/tutorial/TutorialTargetsManager.h"
+#include "game/windows/LevelUpWindow.h"
+#include "game/windows/LevelUpWindowReward.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +78,7 @@ protected:
     {
         Harness::Settings settings;
         settings.Seed = 29;
-        settings.Renderer = Engine::RendererKind::Null;
+        settings.Renderer = Renderer;
         settings.DataDir = Folder.Path();
         settings.AssetsDir = AssetsWithTutorialScripts(Assets.Path());
         return settings;
@@ -272,6 +276,16 @@ protected:
             << ::testing::PrintToString(log.Messages(Engine::LogLevel::Error));
     }
 
+    // A picture of the screen as it stands, kept beside the run's saves (and copied where asked).
+    void Picture(const char* name)
+    {
+        const auto file = Game->DataDir() / name;
+        ASSERT_TRUE(Game->Screenshot(file));
+        CopyPng(file, name);
+    }
+
+    // Null skips drawing; the pictures' run draws.
+    Engine::RendererKind Renderer = Engine::RendererKind::Null;
     TempDir Folder;
     TempDir Assets;
     std::unique_ptr<Harness> Game;
@@ -345,6 +359,46 @@ TEST_F(BossTutorialsPlayTest, TheShortReplyEndsTheTutorialDungeonWithAFreshHeroO
     EXPECT_EQ(EventCount("tutorial_BossLongTutorial_started"), 0);
     PlayOnboarding(driver);
     ExpectNoErrors(log);
+}
+
+// Pictures, drawn: the long branch's arrow and mask on the debuff row it explains, and the onboarding's first
+// level-up.
+TEST_F(BossTutorialsPlayTest, TheDebuffLessonAndTheFirstLevelUpArePictured)
+{
+    Renderer = Engine::RendererKind::Automatic;
+    StoreVeteranBeforeTheBoss(Folder.Path());
+    Start();
+    if (HasFatalFailure())
+        return;
+    TutorialDriver driver(*Game, Answering("dlg_8_reply_1"));
+    auto* arrow = Manager().GetTutorialObject<Tut::TutorialObjectArrowPointer>();
+    auto* mask = Manager().GetTutorialObject<Tut::TutorialObjectMask>();
+    ASSERT_TRUE(arrow && mask);
+    auto* targets = &Container().Resolve<Tut::TutorialTargetsManager>();
+    ASSERT_TRUE(driver.PlayUntil(
+        [&]
+        {
+            return Seen(driver, 10) && arrow->IsAnimating() && mask->IsMasking() &&
+                   targets->GetActiveTutorialTargetByTag(Tut::TutorialTargetType::DebuffItem);
+        },
+        300))
+        << Where(driver);
+    Game->AdvanceSeconds(0.8);
+    Picture("tutorial_boss_long_debuff_lesson.png");
+
+    auto* levelUp = static_cast<UI::LevelUpWindow*>(nullptr);
+    ASSERT_TRUE(driver.PlayUntil(
+        [&]
+        {
+            levelUp = Ui().GetWindow<UI::LevelUpWindow>();
+            return levelUp && levelUp->IsShown();
+        },
+        400))
+        << Where(driver);
+    Game->AdvanceSeconds(1.5);
+    Picture("tutorial_onboarding_level_up.png");
+    ASSERT_TRUE(driver.PlayUntil([&] { return Complete(TutorialType::OnboardingTutorial); }, 120))
+        << Where(driver);
 }
 
 } // namespace

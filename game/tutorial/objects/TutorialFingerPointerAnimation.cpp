@@ -42,6 +42,32 @@ Engine::Sequence TutorialFingerPointerAnimation::NewSequence() const
     return sequence;
 }
 
+Engine::Vec2 TutorialFingerPointerAnimation::BubbleOnScreen(Engine::Vec2 bubbleWorld) const
+{
+    if (!_parts.TextContainerTransform)
+        return bubbleWorld;
+    const Engine::RectTransform& bubble = *_parts.TextContainerTransform;
+    const Engine::RectTransform* screen = &bubble;
+    while (screen->Parent())
+        screen = screen->Parent();
+    const Engine::RectF edges = screen->WorldBounds();
+    const Engine::RectF box = bubble.WorldBounds();
+    const Engine::Vec2 pivot = bubble.WorldPosition();
+    // The box's sides measured from the bubble's pivot, so the point can be moved as the bubble would be.
+    auto inside = [](float point, float before, float after, float low, float high)
+    {
+        if (after - before > high - low)
+            return point;
+        if (point + before < low)
+            return low - before;
+        if (point + after > high)
+            return high - after;
+        return point;
+    };
+    return {inside(bubbleWorld.X, box.X - pivot.X, box.X + box.W - pivot.X, edges.X, edges.X + edges.W),
+            inside(bubbleWorld.Y, box.Y - pivot.Y, box.Y + box.H - pivot.Y, edges.Y, edges.Y + edges.H)};
+}
+
 void TutorialFingerPointerAnimation::ShowText(const std::string& text) const
 {
     if (_parts.Text)

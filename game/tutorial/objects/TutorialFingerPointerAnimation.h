@@ -27,6 +27,9 @@ protected:
     // Moves and turns that play in a sequence of the pointer, which dies with the finger.
     Engine::Sequence NewSequence() const;
     void ShowText(const std::string& text) const;
+    // Where the text bubble lies whole on the screen, nearest to the point it would take there: a finger
+    // near an edge (a flipped swipe ending on a slot at the screen's side) keeps its words readable.
+    Engine::Vec2 BubbleOnScreen(Engine::Vec2 bubbleWorld) const;
 
     const TutorialAnimationTuning& _tuning;
     TutorialObjectFingerPointer::Parts _parts;

@@ -39,9 +39,10 @@ void TutorialFingerPointerAnimationSwipe::Initialize(TutorialObjectBase& object,
     const Vec2 local = bubble.LocalPosition();
     bubble.SetLocalPosition({local.X + shift.X + fingerStep.TextPositionOffset.X,
                              local.Y + shift.Y + fingerStep.TextPositionOffset.Y});
-    const Vec2 b = bubble.WorldPosition();
-    _textEndPos = {_swipeEndPos.X + b.X - w0.X, _swipeEndPos.Y + b.Y - w0.Y};
     bubble.SetRotation(0);
+    // The bubble rides along to the swipe's end, kept whole on the screen there.
+    const Vec2 b = bubble.WorldPosition();
+    _textEndPos = BubbleOnScreen({_swipeEndPos.X + b.X - w0.X, _swipeEndPos.Y + b.Y - w0.Y});
 }
 
 Engine::Tween TutorialFingerPointerAnimationSwipe::MoveWorld(Engine::RectTransform& transform, Vec2 end,

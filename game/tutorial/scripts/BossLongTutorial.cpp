@@ -306,7 +306,11 @@ TutorialSteps BossLongTutorial::GetSteps()
         {
             _debuffItemTarget =
                 kit.Targets() ? kit.Targets()->GetActiveTutorialTargetByTag(Tag::DebuffItem) : nullptr;
-            arrow->Reset()->RefreshMainTarget(_debuffItemTarget.Get());
+            arrow->Reset()
+                ->SetArrowAlign(GlobalEnums::DirectionType::Right)
+                ->SetScale(0.7f)
+                ->SetOffset({60, 0})
+                ->RefreshMainTarget(_debuffItemTarget.Get());
             mask->Reset()->RefreshMainTarget(_debuffItemTarget.Get());
         });
     // 18
