@@ -2,6 +2,7 @@
 // proper with the starting hero, and a restart over the same data folder that resumes there with no tutorial.
 #include "CheatMenuDriver.h"
 #include "GameStart.h"
+#include "TutorialDungeon.h"
 
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
@@ -82,8 +83,10 @@ void ExpectTheStartingHero(Harness& game)
 TEST(CheatCompleteTutorialTest, ANewPlayerSkipsToTheGameProperAndARestartResumesThere)
 {
     TempDir root;
+    TempDir assets;
     Harness::Settings settings;
     settings.DataDir = root.Path();
+    settings.AssetsDir = AssetsWithTutorialScripts(assets.Path());
     {
         Harness first(NewPlayerGame(true), settings);
         WaitForStart(first);

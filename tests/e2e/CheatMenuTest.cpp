@@ -1,6 +1,7 @@
 #include "CheatMenuDriver.h"
 #include "GameStart.h"
 #include "TutorialDriver.h"
+#include "TutorialDungeon.h"
 
 #include "engine/app/Application.h"
 #include "engine/input/EventSystem.h"
@@ -95,7 +96,10 @@ TEST(CheatMenuTest, FourFingersOpenTheMenuAndFiveHundredTypedIntoAddGoldRaisesGo
 
 TEST(CheatMenuTest, AStagePickedInTheDropdownByTapsPutsThePlayerAtTheTutorialDungeonsEntrance)
 {
-    Harness game(Game(true));
+    TempDir assets;
+    Harness::Settings settings;
+    settings.AssetsDir = AssetsWithTutorialScripts(assets.Path());
+    Harness game(Game(true), settings);
     WaitForStart(game);
     auto& profile = game.App().GetContainer().Resolve<PlayerProfile>();
     for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<Cindervault::Tutorial::TutorialType>())
