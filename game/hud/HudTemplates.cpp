@@ -28,6 +28,7 @@
 #include "game/ui/LockedButton.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/kit/WindowKit.h"
+#include "game/ui/tutorial/TutorialLockedUI.h"
 #include "game/ui/tutorial/TutorialTargetRectTransform.h"
 
 #include <string_view>
@@ -114,6 +115,12 @@ DebuffPanelItem& DebuffRow(Engine::GameObject& content, Engine::AssetCatalog* ca
     timerText.SetWrap(false);
     timerText.SetAutoSize(true, 22, 40);
 
+    // The long boss branch teaches the debuff rows before they answer a tap.
+    Tutorial::TutorialLockedUI::Settings lock;
+    lock.TargetTutorial = Tutorial::TutorialType::BossLongTutorial;
+    lock.TargetFlowPoint = Tutorial::TutorialFlowPoint::UnlockDebuffItem;
+    lock.Images = {&back};
+    row.AddComponent<Tutorial::TutorialLockedUI>().Configure(lock);
     auto& item = row.AddComponent<DebuffPanelItem>();
     item.SetView({&group, &body, &iconImage, &timerText, &button});
     item.SetSlide(0.25f, -280);
@@ -275,6 +282,12 @@ Utils::ObjectTemplate HudTemplates::UltimatePanel(Engine::AssetCatalog* catalog,
             AddImage(buttonObject, catalog, "ui_button_round_normal", {0.3f, 0.12f, 0.1f, 1}, true);
         auto& button = buttonObject.AddComponent<Engine::Button>();
         button.SetTargetGraphic(&buttonImage);
+        // The long boss branch teaches the ultimate before it answers a tap.
+        Tutorial::TutorialLockedUI::Settings lock;
+        lock.TargetTutorial = Tutorial::TutorialType::BossLongTutorial;
+        lock.TargetFlowPoint = Tutorial::TutorialFlowPoint::UnlockUltimate;
+        lock.Images = {&buttonImage};
+        buttonObject.AddComponent<Tutorial::TutorialLockedUI>().Configure(lock);
         Engine::GameObject& icon = Place(buttonObject, "Icon", {0.5f, 0.5f}, {120, 120}, {0, 0});
         AddImage(icon, catalog, UltimateIcon, {1.0f, 0.6f, 0.2f, 1});
 
@@ -347,7 +360,13 @@ Utils::ObjectTemplate HudTemplates::TopPlayerPanel(Engine::AssetCatalog* catalog
         portrait.AddComponent<Tutorial::TutorialTargetRectTransform>(
             Tutorial::TutorialTargetType::PlayerIcon);
         // Potions, healing spells and equipment are dropped on the hero; a tap opens the hero's sheet.
-        GameLogic::DropZonePlayerController::Build(portrait, &playerButton);
+        auto& heroZone = GameLogic::DropZonePlayerController::Build(portrait, &playerButton);
+        // Nothing is dropped on the hero before the first battle teaches it.
+        Tutorial::TutorialLockedUI::Settings heroLock;
+        heroLock.TargetTutorial = Tutorial::TutorialType::FirstBattleTutorial;
+        heroLock.TargetFlowPoint = Tutorial::TutorialFlowPoint::UnlockPlayerZone;
+        heroLock.CanvasGroups = {&heroZone.Object().AddComponent<Engine::CanvasGroup>()};
+        heroZone.Object().AddComponent<Tutorial::TutorialLockedUI>().Configure(heroLock);
         hp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::HpBar);
         mp.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::MpBar);
         ep.Object().AddComponent<Tutorial::TutorialTargetRectTransform>(Tutorial::TutorialTargetType::EpBar);
@@ -720,6 +739,20 @@ Utils::ObjectTemplate HudTemplates::BottomCardsPanel(Engine::AssetCatalog* catal
             // The pouch's tutorial target is the battle panel's pouch button, which opens this tab.
             if (spec.Target != TutorialTargetType::None)
                 header.AddComponent<Tutorial::TutorialTargetRectTransform>(spec.Target);
+            // The pouch tab waits for the second battle, the memory tab for the onboarding.
+            if (spec.Type != DropZoneType::Backpack)
+            {
+                Tutorial::TutorialLockedUI::Settings lock;
+                lock.TargetTutorial = spec.Type == DropZoneType::Pouch
+                                          ? Tutorial::TutorialType::SecondBattleTutorial
+                                          : Tutorial::TutorialType::OnboardingTutorial;
+                lock.TargetFlowPoint = spec.Type == DropZoneType::Pouch
+                                           ? Tutorial::TutorialFlowPoint::UnlockPouch
+                                           : Tutorial::TutorialFlowPoint::None;
+                lock.Buttons = {&closedButton};
+                lock.Images = {&closedImage};
+                header.AddComponent<Tutorial::TutorialLockedUI>().Configure(lock);
+            }
 
             GameLogic::DropZoneController::Settings zoneSettings;
             zoneSettings.DropZoneType = spec.Type;
@@ -730,6 +763,17 @@ Utils::ObjectTemplate HudTemplates::BottomCardsPanel(Engine::AssetCatalog* catal
             layout.Rect = {0, 0, BottomViewportWidth, BottomRowHeight};
             layout.RowSpacing = BottomCardSpacing;
             auto& zone = GameLogic::DropZoneTemplate::Build(content, layout, zoneSettings);
+            // Nothing is dropped into the pouch, its row or its header, before the second battle opens it.
+            if (spec.Type == DropZoneType::Pouch)
+            {
+                Tutorial::TutorialLockedUI::Settings lock;
+                lock.TargetTutorial = Tutorial::TutorialType::SecondBattleTutorial;
+                lock.TargetFlowPoint = Tutorial::TutorialFlowPoint::UnlockPouchDropZone;
+                for (Engine::GameObject* area : {&zone.Object(), &selector.Object()})
+                    if (auto* image = area->GetComponent<Engine::Image>())
+                        lock.Images.push_back(image);
+                zone.Object().AddComponent<Tutorial::TutorialLockedUI>().Configure(lock);
+            }
             tabs.push_back({&button, &zone.Object(), &zone, &selector});
         }
         tabController.SetTabs(headers, std::move(tabs));

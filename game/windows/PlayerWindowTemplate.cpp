@@ -1,8 +1,12 @@
 #include "game/windows/PlayerWindowTemplate.h"
 
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "game/battle/zones/DropZonePlayerItemArmor.h"
+#include "game/battle/zones/DropZonePlayerItemWeapon.h"
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/kit/WindowKit.h"
+#include "game/ui/tutorial/TutorialLockedUI.h"
 #include "game/ui/tutorial/TutorialTargetRectTransform.h"
 #include "game/windows/PlayerWindow.h"
 #include "game/windows/PlayerWindowPopupController.h"
@@ -12,7 +16,9 @@
 #include "game/windows/PlayerWindowTabItemArmor.h"
 #include "game/windows/PlayerWindowTabItemWeapon.h"
 
+#include <initializer_list>
 #include <map>
+#include <type_traits>
 
 namespace Cindervault::UI
 {
@@ -22,8 +28,11 @@ namespace
 
 using GlobalEnums::CardBodyType;
 using GlobalEnums::DirectionType;
+using Tutorial::TutorialFlowPoint;
+using Tutorial::TutorialLockedUI;
 using Tutorial::TutorialTargetRectTransform;
 using Tutorial::TutorialTargetType;
+using Tutorial::TutorialType;
 
 constexpr Engine::Vec2 FrameSize{1000, 1200};
 // Above the middle: the inventory panel takes the screen's lower part while the sheet is open.
@@ -86,6 +95,46 @@ void EmptyLook(const WindowKit& kit, Engine::GameObject& empty, const char* icon
             .AddComponent<LocalizedTextLabel>(nameKey);
 }
 
+// Buttons that answer no tap until the onboarding tutorial is recorded complete.
+void LockUntilOnboarded(Engine::GameObject& holder, std::initializer_list<Engine::Button*> buttons)
+{
+    TutorialLockedUI::Settings lock;
+    lock.TargetTutorial = TutorialType::OnboardingTutorial;
+    lock.TargetFlowPoint = TutorialFlowPoint::None;
+    for (Engine::Button* button : buttons)
+        if (button)
+        {
+            lock.Buttons.push_back(button);
+            if (auto* image = dynamic_cast<Engine::Image*>(button->TargetGraphic()))
+                lock.Images.push_back(image);
+        }
+    holder.AddComponent<TutorialLockedUI>().Configure(lock);
+}
+
+// A card dragged from the inventory onto a slot is put on there (the slot's item tells the zone its body
+// part or hand).
+template <typename Zone> void AddSlotDropZone(Engine::GameObject& slot, GlobalEnums::CardType kind)
+{
+    GameLogic::DropZoneController::Settings settings;
+    settings.DropZoneType = GlobalEnums::DropZoneType::Player;
+    settings.MaxCardsAmount = 1;
+    settings.SupportedCardTypes = {kind};
+    settings.IsNeedToAddPlaceholder = false;
+    // A clear cover over the slot that catches touches only while a card is dragged, so the slot's own
+    // button still answers taps.
+    Engine::GameObject& cover = slot.CreateChild("DropZone");
+    cover.Transform().Stretch();
+    auto& image = cover.AddComponent<Engine::Image>();
+    image.SetColor(Engine::Color::Clear());
+    image.SetRaycastTarget(false);
+    GameLogic::DropZonePlayerController::Parts parts;
+    parts.DropZoneImage = &image;
+    if constexpr (std::is_same_v<Zone, GameLogic::DropZonePlayerItemArmor>)
+        cover.AddComponent<Zone>(std::move(settings), std::move(parts), typename Zone::SlotParts{});
+    else
+        cover.AddComponent<Zone>(std::move(settings), std::move(parts));
+}
+
 Utils::ObjectTemplate WeaponSlot(Engine::AssetCatalog* catalog)
 {
     return [catalog](Engine::GameObject& parent) -> Engine::GameObject&
@@ -95,6 +144,7 @@ Utils::ObjectTemplate WeaponSlot(Engine::AssetCatalog* catalog)
         EmptyLook(kit, *face.Empty, "icon_ui_attack", "");
         auto& item = face.Root->AddComponent<PlayerWindowTabItemWeapon>();
         item.SetParts(face.Parts);
+        AddSlotDropZone<GameLogic::DropZonePlayerItemWeapon>(*face.Root, GlobalEnums::CardType::Weapon);
         face.Root->AddComponent<TutorialTargetRectTransform>(TutorialTargetType::PlayerEquipmentWeapon);
         return *face.Root;
     };
@@ -118,6 +168,7 @@ Utils::ObjectTemplate ArmorSlot(Engine::AssetCatalog* catalog)
         auto& item = face.Root->AddComponent<PlayerWindowTabItemArmor>();
         item.SetEmptyImages(std::move(empties));
         item.SetParts(face.Parts);
+        AddSlotDropZone<GameLogic::DropZonePlayerItemArmor>(*face.Root, GlobalEnums::CardType::Armor);
         face.Root->AddComponent<TutorialTargetRectTransform>(TutorialTargetType::PlayerEquipmentArmor);
         return *face.Root;
     };
@@ -223,6 +274,8 @@ PlayerWindowPopupController& BuildPopup(const WindowKit& kit, Engine::GameObject
         kit.BuildIconButton(popup, "BtnClose", style.RoundButton, "icon_ui_close", {1, 0}, {-10, 10}, 70);
     const auto unequip = kit.BuildButton(popup, "BtnUnequip", style.ConfirmButton, -160);
     const auto discard = kit.BuildButton(popup, "BtnDiscard", style.SecondaryButton, 160);
+    // Nothing is thrown away before the onboarding is over.
+    LockUntilOnboarded(discard.Button->Object(), {discard.Button});
     unequip.Label->Object().AddComponent<LocalizedTextLabel>("btn_unequip");
     discard.Label->Object().AddComponent<LocalizedTextLabel>("btn_discard");
     for (const auto& button : {unequip, discard})
@@ -318,6 +371,8 @@ Utils::ObjectTemplate PlayerWindowTemplate::Build(Engine::AssetCatalog* catalog,
         };
         parts.PerksBtn = sideButton("BtnPerks", "btn_perks", 60, parts.PerksNotification);
         parts.StatsBtn = sideButton("BtnStats", "btn_stats", 355, parts.StatsNotification);
+        // The hero's stats and perks open once the onboarding is over.
+        LockUntilOnboarded(frame, {parts.PerksBtn.Get(), parts.StatsBtn.Get()});
         parts.CloseBtn = &kit.BuildIconButton(frame, "BtnClose", style.RoundButton, "icon_ui_close", {1, 0},
                                               {-40, 40}, 84);
         parts.CloseBtn->Object().AddComponent<TutorialTargetRectTransform>(

@@ -147,9 +147,6 @@ void QuitEachPartwayAndReplay(const fs::path& folder, const fs::path& assets, st
 
 TEST(TutorialScriptsInterruptedTest, EachTutorialQuitPartwayReplaysFromItsFirstStepAndCompletes)
 {
-    // The three scripts are built and registered by class name, but the shipped tutorial data does not name
-    // them yet: the other flows of the game start from a new profile and are not ready for the prologue.
-    GTEST_SKIP() << "the tutorial data names no script for the prologue and the two battles yet";
     TempDir folder;
     QuitEachPartwayAndReplay(folder.Path(), {},
                              {TutorialType::PrologueStartTutorial, TutorialType::FirstBattleTutorial,

@@ -164,9 +164,6 @@ protected:
 
 TEST_F(TutorialScriptsPlayTest, ANewPlayerIsLedThroughThePrologueAndBothBattlesByTouchesOnly)
 {
-    // The three scripts are built and registered by class name, but the shipped tutorial data does not name
-    // them yet: the other flows of the game start from a new profile and are not ready for the prologue.
-    GTEST_SKIP() << "the tutorial data names no script for the prologue and the two battles yet";
     Engine::LogCapture log;
     WaitForStart(Game);
     if (HasFatalFailure())

@@ -25,6 +25,7 @@
 #include "game/data/PlayerStatsConfigStorage.h"
 #include "game/data/libraries/IconsLibrary.h"
 #include "game/data/libraries/LibrariesData.h"
+#include "game/foundation/EnumReflection.h"
 #include "game/foundation/injection/SceneInjector.h"
 #include "game/foundation/modules/AnalyticsModule.h"
 #include "game/foundation/modules/IFloatingMessageService.h"
@@ -34,6 +35,7 @@
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/PlayerCardsSaveData.h"
 #include "game/player/save/ProfileSaveData.h"
+#include "game/player/save/TutorialType.h"
 #include "game/player/saveload/SaveLoadManager.h"
 #include "game/player/saveload/SaveLoadSystem.h"
 #include "game/ui/IPlatformActions.h"
@@ -139,6 +141,9 @@ public:
         std::string Language = "en_US";
         bool Picture = false;
         std::optional<SaveLoadLogic::ProfileSaveData> Profile;
+        // The hero has been through every tutorial, so no interface lock holds; a test of the locks
+        // turns it off.
+        bool TutorialsDone = true;
         // Extra bindings and templates, once the rig's own services are bound.
         std::function<void(Engine::Application&)> Setup;
         // Picture libraries built from the shipped library data and bound before Setup runs, the rig keeping
@@ -184,6 +189,11 @@ public:
             declaration.Declare(Bus);
 
         PlayerTesting::StartLiveRecords(Profile, Cards, _options.Language, _options.Profile);
+        if (_options.TutorialsDone)
+            for (const auto& entry : GlobalEnums::EnumEntries<Tutorial::TutorialType>())
+                if (entry.Value != Tutorial::TutorialType::Undefined &&
+                    entry.Value != Tutorial::TutorialType::Test)
+                    Profile.GetProfileSaveData()->CompleteTutorial(entry.Value);
 
         Engine::AppOptions app;
         app.Headless = true;

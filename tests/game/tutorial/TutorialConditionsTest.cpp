@@ -4,9 +4,11 @@
 #include "game/tutorial/scripts/BossMeetTutorial.h"
 #include "game/tutorial/scripts/BossShortTutorial.h"
 #include "game/tutorial/scripts/FirstBattleTutorial.h"
+#include "game/tutorial/scripts/FirstDeathTutorial.h"
 #include "game/tutorial/scripts/OnboardingTutorial.h"
 #include "game/tutorial/scripts/PrologueStartTutorial.h"
 #include "game/tutorial/scripts/SecondBattleTutorial.h"
+#include "game/tutorial/scripts/ShopTutorial.h"
 
 #include "game/tutorial/conditions/TutorialRunConditionTest.h"
 #include "game/tutorial/conditions/TutorialRunConditionsCatalogue.h"
@@ -130,6 +132,10 @@ protected:
             asked.push_back(TutorialType::BossLongTutorial);
         else if (dynamic_cast<const Tut::OnboardingTutorial*>(running))
             asked.push_back(TutorialType::OnboardingTutorial);
+        else if (dynamic_cast<const Tut::ShopTutorial*>(running))
+            asked.push_back(TutorialType::ShopTutorial);
+        else if (dynamic_cast<const Tut::FirstDeathTutorial*>(running))
+            asked.push_back(TutorialType::FirstDeathTutorial);
         for (const auto& message : capture.Messages(Engine::LogLevel::Info))
             for (const auto& entry : Cindervault::GlobalEnums::EnumEntries<TutorialType>())
                 if (message.find("[Tutorial] " + std::string(entry.Name) + " cannot start") !=

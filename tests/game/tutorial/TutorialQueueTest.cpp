@@ -105,10 +105,11 @@ TEST_F(TutorialQueueTest, StartsByTypeOnlyWhatIsIncompleteAndRecorded)
     Profile.Complete(TutorialType::Test);
     Manager->StartTutorial(TutorialType::Test);
     EXPECT_FALSE(Manager->IsAnyTutorialInProgress());
-    // No record of the type (not scripted yet): told, nothing queued, nothing thrown into the caller.
-    EXPECT_NO_THROW(Manager->StartTutorial(TutorialType::FirstDeathTutorial));
+    // No record of the type (every shipped type has one; Undefined never does): told, nothing queued,
+    // nothing thrown into the caller.
+    EXPECT_NO_THROW(Manager->StartTutorial(TutorialType::Undefined));
     EXPECT_FALSE(Manager->IsAnyTutorialInProgress());
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "FirstDeathTutorial"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "Undefined"));
 }
 
 TEST_F(TutorialQueueTest, TheSameTypeStartedTwiceRunsTwice)

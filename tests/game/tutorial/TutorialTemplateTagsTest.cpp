@@ -5,6 +5,7 @@
 #include "game/hud/HudTemplates.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSceneSettings.h"
+#include "game/ui/tutorial/TutorialLockedUI.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
 
@@ -70,6 +71,33 @@ TEST_F(TutorialTemplateTagsTest, TheTopPanelCarriesTheHerosFaceAndTheThreeBars)
         ASSERT_NE(tagged(tag), nullptr) << name;
         EXPECT_EQ(tagged(tag)->Object().Name(), name);
     }
+}
+
+TEST_F(TutorialTemplateTagsTest, TheHudsLocksNameTheirTutorialAndFlowPointEachExplicitly)
+{
+    using Tut::TutorialFlowPoint;
+    Engine::GameObject& top = Cindervault::UI::HudTemplates::TopPlayerPanel(&Catalog)(Root);
+    Engine::GameObject& strip =
+        Cindervault::UI::HudTemplates::BottomCardsPanel(&Catalog, Cindervault::UI::HudSettings{})(Root);
+    Engine::GameObject& ultimate = Cindervault::UI::HudTemplates::UltimatePanel(&Catalog)(Root);
+    std::vector<std::pair<TutorialType, TutorialFlowPoint>> locks;
+    for (Engine::GameObject* panel : {&top, &strip, &ultimate})
+        for (auto* lock : panel->GetComponentsInChildren<Tut::TutorialLockedUI>(true))
+            locks.emplace_back(lock->TargetTutorial(), lock->TargetFlowPoint());
+    // The hero's drop zone; the pouch tab and the pouch's zone; the memory tab; the ultimate button.
+    const std::vector<std::pair<TutorialType, TutorialFlowPoint>> expected = {
+        {TutorialType::FirstBattleTutorial, TutorialFlowPoint::UnlockPlayerZone},
+        {TutorialType::SecondBattleTutorial, TutorialFlowPoint::UnlockPouchDropZone},
+        {TutorialType::SecondBattleTutorial, TutorialFlowPoint::UnlockPouch},
+        {TutorialType::OnboardingTutorial, TutorialFlowPoint::None},
+        {TutorialType::BossLongTutorial, TutorialFlowPoint::UnlockUltimate},
+    };
+    std::sort(locks.begin(), locks.end());
+    auto sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(locks, sorted);
+    for (const auto& [tutorial, point] : locks)
+        EXPECT_NE(tutorial, TutorialType::Test) << "never the raw default";
 }
 
 } // namespace
