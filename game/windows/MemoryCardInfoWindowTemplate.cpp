@@ -5,6 +5,7 @@
 #include "game/battle/cards/CardViewTemplate.h"
 #include "game/ui/LocalizedTextLabel.h"
 #include "game/ui/kit/WindowKit.h"
+#include "game/ui/tutorial/TutorialTargetRectTransform.h"
 #include "game/windows/MemoryCardInfoWindow.h"
 
 namespace Cindervault::UI
@@ -32,6 +33,9 @@ Utils::ObjectTemplate MemoryCardInfoWindowTemplate::Build(Engine::AssetCatalog* 
         const auto back =
             kit.BuildWideButton(content, "BackButton", kit.Style().PrimaryButton, cardSize.Y + 50, 420);
         back.Label->Object().AddComponent<LocalizedTextLabel>(BackTextKey);
+        // The first battle's lesson points at it to close the card it showed.
+        back.Button->Object().AddComponent<Tutorial::TutorialTargetRectTransform>(
+            Tutorial::TutorialTargetType::MemoryInfoWindowCloseButton);
 
         auto& window = screen.Root->AddComponent<MemoryCardInfoWindow>();
         WindowKit::Attach(window, GlobalEnums::WindowType::MemoryCardInfoWindow, *screen.Group);

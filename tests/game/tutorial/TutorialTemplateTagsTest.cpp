@@ -7,6 +7,7 @@
 #include "game/ui/UiSceneSettings.h"
 #include "game/ui/tutorial/TutorialLockedUI.h"
 #include "game/windows/ConfirmationWindowTemplate.h"
+#include "game/windows/MemoryCardInfoWindowTemplate.h"
 #include "game/windows/PlayerStatsWindowTemplate.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,15 @@ TEST_F(TutorialTemplateTagsTest, TheShippedTemplatesRegisterTheTargetsTheTutoria
     const auto animations = Cindervault::UI::UiSceneSettings::Defaults().Animations;
     Make(Cindervault::UI::ConfirmationWindowTemplate::Build(&Catalog, animations));
     Make(Cindervault::UI::HudTemplates::UltimatePanel(&Catalog));
+    // The card view inside needs the picture libraries, so this one is only built, not filled.
+    Engine::GameObject& memoryInfo =
+        Cindervault::UI::MemoryCardInfoWindowTemplate::Build(&Catalog, animations)(Root);
+    const Tut::TutorialTarget* close = nullptr;
+    for (const auto* target : memoryInfo.GetComponentsInChildren<Tut::TutorialTarget>(true))
+        if (target->TargetType == TutorialTargetType::MemoryInfoWindowCloseButton)
+            close = target;
+    ASSERT_NE(close, nullptr) << "the first battle closes the card it showed through it";
+    EXPECT_EQ(close->Object().Name(), "BackButton");
     ASSERT_NE(Tagged(TutorialTargetType::ConfirmationWindowCancel), nullptr);
     EXPECT_EQ(Tagged(TutorialTargetType::ConfirmationWindowCancel)->Object().Name(), "BtnCancel");
     ASSERT_NE(Tagged(TutorialTargetType::UltimateBaseButton), nullptr);
