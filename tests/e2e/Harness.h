@@ -31,7 +31,7 @@ public:
         std::filesystem::path AssetsDir = SourceDir() / "assets";
         // Empty: a fresh folder for this run. A test that plays a second session over the first one's saves
         // passes the first run's DataDir().
-        std::filesystem::path DataDir;
+        std::filesystem::path DataDir = {};
     };
 
     // What is started: the game's build and, for a data folder that holds nothing yet, a first session over

@@ -136,21 +136,21 @@ class WindowRig
 public:
     struct Options
     {
-        std::map<std::string, std::string> Tables;
+        std::map<std::string, std::string> Tables = {};
         bool ShippedTables = false;
         std::string Language = "en_US";
         bool Picture = false;
-        std::optional<SaveLoadLogic::ProfileSaveData> Profile;
+        std::optional<SaveLoadLogic::ProfileSaveData> Profile = {};
         // The hero has been through every tutorial, so no interface lock holds; a test of the locks
         // turns it off.
         bool TutorialsDone = true;
         // Extra bindings and templates, once the rig's own services are bound.
-        std::function<void(Engine::Application&)> Setup;
+        std::function<void(Engine::Application&)> Setup = {};
         // Picture libraries built from the shipped library data and bound before Setup runs, the rig keeping
         // them; see WithLibrary.
         std::map<std::type_index,
                  std::function<std::shared_ptr<void>(Engine::Application&, const Libraries::LibrariesData&)>>
-            PictureLibraries;
+            PictureLibraries = {};
 
         // Asks for a library of class L (once, however often asked), e.g. the card backgrounds for a window
         // that draws cards.

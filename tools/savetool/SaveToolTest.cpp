@@ -62,7 +62,7 @@ TEST(SaveTool, EveryFailureIsOneLineAndStatusOne)
     fs::create_directory(dir.Path() / "folder.save");
     std::ofstream(dir.Path() / "bad.json") << "{\"kind\": \"profile\", \"PlayerLevel\": \"seven\"}";
     std::ofstream(dir.Path() / "broken.json") << "{\"kind\": ";
-    for (const std::string arguments :
+    for (const std::string& arguments :
          {"to-json " + (dir.Path() / "missing.save").string(),
           "to-json " + (dir.Path() / "empty.save").string(), "to-json " + (dir.Path() / "half.save").string(),
           "to-json " + (dir.Path() / "garbage.save").string(),

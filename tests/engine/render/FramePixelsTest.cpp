@@ -87,7 +87,9 @@ TEST(FramePixelsTest, SceneMatchesTheReferenceFrameWithinRounding)
     renderer->Render(scene, {0.05f, 0.05f, 0.1f, 1});
     renderer->Render(scene, {0.05f, 0.05f, 0.1f, 1});
     if (std::getenv("CV_WRITE_RENDER_FIXTURE"))
+    {
         ASSERT_TRUE(renderer->SavePng(FixturePath()));
+    }
 
     TextureImage reference;
     ASSERT_TRUE(PngFile::Load(FixturePath(), reference));

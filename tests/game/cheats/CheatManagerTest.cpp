@@ -22,7 +22,12 @@ std::vector<Touch> Fingers(int began, int held)
 {
     std::vector<Touch> touches;
     for (int i = 0; i < began + held; ++i)
-        touches.push_back({.FingerId = i, .Phase = i < began ? TouchPhase::Began : TouchPhase::Stationary});
+    {
+        Touch touch;
+        touch.FingerId = i;
+        touch.Phase = i < began ? TouchPhase::Began : TouchPhase::Stationary;
+        touches.push_back(touch);
+    }
     return touches;
 }
 

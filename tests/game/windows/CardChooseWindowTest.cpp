@@ -139,7 +139,9 @@ TEST_F(CardChooseWindowTest, ATakenCardReplacesTheLowestCardOfItsChainBelowIt)
         EXPECT_TRUE(window.GetParts().ChooseButton->IsEnabled());
         EXPECT_EQ(NoticeShown(), c.Notice);
         if (c.Notice)
+        {
             EXPECT_EQ(window.GetParts().CardReplacementText->GetText(), "Replaces Rending Strike (level 1)");
+        }
         TapTake();
         TapTake();
         Rig->RunFor(1);

@@ -254,7 +254,9 @@ TEST_F(EquipmentReplaceWindowTest, BothWeaponsNeedTwoPlacesOrOneWhenTheNewWeapon
                   c.Moves ? c.CardsBefore + 2 - (c.FromBackpack ? 1 : 0) : c.CardsBefore);
         EXPECT_EQ(Rig->Messages.Shown.size(), c.Moves ? 0u : 1u);
         if (!c.Moves)
+        {
             EXPECT_EQ(Rig->Messages.Shown.back(), "Cannot\nFull");
+        }
     }
 }
 
