@@ -151,24 +151,11 @@ void BossLongTutorial::WatchBattleCardsPanel()
 void BossLongTutorial::AimAtFirstBattleCard()
 {
     SetBattleCardsTouchable(false);
-    TutorialTarget* target = nullptr;
+    GameLogic::Cards::CardBase* card = nullptr;
     if (const auto* zone = _kit.Zone(DropZoneType::BattleCards); zone && !zone->GetZoneCards().empty())
-    {
-        auto* card = zone->GetZoneCards().front();
-        if (auto* drag = card->Object().GetComponent<GameLogic::DraggableCardController>())
-            drag->SetBlocksRaycasts(true);
-        target = TutorialScriptKit::MarkAsTarget(card->Object());
-    }
+        card = zone->GetZoneCards().front();
     ChangeBattleCardsPanelButtonsInteractable(false);
-    _fingerPointerStep->Reset()
-        ->RefreshMainTarget(target)
-        ->SetTapType(FingerPointerAnimType::Swipe)
-        ->FlipX()
-        ->SetAngle(SwipeAngle)
-        ->SetSwipeEndTarget(_tableTarget.Get())
-        ->SetFollowingTarget(false)
-        ->AddText(_kit.Text("tutorial_message_drag"))
-        ->AddText(_kit.Text("tutorial_message_drop"));
+    _kit.AimCardSwipe(_fingerPointerStep, card, _tableTarget.Get());
 }
 
 TutorialSteps BossLongTutorial::GetSteps()

@@ -36,7 +36,6 @@ class BossLongTutorial final : public ITutorial
 {
 public:
     static constexpr std::string_view Name = "BossLongTutorial";
-    static constexpr float SwipeAngle = -85;
 
     void Inject(Engine::Container& container);
     void Configure() override;

@@ -38,8 +38,6 @@ using Tag = TutorialTargetType;
 namespace
 {
 
-constexpr float SwipeAngle = -85;
-
 UI::LockedButton* PouchLockedButton(const TutorialScriptKit& kit)
 {
     TutorialTarget* pouch = kit.Target(Tag::Pouch);
@@ -147,23 +145,9 @@ void FirstBattleTutorial::WatchWrongDrops(bool isOn)
 void FirstBattleTutorial::AimAtBackpackCard(CardType type, int cardId, TutorialTarget* swipeEnd, int step)
 {
     GameLogic::Cards::CardBase* card = _kit.FindCard(DropZoneType::Backpack, type, cardId, step);
-    TutorialTarget* target = nullptr;
     if (card)
-    {
-        if (auto* drag = card->Object().GetComponent<GameLogic::DraggableCardController>())
-            drag->SetBlocksRaycasts(true);
         _draggedCardSiblingIndex = card->Object().GetSiblingIndex();
-        target = TutorialScriptKit::MarkAsTarget(card->Object());
-    }
-    _fingerPointerStep->Reset()
-        ->RefreshMainTarget(target)
-        ->SetTapType(FingerPointerAnimType::Swipe)
-        ->FlipX()
-        ->SetAngle(SwipeAngle)
-        ->SetSwipeEndTarget(swipeEnd)
-        ->SetFollowingTarget(false)
-        ->AddText(_kit.Text("tutorial_message_drag"))
-        ->AddText(_kit.Text("tutorial_message_drop"));
+    _kit.AimCardSwipe(_fingerPointerStep, card, swipeEnd);
 }
 
 TutorialSteps FirstBattleTutorial::GetSteps()
@@ -403,23 +387,7 @@ TutorialSteps FirstBattleTutorial::GetSteps()
             if (const auto* zone = kit.Zone(DropZoneType::BattleCards))
                 for (auto* card : zone->GetZoneCards())
                     SetButtonInteractable(CardButton(card), false);
-            auto* card = firstBattleCard();
-            TutorialTarget* target = nullptr;
-            if (card)
-            {
-                if (auto* drag = card->Object().GetComponent<GameLogic::DraggableCardController>())
-                    drag->SetBlocksRaycasts(true);
-                target = TutorialScriptKit::MarkAsTarget(card->Object());
-            }
-            pointer->Reset()
-                ->RefreshMainTarget(target)
-                ->SetTapType(FingerPointerAnimType::Swipe)
-                ->FlipX()
-                ->SetAngle(SwipeAngle)
-                ->SetSwipeEndTarget(_tableTarget.Get())
-                ->SetFollowingTarget(false)
-                ->AddText(kit.Text("tutorial_message_drag"))
-                ->AddText(kit.Text("tutorial_message_drop"));
+            kit.AimCardSwipe(pointer, firstBattleCard(), _tableTarget.Get());
         });
     // 39
     steps << kit.WaitForMove(pointer, DropZoneType::BattleCards, DropZoneType::Monster);
@@ -454,7 +422,7 @@ TutorialSteps FirstBattleTutorial::GetSteps()
     steps << kit.Chain({tableFinger()
                             ->SetTapType(FingerPointerAnimType::Swipe)
                             ->FlipX()
-                            ->SetAngle(SwipeAngle)
+                            ->SetAngle(TutorialScriptKit::CardSwipeAngle)
                             ->SetSwipeEndTarget(kit.Target(Tag::PlayerIcon))
                             ->AddText(kit.Text("tutorial_message_drag"))
                             ->AddText(kit.Text("tutorial_message_drop")),

@@ -38,8 +38,6 @@ using Tag = TutorialTargetType;
 namespace
 {
 
-constexpr float SwipeAngle = -85;
-
 void SetButtonImageCatching(TutorialTarget* target, bool isOn)
 {
     if (Engine::Button* button = TutorialScriptKit::FirstButtonIn(target))
@@ -96,23 +94,9 @@ void SecondBattleTutorial::SetZoneCardsBlocking(DropZoneType zone, bool isBlocki
 
 void SecondBattleTutorial::AimAtPouchCard(CardType type, TutorialTarget* swipeEnd, int step)
 {
-    GameLogic::Cards::CardBase* card = _kit.FindCard(DropZoneType::Pouch, type, -1, step);
-    TutorialTarget* target = nullptr;
-    if (card)
-    {
-        target = TutorialScriptKit::MarkAsTarget(card->Object());
-        if (auto* drag = card->Object().GetComponent<GameLogic::DraggableCardController>())
-            drag->SetBlocksRaycasts(true);
-    }
-    _fingerPointerStep->Reset()
-        ->RefreshMainTarget(target)
-        ->SetSwipeEndTarget(swipeEnd)
-        ->SetTapType(FingerPointerAnimType::Swipe)
-        ->FlipX()
-        ->SetAngle(SwipeAngle)
-        ->SetFollowingTarget(true)
-        ->AddText(_kit.Text("tutorial_message_drag"))
-        ->AddText(_kit.Text("tutorial_message_drop"));
+    // Unlike a card played onto the table, the finger here goes along with the dragged card.
+    _kit.AimCardSwipe(_fingerPointerStep, _kit.FindCard(DropZoneType::Pouch, type, -1, step), swipeEnd)
+        ->SetFollowingTarget(true);
 }
 
 TutorialSteps SecondBattleTutorial::GetSteps()

@@ -317,6 +317,28 @@ TutorialStepPtr TutorialScriptKit::WaitForLoot(TutorialTarget* table,
          WaitLootTaken()});
 }
 
+TutorialStepFingerPointer::Ptr TutorialScriptKit::AimCardSwipe(const TutorialStepFingerPointer::Ptr& step,
+                                                               GameLogic::Cards::CardBase* card,
+                                                               TutorialTarget* end) const
+{
+    TutorialTarget* target = nullptr;
+    if (card)
+    {
+        if (auto* drag = card->Object().GetComponent<GameLogic::DraggableCardController>())
+            drag->SetBlocksRaycasts(true);
+        target = MarkAsTarget(card->Object());
+    }
+    return step->Reset()
+        ->RefreshMainTarget(target)
+        ->SetTapType(FingerPointerAnimType::Swipe)
+        ->FlipX()
+        ->SetAngle(CardSwipeAngle)
+        ->SetSwipeEndTarget(end)
+        ->SetFollowingTarget(false)
+        ->AddText(Text("tutorial_message_drag"))
+        ->AddText(Text("tutorial_message_drop"));
+}
+
 TutorialTarget* TutorialScriptKit::MarkAsTarget(Engine::GameObject& object)
 {
     if (auto* target = object.GetComponent<TutorialTarget>())

@@ -175,6 +175,15 @@ public:
     // A flipped tapping finger on the table until a loot card is taken.
     TutorialStepPtr WaitForLoot(TutorialTarget* table, TutorialObjectFingerPointer* finger) const;
 
+    // The tilt of a flipped finger that shows a card dragged away.
+    static constexpr float CardSwipeAngle = -85;
+    // The finger step made over to show the card dragged to `end`: the card takes touches again and becomes
+    // the step's target (none when the card is missing: the step's missing-target rule applies), and the
+    // finger swipes from it, flipped and tilted, with the drag and drop texts. The finger stays where the
+    // card was while the player drags it.
+    TutorialStepFingerPointer::Ptr AimCardSwipe(const TutorialStepFingerPointer::Ptr& step,
+                                                GameLogic::Cards::CardBase* card, TutorialTarget* end) const;
+
     // Puts an unregistered target on the object (or takes the one it has) so a step can point at it.
     static TutorialTarget* MarkAsTarget(Engine::GameObject& object);
     // Runs the button's listeners, interactable or not (a locked-looking button still answers the script).
