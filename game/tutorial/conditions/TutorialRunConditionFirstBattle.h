@@ -1,21 +1,22 @@
 #pragma once
 
-#include "game/tutorial/conditions/TutorialRunConditionBase.h"
+#include "game/foundation/signals/LevelSignals.h"
+#include "game/tutorial/conditions/TutorialRunConditionPrologueRoom.h"
 
 namespace Cindervault::Tutorial
 {
 
 // The first battle, in room 1 of the prologue level, as soon as the move into it begins.
-class TutorialRunConditionFirstBattle final : public TutorialRunConditionBase
+class TutorialRunConditionFirstBattle final : public TutorialRunConditionPrologueRoom
 {
 public:
     static constexpr std::string_view Name = "TutorialRunConditionFirstBattle";
-    bool IsValid() override;
-    void Setup() override;
-    std::string_view ClassName() const override { return Name; }
 
-private:
-    void OnConditionMet();
+    TutorialRunConditionFirstBattle() : TutorialRunConditionPrologueRoom(TutorialType::FirstBattleTutorial, 1)
+    {
+    }
+    void Setup() override { ListenTo<GameEvents::RoomLoadedSignal, GameEvents::RoomStartedLoadingSignal>(); }
+    std::string_view ClassName() const override { return Name; }
 };
 
 } // namespace Cindervault::Tutorial

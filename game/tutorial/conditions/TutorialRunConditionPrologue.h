@@ -1,21 +1,22 @@
 #pragma once
 
-#include "game/tutorial/conditions/TutorialRunConditionBase.h"
+#include "game/foundation/signals/LevelSignals.h"
+#include "game/tutorial/conditions/TutorialRunConditionPrologueRoom.h"
 
 namespace Cindervault::Tutorial
 {
 
-// The prologue, in room 0 of the prologue level.
-class TutorialRunConditionPrologue final : public TutorialRunConditionBase
+// The prologue, in room 0 of the prologue level, once the room has loaded.
+class TutorialRunConditionPrologue final : public TutorialRunConditionPrologueRoom
 {
 public:
     static constexpr std::string_view Name = "TutorialRunConditionPrologue";
-    bool IsValid() override;
-    void Setup() override;
-    std::string_view ClassName() const override { return Name; }
 
-private:
-    void OnConditionMet();
+    TutorialRunConditionPrologue() : TutorialRunConditionPrologueRoom(TutorialType::PrologueStartTutorial, 0)
+    {
+    }
+    void Setup() override { ListenTo<GameEvents::RoomLoadedSignal>(); }
+    std::string_view ClassName() const override { return Name; }
 };
 
 } // namespace Cindervault::Tutorial

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "game/tutorial/conditions/TutorialRunConditionBase.h"
+#include "game/foundation/signals/LevelSignals.h"
+#include "game/tutorial/conditions/TutorialRunConditionPrologueRoom.h"
 
 namespace Cindervault::Tutorial
 {
 
-// The second battle, in room 2 of the prologue level.
-class TutorialRunConditionSecondBattle final : public TutorialRunConditionBase
+// The second battle, in room 2 of the prologue level, once the room has loaded or the move into it is done.
+class TutorialRunConditionSecondBattle final : public TutorialRunConditionPrologueRoom
 {
 public:
     static constexpr std::string_view Name = "TutorialRunConditionSecondBattle";
-    bool IsValid() override;
-    void Setup() override;
-    std::string_view ClassName() const override { return Name; }
 
-private:
-    void OnConditionMet();
+    TutorialRunConditionSecondBattle()
+        : TutorialRunConditionPrologueRoom(TutorialType::SecondBattleTutorial, 2)
+    {
+    }
+    void Setup() override { ListenTo<GameEvents::RoomLoadedSignal, GameEvents::RoomChangedSignal>(); }
+    std::string_view ClassName() const override { return Name; }
 };
 
 } // namespace Cindervault::Tutorial
