@@ -1,24 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "game/windows/ultimate/UltimateSettings.h"
-
-#include <vector>
+#include "game/windows/ultimate/UltimateSweepingTarget.h"
 
 namespace Cindervault::UI
 {
 
 // The Base class's slider: it pops up at a random place and angle inside its area, its value sweeping back
 // and forth until the press stops it.
-class UltimateBaseSlider : public Engine::Component
+class UltimateBaseSlider : public UltimateSweepingTarget
 {
 public:
-    using Level = GameLogic::Effects::UltimateValueRangeType;
-
     struct Parts
     {
         Engine::Ref<Engine::Button> Button;
@@ -33,27 +24,14 @@ public:
     const Parts& GetParts() const { return _parts; }
     Engine::GameObject* EffectPosition() const { return _parts.EffectPosition.Get(); }
 
-    void Respawn(bool isInitial);
     void RandomizeSlider();
-    void PlaySliderValueAnim();
-    // The value freezes where it stands.
-    void StopValueAnim();
-    void Hide();
-    Level GetCurValueRangeType() const;
-    float Value() const;
-    bool IsSweeping() const { return _sliderValueSequence.IsActive(); }
 
 protected:
-    void OnDestroy() override;
+    void Place() override { RandomizeSlider(); }
 
 private:
-    void SetValue(float value);
-
     Parts _parts;
     UltimateSettings::SliderGame _settings;
-    Engine::Tween _sliderShowSequence;
-    Engine::Tween _sliderValueSequence;
-    Engine::Tween _sliderLoop;
 };
 
 } // namespace Cindervault::UI
