@@ -8,6 +8,11 @@
 #include "game/cheats/CheatButtonInputField.h"
 #include "game/cheats/CheatManager.h"
 #include "game/cheats/CheatWindow.h"
+#include "game/player/profile/PlayerProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -59,6 +64,22 @@ inline bool ScrollIntoView(Harness& game, Cindervault::Cheats::CheatManager& men
         game.AdvanceSeconds(0.5); // the list comes to rest
     }
     return false;
+}
+
+// The record Go To Tutorial Stage 3 leaves over a hero who had every tutorial: the three before the boss
+// complete, the meeting and those after it not, both boss branches as they were.
+inline void ExpectStageThreeRecord(const Cindervault::GameLogic::Player::PlayerProfile& profile)
+{
+    using Cindervault::Tutorial::TutorialType;
+    const auto& list = profile.GetProfileSaveData()->CompletedTutorials;
+    auto complete = [&](TutorialType type) { return list && std::ranges::count(*list, type) > 0; };
+    for (const auto type : {TutorialType::PrologueStartTutorial, TutorialType::FirstBattleTutorial,
+                            TutorialType::SecondBattleTutorial, TutorialType::BossShortTutorial,
+                            TutorialType::BossLongTutorial})
+        EXPECT_TRUE(complete(type)) << static_cast<int>(type);
+    for (const auto type : {TutorialType::BossMeetTutorial, TutorialType::ShopTutorial,
+                            TutorialType::FirstDeathTutorial, TutorialType::OnboardingTutorial})
+        EXPECT_FALSE(complete(type)) << static_cast<int>(type);
 }
 
 } // namespace TestSupport

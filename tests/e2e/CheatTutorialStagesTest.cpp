@@ -1,5 +1,6 @@
 // The tutorial-stage commands in the assembled game: the player put at a stage of the tutorial dungeon,
 // with the tutorials before it completed and the rest not, and the stage's room loaded.
+#include "CheatMenuDriver.h"
 #include "GameStart.h"
 
 #include "engine/di/Container.h"
@@ -78,13 +79,7 @@ TEST_F(CheatTutorialStagesTest, StageThreeCompletesTheFirstThreeAndPassesTheBoss
     CompleteEveryTutorial();
     AwaitVoid(Game, GoTo->Apply(3));
     Game.AdvanceSeconds(2);
-    for (const auto type : {TutorialType::PrologueStartTutorial, TutorialType::FirstBattleTutorial,
-                            TutorialType::SecondBattleTutorial, TutorialType::BossShortTutorial,
-                            TutorialType::BossLongTutorial})
-        EXPECT_TRUE(IsComplete(type)) << static_cast<int>(type);
-    for (const auto type : {TutorialType::BossMeetTutorial, TutorialType::ShopTutorial,
-                            TutorialType::FirstDeathTutorial, TutorialType::OnboardingTutorial})
-        EXPECT_FALSE(IsComplete(type)) << static_cast<int>(type);
+    ExpectStageThreeRecord(*Profile);
     EXPECT_EQ(Game.App().Preferences().GetInt(PrefsNames::CurrentRoomId, -1), 3);
     // The boss's room is the level's last: the warning comes first and the hero stays.
     EXPECT_TRUE(Rooms().IsBossRoomWarningShowed());
