@@ -85,10 +85,11 @@ void TutorialLockedUI::Initialize()
         _release = _signalBus->SubscribeScoped<GameEvents::TutorialFlowPointReachedSignal>(
             [this](const GameEvents::TutorialFlowPointReachedSignal& signal)
             { OnFlowPointReached(signal.FlowPoint); });
-    else
-        _release = _signalBus->SubscribeScoped<GameEvents::TutorialCompletedSignal>(
-            [this](const GameEvents::TutorialCompletedSignal& signal)
-            { OnTutorialCompleted(signal.TutorialType); });
+    // Its tutorial recorded complete releases it too, flow point reached or not: the boss's short branch
+    // records the long one without playing it, and the ultimate it teaches must not wait for a restart.
+    _completed = _signalBus->SubscribeScoped<GameEvents::TutorialCompletedSignal>(
+        [this](const GameEvents::TutorialCompletedSignal& signal)
+        { OnTutorialCompleted(signal.TutorialType); });
 }
 
 void TutorialLockedUI::OnFlowPointReached(TutorialFlowPoint flowPoint)
@@ -98,6 +99,7 @@ void TutorialLockedUI::OnFlowPointReached(TutorialFlowPoint flowPoint)
         return;
     ChangeLock(false);
     _release.Reset();
+    _completed.Reset();
 }
 
 void TutorialLockedUI::OnTutorialCompleted(TutorialType type)
@@ -106,6 +108,7 @@ void TutorialLockedUI::OnTutorialCompleted(TutorialType type)
         return;
     ChangeLock(false);
     _release.Reset();
+    _completed.Reset();
 }
 
 void TutorialLockedUI::ChangeLock(bool isLocked)

@@ -76,6 +76,7 @@ private:
     const SaveLoadLogic::IProfileSaveDataHolder* _profile = nullptr;
     Engine::ScopedSubscription _levelLoaded;
     Engine::ScopedSubscription _release;
+    Engine::ScopedSubscription _completed;
 };
 
 } // namespace Cindervault::Tutorial

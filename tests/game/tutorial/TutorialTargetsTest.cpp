@@ -81,6 +81,19 @@ TEST_F(TutorialTargetsTest, AFlowPointReleasesEveryLockWaitingOnItsNumber)
     EXPECT_FALSE(lock.Panel->ActiveSelf());
 }
 
+TEST_F(TutorialTargetsTest, AFlowPointLockIsReleasedToWhenItsTutorialIsRecordedWithoutReachingThePoint)
+{
+    // The boss's short branch records the long one, whose point releases the ultimate, without playing it.
+    Locked lock = MakeLock(TutorialFlowPoint::UnlockUltimate, TutorialType::BossLongTutorial);
+    Bus.Fire(Events::LevelLoadedSignal());
+    ASSERT_TRUE(lock.Lock->IsLocked());
+    Bus.Fire(Events::TutorialCompletedSignal(TutorialType::BossShortTutorial));
+    EXPECT_TRUE(lock.Lock->IsLocked());
+    Bus.Fire(Events::TutorialCompletedSignal(TutorialType::BossLongTutorial));
+    EXPECT_FALSE(lock.Lock->IsLocked());
+    EXPECT_TRUE(lock.Button->Interactable());
+}
+
 TEST_F(TutorialTargetsTest, AFlowPointLockWithoutATutorialLocksAtEveryStartUntilItFires)
 {
     for (int start = 0; start < 2; ++start)
