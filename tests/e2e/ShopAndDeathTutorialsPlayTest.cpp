@@ -1,10 +1,12 @@
 // The two tutorials of the game proper played by injected touches, the tutorial driver doing what the screen
 // shows: the merchant shop explained over the first merchant window the player opens, and the hero's first
-// fall off the tutorial dungeon. Each starts from a saved hero as the onboarding leaves him (level 1, the
-// starting armour in the backpack, every tutorial of the tutorial dungeon and the onboarding complete).
+// fall off the tutorial dungeon. Each starts over the folder the onboarding leaves, made by the driver from a
+// new profile in the same run of the tests (level 1, the starting armour in the backpack, every tutorial of
+// the tutorial dungeon and the onboarding complete).
 #include "GameStart.h"
 #include "RoomsWalk.h"
 #include "TutorialDriver.h"
+#include "TutorialDungeon.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -17,12 +19,14 @@
 #include "game/battle/monsters/CardMonster.h"
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DropZoneController.h"
+#include "game/battle/zones/DropZonePlayerController.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/foundation/BalanceConverterExtensions.h"
 #include "game/foundation/signals/PlayerSignals.h"
 #include "game/foundation/signals/UISignals.h"
 #include "game/hud/BattleCardsPanel.h"
 #include "game/hud/BottomCardsPanel.h"
+#include "game/hud/TopPlayerPanel.h"
 #include "game/player/cards/InventorySaveDataExtensions.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/debuffs/PlayerDebuffManager.h"
@@ -45,8 +49,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <functional>
 
 using namespace TestSupport;
 using namespace Cindervault;
@@ -68,41 +73,31 @@ constexpr int StartingArmourId = 86;
 constexpr const char* SamplePurchase =
     "Buy <b>Gravedigger's Hatchet, Lv 5</b> for <color=#FFFC00>Gold, x300</color>?";
 
-// The shipped assets, with the two tutorials' records added to the tutorial data where it does not name
-// them yet; made once per run of the tests.
-const fs::path& AssetsWithTheTwoTutorials()
+// The saved profile of the folder edited through the save tool's JSON, as a tester edits it by hand.
+void EditSavedProfile(const fs::path& folder, const std::function<void(nlohmann::json&)>& edit)
 {
-    static TempDir folder;
-    static const bool made = []
-    {
-        fs::copy(SourceDir() / "assets", folder.Path(), fs::copy_options::recursive);
-        const fs::path data = folder.Path() / "scene" / "tutorial.json";
-        std::ifstream in(data);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string json = text.str();
-        in.close();
-        for (const char* type : {"ShopTutorial", "FirstDeathTutorial"})
-            if (json.find(std::string("\"class\": \"") + type + "\"") == std::string::npos)
-            {
-                const auto at = json.find("\"tutorials\": [") + std::string("\"tutorials\": [").size();
-                json.insert(at,
-                            std::string("\n    {\"type\": \"") + type + "\", \"class\": \"" + type + "\"},");
-            }
-        std::ofstream(data, std::ios::trunc) << json;
-        return true;
-    }();
-    (void)made;
-    return folder.Path();
+    const fs::path profile = folder / "PlayerData.save";
+    const fs::path json = folder / "profile.json";
+    ASSERT_TRUE(fs::exists(profile));
+    const std::string tool = CV_SAVETOOL;
+    ASSERT_EQ(std::system((tool + " to-json " + profile.string() + " >" + json.string()).c_str()), 0);
+    nlohmann::json record = nlohmann::json::parse(std::ifstream(json));
+    edit(record);
+    std::ofstream(json, std::ios::trunc) << record.dump(2);
+    ASSERT_EQ(
+        std::system(
+            (tool + " from-json " + json.string() + " " + profile.string() + " --kind profile").c_str()),
+        0);
+    fs::remove(json);
 }
 
 struct Hero
 {
-    int Level = 1;
+    // Level 1's room the hero stands in: where the onboarding leaves him unless another is stored.
     int Room = 0;
-    std::string Passed = "0";
     std::string Health;
     bool KissOfDeath = false;
+    // The starting armour put on by a first game over the folder.
     bool EmptyBackpack = false;
     // Pictures need a renderer; most flows look at no pixel.
     Engine::RendererKind Renderer = Engine::RendererKind::Null;
@@ -111,38 +106,36 @@ struct Hero
 class ShopAndDeathTutorialsPlayTest : public ::testing::Test
 {
 protected:
-    // The hero as the onboarding leaves him, stored by a first run, then the game started over him.
+    void SetUp() override
+    {
+        if (!ShippedDataNames("ShopTutorial") || !ShippedDataNames("PrologueStartTutorial"))
+            GTEST_SKIP() << "the shipped tutorial data names no script of the tutorial dungeon yet";
+    }
+
+    // The hero as the onboarding leaves him, in a folder the driver made from a new profile, then the game
+    // started over him (changed first as the flow asks).
     void Start(const Hero& hero)
     {
-        StoreHeroInRoom(
-            Folder.Path(), hero.Level, hero.Room, hero.Passed.c_str(),
-            [&hero](Harness& first)
-            {
-                Engine::Container& ioc = first.App().GetContainer();
-                auto& profile = ioc.Resolve<Player::PlayerProfile>();
-                for (int type = 0; type <= static_cast<int>(TutorialType::OnboardingTutorial); ++type)
-                    if (type != static_cast<int>(TutorialType::ShopTutorial) &&
-                        type != static_cast<int>(TutorialType::FirstDeathTutorial))
-                        profile.CompleteTutorial(static_cast<TutorialType>(type));
-                auto& record = *profile.GetProfileSaveData();
-                // A veteran's first session may have recorded them: these two are the flows' own.
-                for (TutorialType own : {TutorialType::ShopTutorial, TutorialType::FirstDeathTutorial})
-                    record.UnCompleteTutorial(own);
-                record.GoldAmount = "500";
-                if (!hero.Health.empty())
-                    record.ChangeAttributeSave(PlayerAttributeType::Health, hero.Health);
-                if (hero.KissOfDeath)
-                    record.PerkSaveData->FirstPerk->PerkType = GlobalEnums::PlayerPerkType::KissOfDeath;
-                auto& cards = ioc.Resolve<Player::PlayerCards>();
-                cards.DeckCardsId() = {1, 1, 1, 1, 1};
-                if (!hero.EmptyBackpack)
-                    SaveLoadLogic::InventorySaveDataExtensions::AddCard(cards.GetInventorySaveData(),
-                                                                        DropZoneType::Backpack,
-                                                                        CardType::Armor, StartingArmourId);
-                auto& saves = ioc.Resolve<SaveLoadLogic::SaveLoadManager>();
-                saves.SavePlayer(true);
-                saves.SavePlayerCards(true);
-            });
+        const fs::path& onboarded = OnboardedFolder();
+        ASSERT_FALSE(HasFatalFailure());
+        fs::copy(onboarded, Folder.Path(), fs::copy_options::recursive);
+        if (hero.EmptyBackpack)
+            PutOnTheStartingArmour();
+        if (!hero.Health.empty() || hero.KissOfDeath)
+            EditSavedProfile(Folder.Path(),
+                             [&](nlohmann::json& record)
+                             {
+                                 if (!hero.Health.empty())
+                                     for (auto& attribute : record["AttributeSaveDatas"])
+                                         if (attribute["AttributeType"] == "Health")
+                                             attribute["AttributeValue"] = hero.Health;
+                                 if (hero.KissOfDeath)
+                                     record["PerkSaveData"]["FirstPerk"]["PerkType"] = "KissOfDeath";
+                             });
+        ASSERT_FALSE(HasFatalFailure());
+        if (hero.Room != 0)
+            Engine::Prefs(Folder.Path() / Engine::Prefs::FileName)
+                .SetInt(Utils::PrefsNames::CurrentRoomId, hero.Room);
         Launch(hero.Renderer);
     }
     void Launch(Engine::RendererKind renderer = Engine::RendererKind::Null)
@@ -152,9 +145,37 @@ protected:
         settings.Seed = 30;
         settings.Renderer = renderer;
         settings.DataDir = Folder.Path();
-        settings.AssetsDir = AssetsWithTheTwoTutorials();
-        Game = std::make_unique<Harness>(TestSupport::Game(), settings);
+        Game = std::make_unique<Harness>(NewPlayerGame(), settings);
         WaitForStart(*Game);
+    }
+    // A first game over the folder, in the room the onboarding ends in: the starting armour dragged from the
+    // backpack onto the hero, then the game closed.
+    void PutOnTheStartingArmour()
+    {
+        Launch();
+        ASSERT_FALSE(HasFatalFailure());
+        auto* backpack = Ioc().Resolve<DragAndDropManager>().GetDropZoneController(DropZoneType::Backpack);
+        ASSERT_NE(backpack, nullptr);
+        // The room the onboarding ends in shows neither panel at a start.
+        for (auto panel : {GlobalEnums::PanelType::BottomCardsPanel, GlobalEnums::PanelType::TopPlayerPanel})
+            if (!Ui().IsPanelActive(panel))
+            {
+                Engine::Forget(Ui().ShowPanel(panel));
+                Game->AdvanceSeconds(1);
+            }
+        auto cards = backpack->GetZoneCards();
+        ASSERT_EQ(cards.size(), 1u);
+        ASSERT_EQ(cards.front()->GetCardId(), StartingArmourId);
+        auto* hero =
+            Ui().GetPanel<UI::TopPlayerPanel>()->Object().GetComponentInChildren<DropZonePlayerController>();
+        ASSERT_NE(hero, nullptr);
+        Game->Drag(cards.front()->Object(), hero->Object(), 12);
+        Game->AdvanceSeconds(1.5);
+        ASSERT_TRUE(LiveSaved(DropZoneType::Backpack).empty()) << "the armour is worn";
+        Ioc().Resolve<SaveLoadLogic::SaveLoadManager>().SavePlayerCards(true);
+        Game->App().Preferences().Flush();
+        Game->WaitUntilReal([] { return false; }, std::chrono::milliseconds(800));
+        Game.reset();
     }
 
     Engine::Container& Ioc() { return Game->App().GetContainer(); }
@@ -270,7 +291,7 @@ protected:
 
 TEST_F(ShopAndDeathTutorialsPlayTest, TheFirstMerchantWindowIsExplainedAndNothingIsBoughtOrSold)
 {
-    Start({.Room = MerchantRoom, .Passed = "0,1,4,6", .Renderer = Engine::RendererKind::Automatic});
+    Start({.Room = MerchantRoom, .Renderer = Engine::RendererKind::Automatic});
     ASSERT_FALSE(HasFatalFailure());
     Engine::LogCapture log;
     ASSERT_FALSE(Manager().IsTutorialComplete(TutorialType::ShopTutorial));
@@ -429,7 +450,7 @@ TEST_F(ShopAndDeathTutorialsPlayTest, TheFirstMerchantWindowIsExplainedAndNothin
 TEST_F(ShopAndDeathTutorialsPlayTest, WithAnEmptyBackpackTheDemonstrationWeaponComesAndGoes)
 {
     // The starting armour put on before the merchant's room (the saved hero carries nothing).
-    Start({.Room = MerchantRoom, .Passed = "0,1,4,6", .EmptyBackpack = true});
+    Start({.Room = MerchantRoom, .EmptyBackpack = true});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(LiveSaved(DropZoneType::Backpack).empty());
     auto* zone = Ioc().Resolve<DragAndDropManager>().GetDropZoneController(DropZoneType::Backpack);
@@ -464,7 +485,7 @@ TEST_F(ShopAndDeathTutorialsPlayTest, WithAnEmptyBackpackTheDemonstrationWeaponC
 
 TEST_F(ShopAndDeathTutorialsPlayTest, QuitMidwayTheNextMerchantWindowReplaysItFromTheStart)
 {
-    Start({.Room = MerchantRoom, .Passed = "0,1,4,6", .EmptyBackpack = true});
+    Start({.Room = MerchantRoom, .EmptyBackpack = true});
     ASSERT_FALSE(HasFatalFailure());
     {
         TutorialDriver driver(*Game, ShopOptions());
@@ -479,9 +500,14 @@ TEST_F(ShopAndDeathTutorialsPlayTest, QuitMidwayTheNextMerchantWindowReplaysItFr
     EXPECT_FALSE(Manager().IsTutorialComplete(TutorialType::ShopTutorial));
     auto storedCards = StoredCards();
     ASSERT_TRUE(storedCards.has_value());
+    // The onboarding's potion shares the weapon's id 0: the weapon is told by its type.
     for (DropZoneType zone : {DropZoneType::Backpack, DropZoneType::Pouch, DropZoneType::Memory})
-        for (int id : SavedIds(*storedCards, zone))
-            EXPECT_NE(id, Tut::ShopTutorial::DemonstrationWeaponId) << GlobalEnums::ToString(zone);
+        if (auto* list = SaveLoadLogic::InventorySaveDataExtensions::GetContainerCards(
+                *storedCards->inventorySaveData, zone))
+            for (const auto& card : *list)
+                EXPECT_FALSE(card && card->CardType == CardType::Weapon &&
+                             card->CardId == Tut::ShopTutorial::DemonstrationWeaponId)
+                    << GlobalEnums::ToString(zone);
 
     TutorialDriver driver(*Game, ShopOptions());
     ASSERT_NE(OpenTheShop(driver), nullptr);
