@@ -16,6 +16,7 @@
 #include "game/battle/roomcards/CardAd.h"
 #include "game/battle/roomcards/CardResource.h"
 #include "game/battle/zones/DragAndDropManager.h"
+#include "game/battle/zones/DraggableCardController.h"
 #include "game/battle/zones/DropZoneController.h"
 #include "game/data/CardsConfigStorage.h"
 #include "game/data/DropConfigStorage.h"
@@ -365,9 +366,18 @@ Engine::Task<void> DropManager::PlayWaitingCardsAnimation()
 void DropManager::OnCardChangedZone(const GameEvents::CardChangedZoneSignal& signal)
 {
     // Only a card taken out of the Drop zone during a drop deals the next one.
-    if (!_isDropProcessing || signal.InitialZoneType != DropZoneType::Drop ||
-        signal.DropZoneType == DropZoneType::Drop)
+    if (!_isDropProcessing || signal.InitialZoneType != DropZoneType::Drop)
         return;
+    if (signal.DropZoneType == DropZoneType::Drop)
+    {
+        // Refused where it was let go (gear of another class on the hero, a full zone), the card is back in
+        // the Drop zone, which lays nothing out: it would stay where it was dropped, perhaps under the top
+        // panel where no finger can reach it. It slides back to the middle of the table.
+        if (_curDropCard && signal.CardController &&
+            &signal.CardController->Object() == &_curDropCard->Object())
+            MoveWorld(_curDropCard->Object().Transform(), CenterPosition(), _values.CardMoveTime);
+        return;
+    }
     std::erase(_spawnedCards, _curDropCard);
     if (!_spawnedCards.empty())
     {

@@ -221,6 +221,21 @@ TEST_F(DropManagerTest, OnlyACardLeavingTheDropZoneDuringADropCounts)
     EXPECT_EQ(Manager2->SpawnedCards().size(), 3u);
 }
 
+TEST_F(DropManagerTest, ACardRefusedWhereItWasDroppedSlidesBackToTheMiddleOfTheTable)
+{
+    Drop(2);
+    auto* card = Manager2->CurrentDropCard();
+    ASSERT_NE(card, nullptr);
+    // Let go over the hero's portrait, refused and handed back to the Drop zone where it lies.
+    card->Object().Transform().SetWorldPosition({-420, 860});
+    Bus.Fire(CardChangedZoneSignal(card->Object().GetComponent<Zones::DraggableCardController>(),
+                                   DropZoneType::Drop, DropZoneType::Drop));
+    RunFor(1);
+    EXPECT_EQ(At(card), (Engine::Vec2{0, 0}));
+    EXPECT_TRUE(Manager2->IsDropProcessing()) << "still this drop's card to take";
+    EXPECT_EQ(Manager2->CurrentDropCard(), card);
+}
+
 TEST_F(DropManagerTest, ClearAbortsARunningDropOnceAndChangesNothingWhenIdle)
 {
     Manager2->Clear();
