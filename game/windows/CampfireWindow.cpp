@@ -171,6 +171,11 @@ void CampfireWindow::OnAdWatched(bool isSuccess)
         _attributeManager->ChangeAttribute(attribute, 100.0f);
         UpdateAttributeProgressBar(attribute);
     }
+    // Without a full-screen advertisement over it (the local placeholder) the player may have left the fire
+    // while it ran: the vitals are his all the same, but the word about them would open under whatever window
+    // came next and lie there unseen, holding the touches meant for it.
+    if (!IsShown())
+        return;
     if (_parts.AdMessages.empty())
     {
         // The vitals are full, which is what the player watched for; a word about it is only a nicety.

@@ -198,6 +198,24 @@ TEST_F(CampfireWindowTest, WithNoMessageToSayTheAdvertisementStillFillsAndOpensN
     EXPECT_EQ(Hud->Rig->Window(WindowType::InfoPopup), nullptr);
 }
 
+TEST_F(CampfireWindowTest, AnAdvertisementEndingAfterTheFireWasLeftStillFillsAndOpensNoPopup)
+{
+    Start(Config());
+    FillAll();
+    Drain(PlayerAttributeType::Health, "60");
+    auto& window = Open();
+    Rewarded->RaiseLoaded();
+    Hud->Rig->Tap(window.GetParts().BtnRefillStats.Get());
+    Hud->Rig->Tap(window.GetParts().BtnLeave.Get());
+    Hud->Rig->RunFor(1);
+    ASSERT_FALSE(window.IsShown());
+    Ads->Watch();
+    Hud->Rig->RunFor(1);
+    EXPECT_FLOAT_EQ(Hud->Vitals().GetAttributeProgress(PlayerAttributeType::Health), 1.0f);
+    const auto* popup = Hud->Rig->Window(WindowType::InfoPopup);
+    EXPECT_FALSE(popup && popup->IsShown()) << "no word left lying under the next room's window";
+}
+
 TEST_F(CampfireWindowTest, AWrongRecordShowsNothingAndStartsNoRefill)
 {
     Start(Config());
