@@ -24,6 +24,7 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "${CV_JOBS:-3}" --target autoplay
 bot=build-asan/tools/autoplay/autoplay
 mkdir -p "$out"
+rm -f "$out"/seed-*.json "$out"/seed-*.log
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
@@ -37,10 +38,12 @@ while ((rooms < rooms_budget && $(date +%s) < deadline)); do
   report="$out/seed-$seed.json"
   log="$out/seed-$seed.log"
   status=0
-  # A run never outlasts what is left of the budget.
+  # A run never outlasts what is left of the budget: stopped then by SIGTERM, it saves, writes its report
+  # and exits (0 when nothing went wrong); one that does not within two minutes is killed and counts as failed.
   left=$((deadline - $(date +%s)))
-  timeout --signal=KILL "$left" "$bot" --seed "$seed" --start-level "$start_level" --until end \
-    --report "$report" >"$log" 2>&1 || status=$?
+  ((left > 0)) || break
+  timeout --preserve-status --signal=TERM --kill-after=120 "$left" "$bot" --seed "$seed" \
+    --start-level "$start_level" --until end --report "$report" >"$log" 2>&1 || status=$?
   runs=$((runs + 1))
   played=0
   if [[ -f "$report" ]]; then
@@ -57,6 +60,15 @@ while ((rooms < rooms_budget && $(date +%s) < deadline)); do
   seed=$((seed + 1))
 done
 elapsed=$(($(date +%s) - start))
+# The runs' outcomes, for the note: how many reached the end, were stopped by the budget or stuck.
+python3 - "$out" <<'PY'
+import collections, glob, json, sys
+outcomes = collections.Counter()
+for name in glob.glob(sys.argv[1] + "/seed-*.json"):
+    with open(name) as f:
+        outcomes[json.load(f)["outcome"]] += 1
+print("soak outcomes: " + ", ".join(f"{count} {outcome}" for outcome, count in sorted(outcomes.items())))
+PY
 per_hour=$((elapsed > 0 ? rooms * 3600 / elapsed : 0))
 echo "soak: $runs runs, $rooms rooms in ${elapsed}s ($per_hour rooms per hour), $failed runs with a fault or a sanitizer report"
 ((failed == 0))

@@ -52,11 +52,11 @@ Progress ReadProgress(const fs::path& folder)
     return progress;
 }
 
-// Starts the command over the folder, for that many rooms or (0) to level 1's end; its output goes nowhere.
-pid_t Start(const fs::path& folder, std::uint64_t seed, int rooms)
+// Starts the command over the folder, for that many rooms or (0) to the goal; its output goes nowhere.
+pid_t Start(const fs::path& folder, std::uint64_t seed, int rooms, const std::string& until = "level:1")
 {
-    std::vector<std::string> args = {CV_AUTOPLAY,          "--data-dir", folder.string(), "--seed",
-                                     std::to_string(seed), "--until",    "level:1"};
+    std::vector<std::string> args = {
+        CV_AUTOPLAY, "--data-dir", folder.string(), "--seed", std::to_string(seed), "--until", until};
     if (rooms > 0)
         args.insert(args.end(), {"--rooms", std::to_string(rooms)});
     std::vector<char*> argv;
@@ -109,6 +109,34 @@ TEST(AutoplayKillTest, KilledTwentyTimesTheSavesStayReadableNeverGoBackAndTheRun
     const Progress end = ReadProgress(folder.Path());
     EXPECT_TRUE(end.Readable);
     EXPECT_GE(end.Hero, last.Hero);
+}
+
+// Stopped the polite way over a new profile, where the prologue's empty deck gives the bot nothing to play:
+// the command saves and exits of itself, the saves it leaves readable.
+TEST(AutoplayKillTest, StoppedBySigtermOverANewProfileItSavesAndExits)
+{
+    TestSupport::TempDir folder;
+    const pid_t pid = Start(folder.Path(), 3, 0, "end");
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    kill(pid, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (ended == 0)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "still running a minute after SIGTERM";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (fs::exists(folder.Path() / "PlayerData.save"))
+    {
+        EXPECT_TRUE(ReadProgress(folder.Path()).Readable);
+    }
 }
 
 } // namespace

@@ -25,11 +25,11 @@ AutoplaySession::Settings SessionIn(const std::filesystem::path& folder, std::ui
 }
 
 // A new folder readied at level 1's entrance, played by the bot until it enters its second room.
-BotReport PlayFirstRoom(std::uint64_t seed)
+BotReport PlayFirstRoom(std::uint64_t seed, bool fullInventory = false)
 {
     TestSupport::TempDir folder;
     const auto settings = SessionIn(folder.Path(), seed);
-    EXPECT_TRUE(PrepareHeroAtLevel(settings, 1));
+    EXPECT_TRUE(PrepareHeroAtLevel(settings, 1, fullInventory));
     AutoplaySession session(settings);
     PlayerBot::Settings bot;
     bot.Seed = seed;
@@ -52,6 +52,21 @@ TEST(AutoplayTest, AHeroPastTheTutorialsBeatsTheFirstMonsterTakesItsLootAndWalks
     EXPECT_FALSE(fight.Loot.empty());
     EXPECT_NE(std::find(fight.Windows.begin(), fight.Windows.end(), "CardChooseWindow"), fight.Windows.end());
     EXPECT_GT(report.Rooms[2].RoomId, 0) << "the arrow led on";
+}
+
+TEST(AutoplayTest, WithTheBackpackAndPouchFullTheLootNothingHoldsIsThrownAwayAndTheRunGoesOn)
+{
+    // Seed 9: the first monster leaves a piece of junk, which only the backpack takes.
+    const BotReport report = PlayFirstRoom(9, true);
+    EXPECT_EQ(report.Outcome, "rooms played") << report.Summary();
+    EXPECT_TRUE(report.Faults.empty()) << report.Faults.front();
+    ASSERT_GE(report.Rooms.size(), 3u);
+    const BotReport::Room& fight = report.Rooms[1];
+    EXPECT_FALSE(fight.Loot.empty());
+    EXPECT_FALSE(fight.Discarded.empty())
+        << "a potion or a piece of gear with no room left for it; the loot: "
+        << ::testing::PrintToString(fight.Loot);
+    EXPECT_GT(report.Rooms[2].RoomId, 0) << "the drop ended and the arrow led on";
 }
 
 TEST(AutoplayTest, OneSeedGivesOneReportApartFromTheWallClock)

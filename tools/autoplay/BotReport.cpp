@@ -19,7 +19,7 @@ nlohmann::json BotReport::ToJson() const
     json totals = {{"rooms", Rooms.size()}, {"cards_played", 0}, {"turns", 0},   {"damage_dealt", 0.0},
                    {"damage_taken", 0.0},   {"loot", 0},         {"gold", 0.0},  {"experience", 0},
                    {"deaths", 0},           {"windows", 0},      {"potions", 0}, {"bought", 0},
-                   {"ultimates", 0}};
+                   {"ultimates", 0},        {"discarded", 0},    {"sold", 0}};
     for (const Room& room : Rooms)
     {
         rooms.push_back({{"level", room.Level},
@@ -30,6 +30,8 @@ nlohmann::json BotReport::ToJson() const
                          {"damage_dealt", room.DamageDealt},
                          {"damage_taken", room.DamageTaken},
                          {"loot", room.Loot},
+                         {"discarded", room.Discarded},
+                         {"sold", room.Sold},
                          {"gold", room.Gold},
                          {"experience", room.Experience},
                          {"deaths", room.Deaths},
@@ -51,6 +53,8 @@ nlohmann::json BotReport::ToJson() const
         totals["potions"] = totals["potions"].get<size_t>() + room.Potions.size();
         totals["bought"] = totals["bought"].get<size_t>() + room.Bought.size();
         totals["ultimates"] = totals["ultimates"].get<int>() + room.Ultimates;
+        totals["discarded"] = totals["discarded"].get<size_t>() + room.Discarded.size();
+        totals["sold"] = totals["sold"].get<size_t>() + room.Sold.size();
     }
     json slowest = json::array();
     for (const SlowFrame& frame : SlowestFrames)

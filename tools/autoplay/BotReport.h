@@ -22,6 +22,10 @@ struct BotReport
         double DamageDealt = 0;
         double DamageTaken = 0;
         std::vector<std::string> Loot;
+        // Loot thrown away in the discard area: nowhere left to keep it.
+        std::vector<std::string> Discarded;
+        // Cards sold over the merchant's counter.
+        std::vector<std::string> Sold;
         double Gold = 0;
         int Experience = 0;
         int Deaths = 0;

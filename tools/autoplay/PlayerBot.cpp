@@ -55,6 +55,7 @@
 #include "game/windows/DialogueReplyItem.h"
 #include "game/windows/DialogueWindow.h"
 #include "game/windows/MerchantShopBuyTab.h"
+#include "game/windows/MerchantShopWindowTab.h"
 #include "game/windows/MerchantShopWindowTabController.h"
 #include "game/windows/NpcMerchantShopWindow.h"
 #include "game/windows/PlayerPerksWindow.h"
@@ -229,6 +230,7 @@ void PlayerBot::OnRoomChanged(int roomId)
     _report.Rooms.push_back(std::move(room));
     _offersTried.clear();
     _boughtOffer = nullptr;
+    _soldThisVisit = 0;
     _refusedThisTurn.clear();
     _revivedThisFight = false;
     Picture(fmt::format("level{}_room{}", _report.Rooms.back().Level, roomId));
@@ -295,7 +297,7 @@ bool PlayerBot::WaitForStartUp()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!boot.IsStartUpComplete() && !boot.HasStartUpFailed())
     {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline || _session.App().IsQuitRequested())
             return false;
         if (!ActOnLoadingScreen())
             _session.Step();
@@ -361,14 +363,13 @@ bool PlayerBot::ActOnWindow()
     auto& ui = Resolve<UI::UIManager>(_session);
     if (ui.ShowsInProgress() > 0)
         return false;
-    // A popup shown over the active window (a purchase's confirmation, a notice) takes the touches first.
-    UI::UIWindow* active = ui.ActiveWindow();
+    // The window drawn on top takes the touches: a popup over the active window (a purchase's confirmation,
+    // a notice), or the active window over a popup that opened before it.
     UI::UIWindow* window = nullptr;
     for (const auto& candidate : ui.WindowsPool())
-        if (candidate && candidate->IsShown() && candidate.Get() != active)
+        if (candidate && candidate->IsShown() &&
+            (!window || candidate->Object().GetSiblingIndex() > window->Object().GetSiblingIndex()))
             window = candidate.Get();
-    if (!window)
-        window = active;
     if (!window || !window->IsShown())
     {
         _windowSeen = nullptr;
@@ -532,7 +533,13 @@ GameLogic::DropZoneController* PlayerBot::ShownZone(GlobalEnums::DropZoneType ty
                          : nullptr;
         return hero && Visible(&hero->Object()) ? hero : nullptr;
     }
-    auto* bottom = ui.GetPanel<UI::BottomCardsPanel>();
+    GameLogic::DropZoneController* zone = InventoryZone(type);
+    return zone && zone->CanAddCard() ? zone : nullptr;
+}
+
+GameLogic::DropZoneController* PlayerBot::InventoryZone(GlobalEnums::DropZoneType type)
+{
+    auto* bottom = Resolve<UI::UIManager>(_session).GetPanel<UI::BottomCardsPanel>();
     if (!bottom || !bottom->IsShown() || !bottom->GetParts().TabController)
         return nullptr;
     auto& tabs = *bottom->GetParts().TabController;
@@ -546,8 +553,7 @@ GameLogic::DropZoneController* PlayerBot::ShownZone(GlobalEnums::DropZoneType ty
                 _session.Tap(tab.Button->Object());
                 _session.AdvanceSeconds(SettleSeconds);
             }
-            if (tabs.CurrentTabZoneController() == tab.TabZoneController.Get() &&
-                tab.TabZoneController->CanAddCard())
+            if (tabs.CurrentTabZoneController() == tab.TabZoneController.Get())
                 return tab.TabZoneController.Get();
         }
     return nullptr;
@@ -582,17 +588,41 @@ bool PlayerBot::ActOnLoot()
     }
     using GlobalEnums::DropZoneType;
     const std::vector<DropZoneType> places = PlacesFor(*card);
-    const DropZoneType place = places[static_cast<size_t>(attempt) % places.size()];
-    GameLogic::DropZoneController* zone = ShownZone(place);
-    if (!zone)
+    const int keepTries = static_cast<int>(places.size()) * 2;
+    GameLogic::DropZoneController* zone = nullptr;
+    if (attempt < keepTries)
     {
-        if (attempt > static_cast<int>(places.size()) * 4)
-            Fault("a loot card with nowhere to go: " + name);
-        return attempt < static_cast<int>(places.size()) * 8;
+        const DropZoneType place = places[static_cast<size_t>(attempt) % places.size()];
+        zone = ShownZone(place);
+        if (zone)
+            Trace(fmt::format("drag {} into {}", name, GlobalEnums::ToString(place)));
+        else
+            return true;
     }
-    Trace(fmt::format("drag {} into {}", name, GlobalEnums::ToString(place)));
+    else
+    {
+        // Every place it could go is full or refused it: thrown away in the room's discard area, as a player
+        // does with a card there is no room for.
+        const Engine::GameObject* discard = Resolve<GameBootstrap>(_session).RoomScreen().Drop.Discard;
+        zone = Visible(discard) ? discard->GetComponentInChildren<GameLogic::DropZoneController>() : nullptr;
+        if (!zone || attempt >= keepTries + 4)
+        {
+            Fault("a loot card with nowhere to go: " + name);
+            return attempt < keepTries + 8;
+        }
+        Trace(fmt::format("throw {} away: nowhere to keep it", name));
+        if (attempt == keepTries)
+            _report.Current().Discarded.push_back(name);
+    }
     if (attempt == 1)
         Picture("loot_" + name);
+    if (_settings.Trace)
+    {
+        const Engine::Vec2 at = AutoplaySession::CenterOf(card->Object());
+        Trace(
+            fmt::format("  {} lies at ({:.0f}, {:.0f}) under {}", name, at.X, at.Y,
+                        card->Object().Parent() ? card->Object().Parent()->Name() : std::string("nothing")));
+    }
     _session.Drag(AutoplaySession::CenterOf(card->Object()), AutoplaySession::CenterOf(zone->Object()), 12);
     // A card the zone refused flies back before it can be picked up again.
     _session.AdvanceSeconds(1.0);
@@ -649,19 +679,11 @@ bool PlayerBot::DrinkPotion()
     const auto [current, maximum] = attributes.GetAttributeCurMax(PlayerAttributeType::Health);
     if (Number(current) >= Number(maximum) * _settings.PotionHealthShare)
         return false;
-    auto* pouch = ShownZone(GlobalEnums::DropZoneType::Pouch);
     auto* hero = ShownZone(GlobalEnums::DropZoneType::Player);
     if (!hero)
         return false;
-    if (!pouch)
-    {
-        // A full pouch is not offered for cards: find it by its tab all the same.
-        auto* bottom = Resolve<UI::UIManager>(_session).GetPanel<UI::BottomCardsPanel>();
-        if (bottom && bottom->IsShown() && bottom->GetParts().TabController)
-            if (auto* shown = bottom->GetParts().TabController->CurrentTabZoneController();
-                shown && shown->DropZoneType() == GlobalEnums::DropZoneType::Pouch)
-                pouch = shown;
-    }
+    // Full or not: the potions are drunk from it.
+    auto* pouch = InventoryZone(GlobalEnums::DropZoneType::Pouch);
     if (!pouch)
         return false;
     for (GameLogic::Cards::CardBase* card : pouch->GetZoneCards())
@@ -782,7 +804,51 @@ bool PlayerBot::ActOnMerchant(UI::NpcMerchantShopWindow& window)
             return true;
         }
     }
+    if (buy && buy->BoughtNotTakenCardsCount() == 0 && SellJunk(window))
+        return true;
     return TapButton(parts.CloseButton.Get());
+}
+
+bool PlayerBot::SellJunk(UI::NpcMerchantShopWindow& window)
+{
+    // Junk is worth nothing but its price: it goes over the counter, and so does whatever the backpack holds
+    // when it is full, so that the next loot has a place.
+    if (_soldThisVisit >= 6 || !window.GetParts().TabController)
+        return false;
+    auto* sellTab = window.GetParts().TabController->GetParts().SellTab.Get();
+    if (!sellTab || !sellTab->GetTabParts().TabContent)
+        return false;
+    auto* backpack = InventoryZone(GlobalEnums::DropZoneType::Backpack);
+    if (!backpack)
+        return false;
+    GameLogic::Cards::CardBase* junk = nullptr;
+    GameLogic::Cards::CardBase* any = nullptr;
+    for (GameLogic::Cards::CardBase* card : backpack->GetZoneCards())
+    {
+        if (!card || !Visible(&card->Object()))
+            continue;
+        if (card->CardType == CardType::Junk && !junk)
+            junk = card;
+        if (!any && card->CardType != CardType::Memory)
+            any = card;
+    }
+    GameLogic::Cards::CardBase* card = junk ? junk : (!backpack->CanAddCard() ? any : nullptr);
+    if (!card)
+        return false;
+    if (!sellTab->IsPageActive())
+        return TapButton(sellTab->GetTabParts().TabButton.Get());
+    auto* counter =
+        sellTab->GetTabParts().TabContent->GetComponentInChildren<GameLogic::DropZoneController>();
+    if (!counter || !Visible(&counter->Object()))
+        return false;
+    ++_soldThisVisit;
+    const std::string name = fmt::format("{}:{}", GlobalEnums::ToString(card->CardType), card->CardId());
+    Trace("sell " + name);
+    _report.Current().Sold.push_back(name);
+    _session.Drag(AutoplaySession::CenterOf(card->Object()), AutoplaySession::CenterOf(counter->Object()),
+                  12);
+    _session.AdvanceSeconds(1.0);
+    return true;
 }
 
 bool PlayerBot::OpenHeroSheet()
@@ -1091,6 +1157,11 @@ void PlayerBot::Begin()
     _log = std::make_unique<Engine::LogCapture>();
     if (!_session.Started() || !WaitForStartUp())
     {
+        if (_session.Started() && _session.App().IsQuitRequested())
+        {
+            Finish("stopped");
+            return;
+        }
         Finish("start-up failed");
         Fault("the game did not start");
         return;
@@ -1115,7 +1186,10 @@ bool PlayerBot::Tick()
 {
     if (_finished)
         return false;
-    if (IsGoalReached())
+    // A stop asked of the program (SIGTERM, SIGINT): the game saves as it shuts down, the run ends here.
+    if (_session.App().IsQuitRequested())
+        Finish("stopped");
+    else if (IsGoalReached())
         Finish("goal reached");
     else if (_settings.Goal.Rooms > 0 && _roomsEntered > _settings.Goal.Rooms)
         Finish("rooms played");

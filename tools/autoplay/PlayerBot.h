@@ -125,6 +125,8 @@ private:
     // The inventory zone of that kind on screen with room for a card (its tab brought up first), or the
     // hero's portrait; null when there is none.
     Cindervault::GameLogic::DropZoneController* ShownZone(Cindervault::GlobalEnums::DropZoneType type);
+    // The inventory zone of that kind brought up on the strip, full or not.
+    Cindervault::GameLogic::DropZoneController* InventoryZone(Cindervault::GlobalEnums::DropZoneType type);
     bool ActInBattle();
     // The tutorial's pointer copied: its tap, its swipe, its mask's hole, its blocker's tap.
     bool ActOnTutorial();
@@ -135,6 +137,8 @@ private:
     bool ActOnUltimate(Cindervault::UI::UltimateWindow& window);
     // What the gold pays for among the merchant's wares, taken into the inventory; then away.
     bool ActOnMerchant(Cindervault::UI::NpcMerchantShopWindow& window);
+    // Junk from the backpack (anything, when it is full) dragged onto the merchant's counter.
+    bool SellJunk(Cindervault::UI::NpcMerchantShopWindow& window);
     // After a level-up, away from fights: the hero's sheet opened from the portrait, its perks and stat
     // upgrades taken while their notices show.
     bool OpenHeroSheet();
@@ -192,6 +196,7 @@ private:
     std::set<const void*> _offersTried;
     Cindervault::GameLogic::Cards::CardBase* _boughtOffer = nullptr;
     int _boughtDrags = 0;
+    int _soldThisVisit = 0;
     // The hero level whose sheet was last looked at, and what was taken there this visit.
     int _sheetLevel = 0;
     // The level whose boss died last.

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/foundation/EnumReflection.h"
 #include "game/foundation/PrefsNames.h"
+#include "game/player/cards/InventorySaveDataExtensions.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/TutorialType.h"
@@ -15,7 +16,7 @@ namespace Autoplay
 
 using namespace Cindervault;
 
-bool PrepareHeroAtLevel(const AutoplaySession::Settings& settings, int level)
+bool PrepareHeroAtLevel(const AutoplaySession::Settings& settings, int level, bool fullInventory)
 {
     AutoplaySession session(settings);
     PlayerBot::Settings botSettings;
@@ -28,8 +29,21 @@ bool PrepareHeroAtLevel(const AutoplaySession::Settings& settings, int level)
         if (entry.Value != Tutorial::TutorialType::Undefined && entry.Value != Tutorial::TutorialType::Test)
             profile.CompleteTutorial(entry.Value);
     // The starting deck a hero leaves the tutorials with.
-    session.App().GetContainer().Resolve<GameLogic::Player::PlayerCards>().DeckCardsId() = {1,  1,  11, 11,
-                                                                                            12, 33, 33, 26};
+    auto& cards = session.App().GetContainer().Resolve<GameLogic::Player::PlayerCards>();
+    cards.DeckCardsId() = {1, 1, 11, 11, 12, 33, 33, 26};
+    if (fullInventory)
+    {
+        // The backpack and the pouch filled to the brim with a common healing potion.
+        using Inventory = SaveLoadLogic::InventorySaveDataExtensions;
+        constexpr int HealingPotion = 1002;
+        for (const auto zone : {GlobalEnums::DropZoneType::Backpack, GlobalEnums::DropZoneType::Pouch})
+        {
+            const auto* container = Inventory::GetContainer(cards.GetInventorySaveData(), zone);
+            const int held = container ? static_cast<int>(container->Cards.size()) : 0;
+            for (int i = held; i < Inventory::GetContainerMaxCards(cards.GetInventorySaveData(), zone); ++i)
+                cards.AddCardToInventory(zone, GlobalEnums::CardType::Potion, HealingPotion);
+        }
+    }
     auto& prefs = session.App().Preferences();
     prefs.SetInt(Utils::PrefsNames::CurrentDungeonLevel, level);
     prefs.SetInt(Utils::PrefsNames::CurrentRoomId, 0);

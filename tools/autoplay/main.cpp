@@ -96,7 +96,8 @@ int main(int argc, char** argv)
     if (ownFolder)
         std::filesystem::remove_all(dataDir, error);
     std::cout << report.Summary() << std::endl;
-    // The goal, or the rooms asked for, played without a fault.
-    const bool played = report.Outcome == "goal reached" || report.Outcome == "rooms played";
+    // The goal, or the rooms asked for, played without a fault; or a stop asked for and the saves written.
+    const bool played =
+        report.Outcome == "goal reached" || report.Outcome == "rooms played" || report.Outcome == "stopped";
     return played && report.Faults.empty() ? 0 : 1;
 }
