@@ -7,6 +7,7 @@
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/dungeon/RoomCardInfo.h"
 #include "game/dungeon/RoomsManager.h"
+#include "game/foundation/RandomUtils.h"
 #include "game/foundation/RandomizationExtensions.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/args/AltarWindowArgs.h"
@@ -89,9 +90,14 @@ Engine::Task<void> RoomTypeHandler::HandleAltarRoom(const LevelRoomConfigData& r
     if (!altar)
         Engine::Log::Error("An altar room without its altar ({}): the window shows its defaults",
                            Where(roomData));
-    auto args =
-        std::make_shared<UI::AltarWindowArgs>(altar ? altar->small_image : std::string(),
-                                              altar ? altar->altar_type : GlobalEnums::RoomAltarType::None);
+    GlobalEnums::RoomAltarType type = altar ? altar->altar_type : GlobalEnums::RoomAltarType::None;
+    // The window raises one named maximum and refuses any other altar, which would leave the hero in the
+    // room with no window and no way on: a random altar is one of the three, drawn as the hero comes in.
+    if (type == GlobalEnums::RoomAltarType::Random)
+        type = static_cast<GlobalEnums::RoomAltarType>(
+            Utils::RandomUtils::RandomInt(static_cast<int>(GlobalEnums::RoomAltarType::Health),
+                                          static_cast<int>(GlobalEnums::RoomAltarType::Energy), false));
+    auto args = std::make_shared<UI::AltarWindowArgs>(altar ? altar->small_image : std::string(), type);
     UI::UIManager* ui = &_uiManager;
     co_await _roomsManager.ChangeBackVisibility(true, false, false);
     co_await Engine::Delay(AltarShowDelay);

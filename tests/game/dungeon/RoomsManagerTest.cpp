@@ -18,6 +18,7 @@ namespace RoomsTests
 namespace
 {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -330,6 +331,18 @@ TEST_F(RoomTypeHandlerTest, AnAltarRoomOpensItsWindowAfterAMomentWithTheTopPanel
     ASSERT_NE(args, nullptr);
     EXPECT_EQ(args->SmallBackKey, "altar_small_health");
     EXPECT_EQ(args->AltarType, GlobalEnums::RoomAltarType::Health);
+}
+
+TEST_F(RoomTypeHandlerTest, ARandomAltarOpensAsOneOfTheThreeItsWindowRaises)
+{
+    double altar = -1;
+    Enter(11, {{"show AltarWindow", &altar}});
+    ASSERT_GT(altar, 0);
+    const auto* args =
+        dynamic_cast<const UI::AltarWindowArgs*>(Window(WindowType::AltarWindow)->LastArgs.get());
+    ASSERT_NE(args, nullptr);
+    EXPECT_THAT(args->AltarType, AnyOf(GlobalEnums::RoomAltarType::Health, GlobalEnums::RoomAltarType::Mana,
+                                       GlobalEnums::RoomAltarType::Energy));
 }
 
 TEST_F(RoomTypeHandlerTest, ACampfireRoomOpensItsWindowWithoutAPanel)

@@ -140,6 +140,8 @@ inline std::string LevelTable()
         Room(1, 4, Card(2), Arrows({{D::Right, 0}})),
         Room(1, 5, R"({"room_type":3,"altar_type":2,"small_image":"altar_small_health"})",
              Arrows({{D::Left, 0}})),
+        Room(1, 11, R"({"room_type":3,"altar_type":1,"small_image":"altar_small_health"})",
+             Arrows({{D::Left, 0}})),
         Room(1, 6, R"({"room_type":4,"small_image":"campfire_small","desc_override":"campfire_desc"})",
              Arrows({{D::Back, 0}})),
         Room(1, 8, Card(3), Arrows({{D::Back, 0}})),
