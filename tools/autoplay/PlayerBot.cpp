@@ -18,6 +18,7 @@
 #include "game/battle/zones/DropZonePlayerController.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/composition/GameBootstrap.h"
+#include "game/data/CardConfigDatas.h"
 #include "game/data/CardEffectDatas.h"
 #include "game/data/LevelRoomDatas.h"
 #include "game/data/LevelRoomsConfigStorage.h"
@@ -95,6 +96,11 @@ namespace
 constexpr double SettleSeconds = 0.25;
 // A window is read once its show has settled.
 constexpr double WindowSettleSeconds = 0.6;
+// More windows than a room ever asks for (a merchant's visit with its confirmations, the hero's sheets after
+// a level-up): the same ones coming back for ever.
+constexpr size_t MaxWindowsInARoom = 120;
+// Cards offered over a merchant's counter in one visit.
+constexpr int MaxSalesAVisit = 6;
 
 double Number(const std::string& text)
 {
@@ -174,6 +180,15 @@ void PlayerBot::Subscribe()
         {
             ++_events;
             _report.Current().Windows.push_back(std::string(GlobalEnums::ToString(signal.WindowType)));
+            // Windows shown over and over in one room with nothing else changing: a flow going round.
+            const auto& windows = _report.Current().Windows;
+            if (windows.size() >= MaxWindowsInARoom && !_finished)
+            {
+                Picture("stuck_windows");
+                Fault(fmt::format("stuck: {} windows shown in level {} room {}, the last {}", windows.size(),
+                                  _report.Current().Level, _report.Current().RoomId, windows.back()));
+                Finish("stuck");
+            }
         }));
     _tokens.push_back(bus.SubscribeScoped<GameEvents::MonsterDeathSignal>(
         [this](const GameEvents::MonsterDeathSignal& signal)
@@ -231,6 +246,8 @@ void PlayerBot::OnRoomChanged(int roomId)
     _offersTried.clear();
     _boughtOffer = nullptr;
     _soldThisVisit = 0;
+    _makingRoom = false;
+    _sellTried.clear();
     _refusedThisTurn.clear();
     _revivedThisFight = false;
     Picture(fmt::format("level{}_room{}", _report.Rooms.back().Level, roomId));
@@ -361,8 +378,9 @@ bool PlayerBot::TapFirstOf(const Engine::GameObject& root, const std::vector<std
 bool PlayerBot::ActOnWindow()
 {
     auto& ui = Resolve<UI::UIManager>(_session);
+    // A window coming in is waited for: a drag now would land on it.
     if (ui.ShowsInProgress() > 0)
-        return false;
+        return true;
     // The window drawn on top takes the touches: a popup over the active window (a purchase's confirmation,
     // a notice), or the active window over a popup that opened before it.
     UI::UIWindow* window = nullptr;
@@ -563,7 +581,11 @@ bool PlayerBot::ActOnLoot()
 {
     auto* drops = TryResolve<Dungeon::DropManager>(_session);
     if (!drops || !drops->IsDropProcessing())
+    {
+        // The pool hands the same card object to the next drop: its tries start again.
+        _lootAttempts = {nullptr, 0};
         return false;
+    }
     GameLogic::Cards::CardBase* card = drops->CurrentDropCard();
     // The blocker stays up while the card is being dealt.
     if (!card || !Visible(&card->Object()) ||
@@ -633,8 +655,16 @@ std::vector<GlobalEnums::DropZoneType> PlayerBot::PlacesFor(const GameLogic::Car
 {
     // Gear onto the hero, potions and spells into the pouch, the rest into the backpack.
     using GlobalEnums::DropZoneType;
-    const int heroLevel = Resolve<GameLogic::Player::PlayerProfile>(_session).Level();
-    const bool wearable = card.CardConfigData() && card.CardConfigData()->level <= heroLevel;
+    const auto& profile = Resolve<GameLogic::Player::PlayerProfile>(_session);
+    // What the card says: the level it asks and the class it is made for.
+    const auto* config = card.CardConfigData();
+    GlobalEnums::PlayerClassType madeFor = GlobalEnums::PlayerClassType::Any;
+    if (const auto* weapon = dynamic_cast<const Storages::Datas::CardWeaponConfigData*>(config))
+        madeFor = weapon->player_class;
+    else if (const auto* armor = dynamic_cast<const Storages::Datas::CardArmorConfigData*>(config))
+        madeFor = armor->player_class;
+    const bool wearable = config && config->level <= profile.Level() &&
+                          (madeFor == GlobalEnums::PlayerClassType::Any || madeFor == profile.Class());
     if ((card.CardType == CardType::Weapon || card.CardType == CardType::Armor) && wearable)
         return {DropZoneType::Player, DropZoneType::Backpack};
     if (card.CardType == CardType::Potion || card.CardType == CardType::Spell)
@@ -765,6 +795,38 @@ bool PlayerBot::ActOnMerchant(UI::NpcMerchantShopWindow& window)
 {
     const auto& parts = window.GetParts();
     auto* buy = parts.TabController ? parts.TabController->GetParts().BuyTab.Get() : nullptr;
+    if (buy && _boughtOffer && buy->BoughtNotTakenCardsCount() > 0 && _makingRoom)
+    {
+        // Over the counter until one card is sold, then back to the bought one.
+        const int sold = _soldThisVisit;
+        const bool acted = SellJunk(window);
+        _makingRoom = acted && _soldThisVisit == sold;
+        if (!acted)
+            _soldThisVisit = MaxSalesAVisit; // nothing left that sells
+        else if (_soldThisVisit > sold)
+            _boughtDrags = 0;
+        if (acted)
+            return true;
+    }
+    if (buy && _boughtOffer && buy->BoughtNotTakenCardsCount() > 0 && !buy->IsPageActive())
+        return TapButton(buy->GetTabParts().TabButton.Get());
+    if (buy && _boughtOffer && buy->BoughtNotTakenCardsCount() > 0 && _boughtDrags >= 6 &&
+        _soldThisVisit < MaxSalesAVisit)
+    {
+        // Nowhere to keep what was bought: room made in the backpack, as a player would.
+        Trace("no room for the bought card: sell something");
+        _makingRoom = true;
+        return true;
+    }
+    if (buy && _boughtOffer && buy->BoughtNotTakenCardsCount() > 0 && _boughtDrags >= 6)
+    {
+        Picture("stuck_merchant");
+        Fault(fmt::format(
+            "stuck: the bought card {} has nowhere to go and nothing more sells (level {} room {})",
+            _boughtOffer->CardId(), _report.Current().Level, _report.Current().RoomId));
+        Finish("stuck");
+        return true;
+    }
     if (buy && _boughtOffer && buy->BoughtNotTakenCardsCount() > 0 && _boughtDrags < 6)
     {
         // The bought card lies in the row until it is dragged where it belongs.
@@ -793,6 +855,11 @@ bool PlayerBot::ActOnMerchant(UI::NpcMerchantShopWindow& window)
                                 PlacesFor(*offer).front() == GlobalEnums::DropZoneType::Player);
             if (resource != GlobalEnums::ResourceType::Gold || Number(price) > gold || !keeps)
                 continue;
+            // Nothing is bought that would have nowhere to go: the pouch for a potion, else the backpack
+            // (where worn gear goes when the new piece replaces it).
+            if (!(offer->CardType == CardType::Potion && ShownZone(GlobalEnums::DropZoneType::Pouch)) &&
+                !ShownZone(GlobalEnums::DropZoneType::Backpack))
+                continue;
             _offersTried.insert(offer);
             _boughtOffer = offer;
             _boughtDrags = 0;
@@ -813,7 +880,7 @@ bool PlayerBot::SellJunk(UI::NpcMerchantShopWindow& window)
 {
     // Junk is worth nothing but its price: it goes over the counter, and so does whatever the backpack holds
     // when it is full, so that the next loot has a place.
-    if (_soldThisVisit >= 6 || !window.GetParts().TabController)
+    if (_soldThisVisit >= MaxSalesAVisit || !window.GetParts().TabController)
         return false;
     auto* sellTab = window.GetParts().TabController->GetParts().SellTab.Get();
     if (!sellTab || !sellTab->GetTabParts().TabContent)
@@ -825,7 +892,7 @@ bool PlayerBot::SellJunk(UI::NpcMerchantShopWindow& window)
     GameLogic::Cards::CardBase* any = nullptr;
     for (GameLogic::Cards::CardBase* card : backpack->GetZoneCards())
     {
-        if (!card || !Visible(&card->Object()))
+        if (!card || !Visible(&card->Object()) || _sellTried.contains(card))
             continue;
         if (card->CardType == CardType::Junk && !junk)
             junk = card;
@@ -842,6 +909,8 @@ bool PlayerBot::SellJunk(UI::NpcMerchantShopWindow& window)
     if (!counter || !Visible(&counter->Object()))
         return false;
     ++_soldThisVisit;
+    // One try each: a card the counter refused stays in the backpack, and the next is offered.
+    _sellTried.insert(card);
     const std::string name = fmt::format("{}:{}", GlobalEnums::ToString(card->CardType), card->CardId());
     Trace("sell " + name);
     _report.Current().Sold.push_back(name);

@@ -197,6 +197,9 @@ private:
     Cindervault::GameLogic::Cards::CardBase* _boughtOffer = nullptr;
     int _boughtDrags = 0;
     int _soldThisVisit = 0;
+    // Selling to make room for a bought card that has nowhere to go.
+    bool _makingRoom = false;
+    std::set<const void*> _sellTried;
     // The hero level whose sheet was last looked at, and what was taken there this visit.
     int _sheetLevel = 0;
     // The level whose boss died last.
