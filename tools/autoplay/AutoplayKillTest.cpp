@@ -111,11 +111,16 @@ TEST(AutoplayKillTest, KilledTwentyTimesTheSavesStayReadableNeverGoBackAndTheRun
     EXPECT_GE(end.Hero, last.Hero);
 }
 
-// Stopped the polite way over a new profile, where the prologue's empty deck gives the bot nothing to play:
-// the command saves and exits of itself, the saves it leaves readable.
-TEST(AutoplayKillTest, StoppedBySigtermOverANewProfileItSavesAndExits)
+// Stopped the polite way partway through a run: the command saves and exits of itself, the saves it leaves
+// readable.
+TEST(AutoplayKillTest, StoppedBySigtermItSavesAndExits)
 {
     TestSupport::TempDir folder;
+    Autoplay::AutoplaySession::Settings settings;
+    settings.Seed = 3;
+    settings.AssetsDir = TestSupport::SourceDir() / "assets";
+    settings.DataDir = folder.Path();
+    ASSERT_TRUE(Autoplay::PrepareHeroAtLevel(settings, 1));
     const pid_t pid = Start(folder.Path(), 3, 0, "end");
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::seconds(4));

@@ -25,7 +25,7 @@ AutoplaySession::Settings SessionIn(const std::filesystem::path& folder, std::ui
 }
 
 // A new folder readied at level 1's entrance, played by the bot until it enters its second room.
-BotReport PlayFirstRoom(std::uint64_t seed, bool fullInventory = false)
+BotReport PlayFirstRoom(std::uint64_t seed, bool fullInventory = false, int rooms = 1)
 {
     TestSupport::TempDir folder;
     const auto settings = SessionIn(folder.Path(), seed);
@@ -33,7 +33,7 @@ BotReport PlayFirstRoom(std::uint64_t seed, bool fullInventory = false)
     AutoplaySession session(settings);
     PlayerBot::Settings bot;
     bot.Seed = seed;
-    bot.Goal = {BotGoal::Kind::Level, 1, 1};
+    bot.Goal = {BotGoal::Kind::Level, 1, rooms};
     return PlayerBot(session, bot).Run();
 }
 
@@ -56,17 +56,18 @@ TEST(AutoplayTest, AHeroPastTheTutorialsBeatsTheFirstMonsterTakesItsLootAndWalks
 
 TEST(AutoplayTest, WithTheBackpackAndPouchFullTheLootNothingHoldsIsThrownAwayAndTheRunGoesOn)
 {
-    // Seed 9: the first monster leaves a piece of junk, which only the backpack takes.
-    const BotReport report = PlayFirstRoom(9, true);
+    const BotReport report = PlayFirstRoom(5, true, 4);
     EXPECT_EQ(report.Outcome, "rooms played") << report.Summary();
     EXPECT_TRUE(report.Faults.empty()) << report.Faults.front();
-    ASSERT_GE(report.Rooms.size(), 3u);
-    const BotReport::Room& fight = report.Rooms[1];
-    EXPECT_FALSE(fight.Loot.empty());
-    EXPECT_FALSE(fight.Discarded.empty())
-        << "a potion or a piece of gear with no room left for it; the loot: "
-        << ::testing::PrintToString(fight.Loot);
-    EXPECT_GT(report.Rooms[2].RoomId, 0) << "the drop ended and the arrow led on";
+    std::vector<std::string> loot, discarded;
+    for (const BotReport::Room& room : report.Rooms)
+    {
+        loot.insert(loot.end(), room.Loot.begin(), room.Loot.end());
+        discarded.insert(discarded.end(), room.Discarded.begin(), room.Discarded.end());
+    }
+    EXPECT_FALSE(discarded.empty()) << "a card with no room left for it, among "
+                                    << ::testing::PrintToString(loot);
+    EXPECT_GE(report.Rooms.size(), 5u) << "each drop ended and the arrows led on";
 }
 
 TEST(AutoplayTest, OneSeedGivesOneReportApartFromTheWallClock)

@@ -378,9 +378,8 @@ bool PlayerBot::TapFirstOf(const Engine::GameObject& root, const std::vector<std
 bool PlayerBot::ActOnWindow()
 {
     auto& ui = Resolve<UI::UIManager>(_session);
-    // A window coming in is waited for: a drag now would land on it.
     if (ui.ShowsInProgress() > 0)
-        return true;
+        return false;
     // The window drawn on top takes the touches: a popup over the active window (a purchase's confirmation,
     // a notice), or the active window over a popup that opened before it.
     UI::UIWindow* window = nullptr;

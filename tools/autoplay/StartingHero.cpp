@@ -2,6 +2,7 @@
 
 #include "PlayerBot.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/di/Container.h"
 #include "engine/storage/Prefs.h"
 #include "game/foundation/EnumReflection.h"
@@ -10,6 +11,9 @@
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/TutorialType.h"
+#include "game/player/saveload/SaveLoadManager.h"
+
+#include <chrono>
 
 namespace Autoplay
 {
@@ -18,6 +22,13 @@ using namespace Cindervault;
 
 bool PrepareHeroAtLevel(const AutoplaySession::Settings& settings, int level, bool fullInventory)
 {
+    {
+        // The first session begins in level 1's room 1, where no tutorial starts: the prologue's would
+        // hold the saves back while it runs, and the completions below would never reach the files.
+        Engine::Prefs prefs(settings.DataDir / Engine::Prefs::FileName);
+        prefs.SetInt(Utils::PrefsNames::CurrentDungeonLevel, 1);
+        prefs.SetInt(Utils::PrefsNames::CurrentRoomId, 1);
+    }
     AutoplaySession session(settings);
     PlayerBot::Settings botSettings;
     botSettings.Seed = settings.Seed;
@@ -48,8 +59,20 @@ bool PrepareHeroAtLevel(const AutoplaySession::Settings& settings, int level, bo
     prefs.SetInt(Utils::PrefsNames::CurrentDungeonLevel, level);
     prefs.SetInt(Utils::PrefsNames::CurrentRoomId, 0);
     prefs.SetString(Utils::PrefsNames::PassedRoomsList, "0");
-    // The save on quitting writes the profile; the preferences reach their file before the store goes.
-    return true;
+    // Both saves written now, on the worker; the preferences reach their file before the store goes.
+    auto& saves = session.App().GetContainer().Resolve<SaveLoadLogic::SaveLoadManager>();
+    saves.SavePlayerCards(true);
+    bool saved = false;
+    Engine::Forget(
+        [](SaveLoadLogic::SaveLoadManager& manager, bool& done) -> Engine::Task<void>
+        {
+            co_await manager.SavePlayerAndWait(true);
+            done = true;
+        }(saves, saved));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!saved && std::chrono::steady_clock::now() < deadline)
+        session.Step();
+    return saved;
 }
 
 } // namespace Autoplay
