@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace TestSupport
 {
 
@@ -115,8 +117,8 @@ inline bool FightByDrags(Harness& game, Cindervault::GameLogic::CardMonster& mon
 
 // After a death: reads the dialogues on (the first reply where there are replies), skips the card choice,
 // closes the congratulations and takes the loot, until the arrows can be tapped. Returns the loot cards
-// taken, or -1 when the way on never showed.
-inline int FinishTheRoom(Harness& game, double seconds = 60)
+// taken, or -1 when the way on never showed. The look, if given, runs once as the first loot card waits.
+inline int FinishTheRoom(Harness& game, double seconds = 60, const std::function<void()>& atLoot = {})
 {
     using namespace Cindervault;
     auto& ui = game.App().GetContainer().Resolve<UI::UIManager>();
@@ -147,7 +149,11 @@ inline int FinishTheRoom(Harness& game, double seconds = 60)
             game.Tap(congratulations->GetParts().BtnBack->Object());
         }
         else if (drops.IsDropProcessing() && LootCardDealt(game))
+        {
+            if (atLoot && taken == 0)
+                atLoot();
             taken += static_cast<int>(TakeLoot(game));
+        }
         game.AdvanceSeconds(0.5);
     }
     return -1;
