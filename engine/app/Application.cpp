@@ -106,6 +106,7 @@ bool Application::Start(const BuildGame& buildGame)
 
     if (!CreateRenderer())
         return false;
+    _catalog.SetDecodeInPlace(_clock.IsVirtual());
 
     _audio = MixerAudioBackend::CreateOrNull(_headless);
     _music = std::make_unique<MusicSource>(*_audio);

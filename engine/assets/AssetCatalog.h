@@ -40,6 +40,11 @@ public:
     // As GetSprite, with the picture decoded on the worker pool so that a large one does not hold up the
     // frames; the flow resumes on the main thread.
     Task<Sprite> GetSpriteAsync(std::string key);
+    // Under a virtual clock the game time is the frames', not the wall's: a picture decoded on a worker
+    // would come after as many game seconds as frames ran meanwhile, sooner with a renderer that draws
+    // and later with one that draws nothing or on a busy machine. Decoded in place, a load takes no game
+    // time, whatever runs the frames.
+    void SetDecodeInPlace(bool inPlace) { _decodeInPlace = inPlace; }
     bool HasSprite(const std::string& key) const { return _sprites.count(key) != 0; }
     // Keys of the sprites whose files lie in the folder (relative to the assets root), in key order.
     std::vector<std::string> SpriteKeysIn(std::string_view folder) const;
@@ -114,6 +119,7 @@ private:
     void LogMissingTemplate(const std::string& key, bool wrongType) const;
 
     TextureRegistry& _textures;
+    bool _decodeInPlace = false;
     std::filesystem::path _root = "assets";
     std::map<std::string, SpriteEntry> _sprites;
     std::map<std::string, PathEntry> _sounds;

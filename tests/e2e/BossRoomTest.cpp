@@ -1,12 +1,14 @@
 // Level 1's boss room in the assembled game by injected touches: the warning while rooms are left, the boss
 // turned up and met in its dialogue before any panel, a branch picked and stored, and the fight begun with a
 // strike dragged from the hand; the fight won by dragged cards to its loot and the way on; the bargain
-// traded through the trade window to the boss's "victory" and its loot; a picture of the boss met.
+// traded through the trade window to the boss's "victory" and its loot, each heard once as a monster's death
+// and neither congratulated; a picture of the boss met; which boss's defeat ends the story.
 #include "BattleByTouches.h"
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,9 +17,13 @@
 #include "game/battle/zones/DropZoneBattleCards.h"
 #include "game/battle/zones/DropZoneBossTrade.h"
 #include "game/battle/zones/DropZoneTableController.h"
+#include "game/data/CardsConfigStorage.h"
+#include "game/data/LevelRoomsConfigStorage.h"
 #include "game/dungeon/MiniMapController.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/PrefsNames.h"
+#include "game/foundation/signals/BattleSignals.h"
+#include "game/foundation/signals/UISignals.h"
 #include "game/hud/BattleCardsPanel.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
@@ -36,6 +42,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace TestSupport;
@@ -146,7 +153,9 @@ TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike
 }
 
 // A hero of level 25 with a deck of strikes, every room of level 1 passed but the boss's, standing before
-// it: the boss turns up and speaks; its replies are returned once they show.
+// it: the boss turns up and speaks; its replies are returned once they show. Without drawing: the meeting
+// must come within the same game time as when every frame is drawn. The monster deaths heard from then on
+// and the congratulations shown are counted.
 struct BossMeeting
 {
     TempDir Folder;
@@ -154,18 +163,26 @@ struct BossMeeting
     CardBoss* Boss = nullptr;
     UI::DialogueWindow* Dialogue = nullptr;
     std::vector<UI::DialogueReplyItem*> Replies;
+    int Deaths = 0;
+    int Congratulations = 0;
+    Engine::ScopedSubscription DeathsHeard;
+    Engine::ScopedSubscription WindowsShown;
 
     void Meet(int junkCards)
     {
         StoreSeasonedHero(Folder.Path(), 10, "0,1,2,3,4,5,6,7,8,9,10", junkCards);
-        Game = std::make_unique<Harness>(TestSupport::Game(),
-                                         Harness::Settings{.Seed = 3,
-                                                           .Renderer = Engine::RendererKind::Automatic,
-                                                           .DataDir = Folder.Path()});
+        Game = std::make_unique<Harness>(
+            TestSupport::Game(),
+            Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Null, .DataDir = Folder.Path()});
         WaitForStart(*Game);
         Engine::Container& container = Game->App().GetContainer();
         RefillVitals(*Game);
         auto& ui = container.Resolve<UI::UIManager>();
+        DeathsHeard = container.Resolve<Engine::SignalBus>().SubscribeScoped<GameEvents::MonsterDeathSignal>(
+            [this] { ++Deaths; });
+        WindowsShown = container.Resolve<Engine::SignalBus>().SubscribeScoped<GameEvents::WindowShowSignal>(
+            [this](const GameEvents::WindowShowSignal& shown)
+            { Congratulations += shown.WindowType == GlobalEnums::WindowType::CongratulationsWindow; });
         Walk(*Game, DirectionType::Right);
         ASSERT_TRUE(Game->WaitUntil([&] { return (Dialogue = ShownDialogue(ui)) != nullptr; }, 10))
             << "room " << Game->App().Preferences().GetInt(Utils::PrefsNames::CurrentRoomId)
@@ -196,6 +213,8 @@ TEST(BossRoomTest, TheBossIsBeatenByDraggedCardsAndItsRoomEndsWithItsLootAndTheW
     EXPECT_GE(strikes, 2) << "the boss took card after card";
     const int taken = FinishTheRoom(game);
     EXPECT_GT(taken, 0) << "the boss's loot was dealt and taken";
+    EXPECT_EQ(meeting.Deaths, 1) << "the quests and the analytics hear of the boss's death once";
+    EXPECT_EQ(meeting.Congratulations, 0) << "the story does not end with level 1's boss";
     EXPECT_EQ(meeting.Passed(), "0,1,2,3,4,5,6,7,8,9,10,11");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
 }
@@ -241,10 +260,55 @@ TEST(BossRoomTest, TheBargainTradesJunkThroughTheTradeWindowAndTheBossYieldsItsL
     game.Tap(victory[0]->GetParts().ItemBtn->Object());
     const int taken = FinishTheRoom(game);
     EXPECT_GT(taken, 0) << "the boss's loot, dealt by the victory";
+    EXPECT_EQ(meeting.Deaths, 1) << "the victory ends the fight as a death does";
     EXPECT_TRUE(meeting.Boss->Object().ActiveInHierarchy() == false || meeting.Boss->IsAlive())
         << "bought off, not beaten";
     EXPECT_EQ(meeting.Passed(), "0,1,2,3,4,5,6,7,8,9,10,11");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
+}
+
+// The congratulations follow the loot of the boss of row 1, so that boss must stand in one room only, the
+// last one of the last level: the story ends once, and there.
+TEST(BossRoomTest, TheBossWhoseDefeatIsCongratulatedGuardsOnlyTheLastLevelsLastRoom)
+{
+    Harness game(Game(), Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Null});
+    WaitForStart(game);
+    Engine::Container& container = game.App().GetContainer();
+    const auto& levels = container.Resolve<Storages::LevelRoomsConfigStorage>();
+    const auto& cards = container.Resolve<Storages::CardsConfigStorage>();
+    using namespace Storages::Datas;
+    std::vector<std::pair<int, int>> guarded; // (level, room) of every boss room that can hold row 1
+    std::pair<int, int> lastRoom{-1, -1};
+    for (int level = 0; level < 100; ++level)
+    {
+        const std::vector<LevelRoomConfigData> rooms = levels.GetLevelRooms(level);
+        if (rooms.empty())
+            continue;
+        lastRoom = {level, rooms.back().room_id};
+        for (const LevelRoomConfigData& room : rooms)
+        {
+            std::vector<std::pair<const std::vector<CardRandomizationData>*,
+                                  const std::vector<CardRandomizationData>*>>
+                picks;
+            if (const auto* simple = dynamic_cast<const LevelRoomTypeCardSimple*>(room.room_type_info.get());
+                simple && simple->card_type == GlobalEnums::RoomCardType::Boss)
+                picks.emplace_back(&simple->card_id, &simple->card_level);
+            if (const auto* group = dynamic_cast<const LevelRoomTypeCardGroup*>(room.room_type_info.get());
+                group && group->card_type == GlobalEnums::RoomCardType::Boss)
+                for (const auto& option : group->card_groups)
+                    picks.emplace_back(&option.card_id, &option.card_level);
+            bool holdsTheLast = false;
+            for (const auto& [chains, bossLevels] : picks)
+                for (const auto& chain : *chains)
+                    for (const auto& bossLevel : *bossLevels)
+                        holdsTheLast |= cards.GetCardIdByChainIdAndLevel(GlobalEnums::CardType::Boss,
+                                                                         chain.value, bossLevel.value) == 1;
+            if (holdsTheLast)
+                guarded.emplace_back(level, room.room_id);
+        }
+    }
+    ASSERT_NE(lastRoom.first, -1);
+    EXPECT_EQ(guarded, (std::vector<std::pair<int, int>>{lastRoom}));
 }
 
 } // namespace

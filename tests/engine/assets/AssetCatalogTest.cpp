@@ -113,6 +113,26 @@ TEST_F(AssetCatalogTest, PicturesDecodedOnTheWorkerAreTheSameSprites)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite 'gone'"));
 }
 
+// Under a virtual clock a load must take no game time: the flow has its picture before any frame runs.
+TEST_F(AssetCatalogTest, PicturesDecodedInPlaceComeBeforeTheNextFrame)
+{
+    WriteCatalog("a.json", R"({ "sprites": { "button": "images/ui/button.png" } })");
+    ASSERT_EQ(catalog.LoadFolder(dir.Path()), 1);
+    catalog.SetDecodeInPlace(true);
+    GameClock clock;
+    clock.SetVirtual(true);
+    Scheduler scheduler(clock);
+    Scheduler::Scope scope(scheduler);
+
+    std::optional<Sprite> button;
+    auto load = [this](std::string key, std::optional<Sprite>& out) -> Task<void>
+    { out = co_await catalog.GetSpriteAsync(std::move(key)); };
+    Forget(load("button", button));
+    ASSERT_TRUE(button) << "no tick has run";
+    EXPECT_TRUE(button->IsValid());
+    EXPECT_EQ(catalog.GetSprite("button").Texture, button->Texture);
+}
+
 TEST_F(AssetCatalogTest, MissingKeysAreNamedInTheLog)
 {
     catalog.SetAssetsRoot(dir.Path());
