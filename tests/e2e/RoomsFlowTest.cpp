@@ -169,7 +169,9 @@ TEST(RoomsFlowTest, AChestRoomIsEnteredOpenedAndItsLootTakenBeforeTheWayOn)
     ASSERT_TRUE(game.WaitUntil([&] { return ui.IsPanelActive(PanelType::BottomCardsPanel); }, 3));
     EXPECT_EQ(ShownArrows(game), std::vector<DirectionType>{});
 
-    game.AdvanceSeconds(1);
+    // A chest takes taps once it has turned over.
+    ASSERT_TRUE(game.WaitUntil([&] { return chest->GetWidgets().CardButton->Interactable(); }, 5));
+    game.AdvanceSeconds(0.5);
     game.Tap(chest->Object());
     ASSERT_TRUE(game.WaitUntil([&] { return LootCardDealt(game); }, 8));
     game.AdvanceSeconds(1.5);
