@@ -55,12 +55,14 @@ void BM_BotPlaysLevelOne(benchmark::State& state)
         if (report.Outcome != "goal reached")
             state.SkipWithError(("the bot did not finish the level: " + report.Outcome).c_str());
         state.counters["speed_x"] = report.WallSeconds > 0 ? report.GameSeconds / report.WallSeconds : 0;
+        state.counters["frames_speed_x"] =
+            report.FramesWallSeconds > 0 ? report.GameSeconds / report.FramesWallSeconds : 0;
         state.counters["frame_us"] = report.Frames > 0 ? report.FramesWallSeconds * 1e6 / report.Frames : 0;
         state.counters["game_s"] = report.GameSeconds;
         state.counters["rooms"] = static_cast<double>(report.Rooms.size());
     }
 }
-BENCHMARK(BM_BotPlaysLevelOne)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BotPlaysLevelOne)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One frame of the game during the battles of level 1 as the bot plays them (the bot's decisions between
 // the frames are not timed). Frames outside a battle are played but not counted.
@@ -89,6 +91,27 @@ void BM_BattleFrame(benchmark::State& state)
     }
     bot.End();
 }
-BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(3000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+// One frame of the game with nothing going on: level 1's entrance shown and settled (the fades and the
+// HUD's entrances done), no input, on the null renderer at the 1/60 s step.
+void BM_QuietRoomFrame(benchmark::State& state)
+{
+    HeroFolder folder(1);
+    if (!folder.Prepare())
+    {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    AutoplaySession session(folder.Settings);
+    session.AdvanceSeconds(10);
+    for (auto _ : state)
+    {
+        const double before = session.FramesWallSeconds();
+        session.Step();
+        state.SetIterationTime(session.FramesWallSeconds() - before);
+    }
+}
+BENCHMARK(BM_QuietRoomFrame)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

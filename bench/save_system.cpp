@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -145,6 +146,31 @@ void BM_SaveRequestMainThread(benchmark::State& state)
     state.SetLabel(cards ? "cards" : "profile");
 }
 BENCHMARK(BM_SaveRequestMainThread)->Arg(0)->Arg(1);
+
+// What the worker pays for one request, the main thread not waiting on it: the snapshot serialised and the
+// file replaced on the disk (written beside it, flushed, renamed over it).
+void BM_SaveWorkerPart(benchmark::State& state)
+{
+    ScratchFolder scratch;
+    const Engine::DataFolder folder(scratch.Path());
+    const bool cards = state.range(0) == 1;
+    const auto profile = std::make_shared<const ProfileSaveData>(LateGameProfile());
+    const auto deck = std::make_shared<const PlayerCardsSaveData>(FullCards());
+    std::size_t bytes = 0;
+    for (auto _ : state)
+    {
+        const auto written = cards ? Serialize(*deck) : Serialize(*profile);
+        bytes = written.size();
+        if (!folder.AtomicReplace(cards ? "cards.sav" : "profile.sav", written))
+        {
+            state.SkipWithError("the file could not be replaced");
+            return;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetLabel(cards ? "cards" : "profile");
+}
+BENCHMARK(BM_SaveWorkerPart)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The whole write of both files, from the requests to both files replaced on the disk (flushed).
 void BM_WriteBothFiles(benchmark::State& state)
