@@ -10,10 +10,20 @@
 #include <random>
 #include <string>
 
+#include <time.h>
+
 namespace
 {
 
 using namespace Autoplay;
+
+// The main thread's own processor time: on a shared machine a frame's wall time holds the waits for a core.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A folder of its own, readied with a hero past the tutorials at level 1's entrance.
 struct HeroFolder
@@ -77,6 +87,7 @@ void BM_BattleFrame(benchmark::State& state)
     AutoplaySession session(folder.Settings);
     PlayerBot bot(session, PlayerBot::Settings{.Seed = 3, .Goal = {BotGoal::Kind::Level, 99, 0}});
     bot.Begin();
+    double cpu = 0;
     for (auto _ : state)
     {
         while (!bot.IsInBattle())
@@ -85,11 +96,14 @@ void BM_BattleFrame(benchmark::State& state)
                 state.SkipWithError("the run ended before the battles did");
                 return;
             }
-        const double before = session.FramesWallSeconds();
+        const double before = session.FramesWallSeconds(), cpuBefore = ThreadCpuSeconds();
         bot.Tick();
         state.SetIterationTime(session.FramesWallSeconds() - before);
+        cpu += ThreadCpuSeconds() - cpuBefore;
     }
     bot.End();
+    // The bot's decisions are in this one, not in the timed frames.
+    state.counters["cpu_with_bot_us"] = cpu * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(3000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
@@ -104,13 +118,22 @@ void BM_QuietRoomFrame(benchmark::State& state)
         return;
     }
     AutoplaySession session(folder.Settings);
+    PlayerBot bot(session, PlayerBot::Settings{.Seed = 1, .Goal = {BotGoal::Kind::Level, 1, 0}});
+    if (!bot.WaitForStartUp())
+    {
+        state.SkipWithError("the start-up did not end");
+        return;
+    }
     session.AdvanceSeconds(10);
+    double cpu = 0;
     for (auto _ : state)
     {
-        const double before = session.FramesWallSeconds();
+        const double before = session.FramesWallSeconds(), cpuBefore = ThreadCpuSeconds();
         session.Step();
         state.SetIterationTime(session.FramesWallSeconds() - before);
+        cpu += ThreadCpuSeconds() - cpuBefore;
     }
+    state.counters["cpu_us"] = cpu * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_QuietRoomFrame)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
