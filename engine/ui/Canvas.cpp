@@ -244,13 +244,33 @@ void Canvas::UpdateLayout()
     LayoutRebuilder::ForceRebuildImmediate(Transform());
 }
 
+namespace
+{
+
+// Nothing beneath an object with a canvas can be a root canvas, so a branch ends at its first one: the walk
+// passes over the screens' own objects, run several times a frame.
+void CollectRootCanvases(const GameObject& object, std::vector<Canvas*>& out)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (const auto& canvases = object.ComponentsOf<Canvas>(); !canvases.empty())
+    {
+        for (Canvas* canvas : canvases)
+            if (canvas->Enabled())
+                out.push_back(canvas);
+        return;
+    }
+    for (const auto& child : object.Children())
+        CollectRootCanvases(*child, out);
+}
+
+} // namespace
+
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene)
 {
     std::vector<Canvas*> result;
     for (auto& root : scene.Roots())
-        for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-            if (c->Enabled() && c->IsRootCanvas())
-                result.push_back(c);
+        CollectRootCanvases(*root, result);
     std::stable_sort(result.begin(), result.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     return result;

@@ -190,3 +190,25 @@ TEST(Canvas, HoleMaskDrawsTheDimAroundARectangularHole)
         area += (v[q + 1].Position.X - v[q].Position.X) * (v[q + 3].Position.Y - v[q].Position.Y);
     EXPECT_FLOAT_EQ(area, 1080.0f * 1920.0f - 200.0f * 200.0f);
 }
+
+TEST(Canvas, RootCanvasesAreTheTopEnabledOnesOfActiveBranchesByOrder)
+{
+    Scene scene;
+    GameObject& holder = scene.CreateObject("holder");
+    Canvas& late = holder.CreateChild("late").AddComponent<Canvas>();
+    late.SetSortingOrder(5);
+    GameObject& hud = scene.CreateObject("hud");
+    Canvas& early = hud.AddComponent<Canvas>();
+    early.SetSortingOrder(-1);
+    hud.CreateChild("nested").AddComponent<Canvas>().SetSortingOrder(-10); // under a canvas: not a root
+    GameObject& off = scene.CreateObject("off");
+    off.CreateChild("hidden").AddComponent<Canvas>();
+    off.SetActive(false);
+    GameObject& disabled = scene.CreateObject("disabled");
+    disabled.AddComponent<Canvas>().SetEnabled(false);
+    disabled.CreateChild("beneath").AddComponent<Canvas>(); // a disabled canvas still covers its branch
+
+    EXPECT_EQ(Canvas::RootCanvases(scene), (std::vector<Canvas*>{&early, &late}));
+    holder.SetActive(false);
+    EXPECT_EQ(Canvas::RootCanvases(scene), (std::vector<Canvas*>{&early}));
+}
