@@ -111,10 +111,35 @@ Matrix2D RectTransform::LocalMatrix() const
     return LocalMatrixIn(ParentRect());
 }
 
+namespace
+{
+
+// The world matrix and the rect of t, each ancestor's rect worked out once on the way down: asking every
+// level for its parent's rect afresh costs the square of the depth.
+void WorldAndRect(const RectTransform& t, Matrix2D& world, RectF& rect)
+{
+    const RectTransform* parent = t.Parent();
+    if (!parent)
+    {
+        world = t.LocalMatrixIn({});
+        rect = t.RectIn({});
+        return;
+    }
+    Matrix2D parentWorld;
+    RectF parentRect;
+    WorldAndRect(*parent, parentWorld, parentRect);
+    world = parentWorld * t.LocalMatrixIn(parentRect);
+    rect = t.RectIn(parentRect);
+}
+
+} // namespace
+
 Matrix2D RectTransform::WorldMatrix() const
 {
-    RectTransform* parent = Parent();
-    return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    Matrix2D world;
+    RectF rect;
+    WorldAndRect(*this, world, rect);
+    return world;
 }
 
 Vec2 RectTransform::WorldPosition() const
@@ -156,8 +181,9 @@ bool RectTransform::WorldToLocal(Vec2 world, Vec2& local) const
 
 void RectTransform::GetWorldCorners(Vec2 corners[4]) const
 {
-    Matrix2D world = WorldMatrix();
-    RectF r = Rect();
+    Matrix2D world;
+    RectF r;
+    WorldAndRect(*this, world, r);
     corners[0] = world.Apply({r.X, r.Y});
     corners[1] = world.Apply({r.X + r.W, r.Y});
     corners[2] = world.Apply({r.X + r.W, r.Y + r.H});

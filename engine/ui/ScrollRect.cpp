@@ -62,12 +62,15 @@ bool ScrollRect::GetBounds(Bounds& out) const
     out.View = viewport->Rect();
     Vec2 corners[4];
     content->GetWorldCorners(corners);
+    // The viewport's inverse once for the four corners: a scroll view asks for its bounds several times a
+    // frame.
+    Matrix2D toViewport;
+    if (!viewport->WorldMatrix().Inverse(toViewport))
+        return false;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (Vec2 c : corners)
     {
-        Vec2 local;
-        if (!viewport->WorldToLocal(c, local))
-            return false;
+        const Vec2 local = toViewport.Apply(c);
         minX = std::min(minX, local.X), maxX = std::max(maxX, local.X);
         minY = std::min(minY, local.Y), maxY = std::max(maxY, local.Y);
     }
