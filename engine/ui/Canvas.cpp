@@ -52,8 +52,11 @@ RectF Intersect(const RectF& a, const RectF& b)
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Walk(const GameObject& object, const Matrix2D& parentWorld, const RectF& parentRect, Inherited state,
-          bool isLayerRoot, std::vector<Canvas::Entry>& out, std::vector<Layer>& layers)
+// The inherited state comes by reference and is copied only where a group or a mask changes it: most objects
+// change nothing, and a copy made for every object of every screen showed in the frame's cost.
+void Walk(const GameObject& object, const Matrix2D& parentWorld, const RectF& parentRect,
+          const Inherited& inherited, bool isLayerRoot, std::vector<Canvas::Entry>& out,
+          std::vector<Layer>& layers)
 {
     if (!object.ActiveInHierarchy())
         return;
@@ -61,7 +64,7 @@ void Walk(const GameObject& object, const Matrix2D& parentWorld, const RectF& pa
         if (auto* nested = object.GetComponent<Canvas>();
             nested && nested->Enabled() && nested->OverrideSorting())
         {
-            layers.push_back({nested->SortingOrder(), &object, parentWorld, parentRect, state});
+            layers.push_back({nested->SortingOrder(), &object, parentWorld, parentRect, inherited});
             return;
         }
 
@@ -69,20 +72,28 @@ void Walk(const GameObject& object, const Matrix2D& parentWorld, const RectF& pa
     Matrix2D world = parentWorld * t.LocalMatrixIn(parentRect);
     RectF rect = t.RectIn(parentRect);
 
+    Inherited changed;
+    const Inherited* current = &inherited;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
     {
+        changed = *current;
+        current = &changed;
         if (group->IgnoreParentGroups())
-            state.Alpha = 1, state.Interactable = true, state.BlocksRaycasts = true;
-        state.Alpha *= group->Alpha();
-        state.Interactable = state.Interactable && group->Interactable();
-        state.BlocksRaycasts = state.BlocksRaycasts && group->BlocksRaycasts();
+            changed.Alpha = 1, changed.Interactable = true, changed.BlocksRaycasts = true;
+        changed.Alpha *= group->Alpha();
+        changed.Interactable = changed.Interactable && group->Interactable();
+        changed.BlocksRaycasts = changed.BlocksRaycasts && group->BlocksRaycasts();
     }
     if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
     {
+        if (current != &changed)
+            changed = *current;
+        current = &changed;
         RectF bounds = Bounds(world, rect, mask->Padding());
-        state.Clip = state.HasClip ? Intersect(state.Clip, bounds) : bounds;
-        state.HasClip = true;
+        changed.Clip = changed.HasClip ? Intersect(changed.Clip, bounds) : bounds;
+        changed.HasClip = true;
     }
+    const Inherited& state = *current;
     for (Graphic* graphic : object.ComponentsOf<Graphic>())
         if (graphic->Enabled())
             out.push_back({graphic, world, rect, state.Alpha, state.Interactable, state.BlocksRaycasts,
