@@ -67,33 +67,38 @@ void TweenManager::Compact()
 
 std::size_t TweenManager::KillTarget(const void* target, bool complete)
 {
+    return KillWhere([target](const Detail::TweenCore& tween) { return tween.Target == target; }, complete);
+}
+
+void TweenManager::KillAll(bool complete)
+{
+    KillWhere([](const Detail::TweenCore&) { return true; }, complete);
+}
+
+std::size_t TweenManager::KillWhere(const std::function<bool(const Detail::TweenCore&)>& matches,
+                                    bool complete)
+{
+    // A kill resumes the flows awaiting it, and they may kill or add tweens in turn: the list is only
+    // flagged while it is walked and tidied once, by the outermost walk.
+    const bool outermost = !_updating;
+    _updating = true;
     std::size_t killed = 0;
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         auto tween = _tweens[i];
-        if (tween->Target == target && tween->IsAlive() && !tween->IsNested())
+        if (tween->IsAlive() && !tween->IsNested() && matches(*tween))
         {
             tween->Kill(complete);
             ++killed;
         }
     }
-    if (!_updating)
-        Compact();
-    return killed;
-}
-
-void TweenManager::KillAll(bool complete)
-{
-    const std::size_t count = _tweens.size();
-    for (std::size_t i = 0; i < count; ++i)
+    if (outermost)
     {
-        auto tween = _tweens[i];
-        if (tween->IsAlive() && !tween->IsNested())
-            tween->Kill(complete);
-    }
-    if (!_updating)
         Compact();
+        _updating = false;
+    }
+    return killed;
 }
 
 std::size_t TweenManager::ActiveCount() const

@@ -83,11 +83,13 @@ public:
 private:
     Tween Add(std::shared_ptr<Detail::TweenCore> tween);
     void Compact();
+    std::size_t KillWhere(const std::function<bool(const Detail::TweenCore&)>& matches, bool complete);
 
     std::uint64_t Frame() const { return (_clock ? *_clock : GameClock::Main()).FrameCount(); }
 
     const GameClock* _clock = nullptr;
     std::vector<std::shared_ptr<Detail::TweenCore>> _tweens;
+    // The list is being walked (an update or a kill): entries are only flagged meanwhile.
     bool _updating = false;
 };
 

@@ -55,6 +55,8 @@
 #include "game/windows/DialogueContainerSimple.h"
 #include "game/windows/DialogueReplyItem.h"
 #include "game/windows/DialogueWindow.h"
+#include "game/windows/LevelUpWindow.h"
+#include "game/windows/LevelUpWindowReward.h"
 #include "game/windows/MerchantShopBuyTab.h"
 #include "game/windows/MerchantShopWindowTab.h"
 #include "game/windows/MerchantShopWindowTabController.h"
@@ -476,6 +478,9 @@ bool PlayerBot::ActOnWindow(UI::UIWindow& window)
         }
         return TapButton(parts.BtnRetry.Get());
     }
+    // The level-up closes on a tap anywhere: its button is the whole dimmed screen.
+    if (auto* levelUp = dynamic_cast<UI::LevelUpWindow*>(&window))
+        return TapButton(levelUp->GetParts().CloseBtn.Get());
     if (auto* campfire = dynamic_cast<UI::CampfireWindow*>(&window))
     {
         const auto& parts = campfire->GetParts();

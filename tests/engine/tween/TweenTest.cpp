@@ -221,6 +221,28 @@ TEST_F(TweenTest, KillTargetKillsOnlyThatTargetsTweens)
     EXPECT_EQ(Tweens.KillTarget(&card), 0u);
 }
 
+// A kill whose callback kills other tweens (a flow resumed by it hides something else) must still reach
+// every tween of its own target, and never reads past the shortened list.
+TEST_F(TweenTest, KillingFromAKillCallbackStillKillsEveryTweenOfTheTarget)
+{
+    int card = 0, other = 0;
+    float a = 0, b = 0, c = 0, d = 0;
+    Linear(a, 1, 1).SetTarget(&card).OnKill([this, &other] { Tweens.KillTarget(&other); });
+    Linear(b, 1, 1).SetTarget(&other);
+    Linear(c, 1, 1).SetTarget(&other);
+    auto last = Linear(d, 1, 1).SetTarget(&card);
+    Step();
+    EXPECT_EQ(Tweens.KillTarget(&card), 2u);
+    EXPECT_FALSE(last.IsActive());
+    EXPECT_EQ(Tweens.ActiveCount(), 0u);
+    Linear(a, 2, 1).SetTarget(&card).OnKill([this] { Tweens.KillAll(); });
+    Linear(b, 2, 1);
+    auto third = Linear(c, 2, 1);
+    Tweens.KillAll();
+    EXPECT_FALSE(third.IsActive());
+    EXPECT_EQ(Tweens.ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, ALinkedTweenDiesSilentlyWithItsOwner)
 {
     auto owner = std::make_shared<float>(0.0f);
