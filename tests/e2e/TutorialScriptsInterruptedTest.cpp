@@ -132,9 +132,16 @@ void QuitEachPartwayAndReplay(const fs::path& folder, const fs::path& assets, st
         // The next one: begun, its files read as they stand, then quit after some moves.
         const TutorialType quit = order[index];
         ASSERT_TRUE(driver.PlayUntil([&] { return ManagerOf(game).IsAnyTutorialInProgress(); }, 60));
-        // The previous end's saves reach the disk on the worker.
-        game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(600));
+        // The previous end's saves reach the disk on the worker: the files are read once they hold still.
         before = SaveFiles(folder);
+        for (int look = 0; look < 20; ++look)
+        {
+            game.WaitUntilReal([] { return false; }, std::chrono::milliseconds(300));
+            auto now = SaveFiles(folder);
+            if (look > 0 && now == before)
+                break;
+            before = std::move(now);
+        }
         const int moves = std::uniform_int_distribution<int>(2, 10)(seed);
         for (int move = 0; move < moves && !ManagerOf(game).IsTutorialComplete(quit); ++move)
             driver.Play();

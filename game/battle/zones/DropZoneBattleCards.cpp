@@ -202,11 +202,20 @@ Engine::Task<void> DropZoneBattleCards::DiscardAllCardsAsync()
         _cancellationTokenSource->Cancel();
     _cancellationTokenSource = std::make_unique<Engine::CancellationSource>();
     std::vector<Engine::Task<void>> flights;
+    std::vector<Engine::Ref<Cards::CardBase>> flown;
     for (Slot& slot : _slots)
         if (Cards::CardBase* card = slot.Card.Get())
+        {
             flights.push_back(PlayCardDiscardAnimationAsync(card));
+            flown.emplace_back(card);
+        }
     co_await Engine::WhenAll(std::move(flights));
     ResetCards();
+    // The card whose blow ended the battle leaves its slot while the hand flies (it was played), yet it
+    // flew with the hand: it goes back to the pool with it rather than stay on the pile's mark for good.
+    for (const Engine::Ref<Cards::CardBase>& card : flown)
+        if (card && PoolManager && card->Object().ActiveSelf() && card->Object().Parent() == &DropZoneRoot())
+            PoolManager->ReturnCard(card.Get());
 }
 
 void DropZoneBattleCards::ResetCards()

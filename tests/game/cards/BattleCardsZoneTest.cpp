@@ -152,6 +152,24 @@ TEST_F(BattleCardsZoneTest, DiscardWhileASlotCardIsDraggedEndsTheDragFirst)
         << "a late end of the drag moves nothing";
 }
 
+// A blow that ends the battle puts the hand away while the card that struck it is still being played: the
+// monster's zone then says the card left the hand, mid-flight. It still goes back to the pool with the hand;
+// left on the pile's mark it would count as a card in hand for good (the next fight's lesson aimed at it).
+TEST_F(BattleCardsZoneTest, TheCardThatEndedTheBattleLeavesWithTheDiscardedHand)
+{
+    Cards::CardBase* striker = SpawnLanded();
+    SpawnLanded();
+    const std::size_t idle = Pool->IdleCount();
+    auto discarded = Start(Slots->DiscardAllCardsAsync());
+    Frame();
+    Bus.Fire(CardChangedZoneSignal(DragOf(striker), DropZoneType::BattleCards, DropZoneType::None));
+    RunFor(1.0);
+    ASSERT_TRUE(*discarded);
+    EXPECT_EQ(striker->Object().Parent(), Pool->UnusedCardsContainer());
+    EXPECT_TRUE(Slots->GetZoneCards().empty()) << "no card of the last battle is left in the hand";
+    EXPECT_EQ(Pool->IdleCount(), idle + 2);
+}
+
 TEST_F(BattleCardsZoneTest, AZoneChangeWithoutACardIsIgnored)
 {
     SpawnLanded();
