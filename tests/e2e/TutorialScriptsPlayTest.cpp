@@ -294,17 +294,19 @@ TEST_F(TutorialScriptsPlayTest, ANewPlayerIsLedFromTheProloguesFirstRoomToTheGam
     const std::vector<int> deck = Cards().DeckCardsId();
     const std::string userId = Profile().GetProfileSaveData()->UserID;
 
-    // The boss meeting with the short reply, the strike-down, the onboarding.
-    driver.GetOptions().Replies = {ReplyText("dlg_8_reply_0")};
-    PlayBossMeeting(driver, "tutorial_short");
+    // The boss meeting with the long reply, the guided fight to the strike-down, the onboarding.
+    driver.GetOptions().Replies = {ReplyText("dlg_8_reply_1")};
+    PlayBossMeeting(driver, "tutorial_long");
     if (HasFatalFailure())
         return;
-    PlayBranchToLevelOne(driver, TutorialType::BossShortTutorial, 200);
+    PlayBranchToLevelOne(driver, TutorialType::BossLongTutorial, 400);
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(Seen(driver, 13) && Seen(driver, 52)) << "the boss's last word and the strike";
-    EXPECT_FALSE(Seen(driver, 9)) << "no guided fight";
+    EXPECT_TRUE(Seen(driver, 12) && Seen(driver, 52)) << "the boss's last words and the strike";
     ExpectFreshHeroOnLevelOne(userId, deck);
+    EXPECT_EQ(pointsReachedAfter(4), (std::vector<TutorialFlowPoint>{TutorialFlowPoint::UnlockDebuffItem,
+                                                                     TutorialFlowPoint::UnlockUltimate}))
+        << "while the long branch ran, the meeting recorded";
     PlayOnboarding(driver);
     if (HasFatalFailure())
         return;
@@ -317,39 +319,36 @@ TEST_F(TutorialScriptsPlayTest, ANewPlayerIsLedFromTheProloguesFirstRoomToTheGam
     EXPECT_TRUE(heldPastTheirPoint().empty()) << ::testing::PrintToString(heldPastTheirPoint());
     EXPECT_TRUE(StillLocked().empty()) << ::testing::PrintToString(StillLocked());
     ExpectStartedAndCompletedOnce({"PrologueStartTutorial", "FirstBattleTutorial", "SecondBattleTutorial",
-                                   "BossMeetTutorial", "BossShortTutorial", "OnboardingTutorial"});
-    EXPECT_EQ(EventCount("tutorial_BossLongTutorial_started"), 0);
+                                   "BossMeetTutorial", "BossLongTutorial", "OnboardingTutorial"});
+    EXPECT_EQ(EventCount("tutorial_BossShortTutorial_started"), 0);
     ExpectNoErrors(log);
 
-    // The boss meeting again over the folder the second battle left, with the long reply: the guided
-    // fight to the strike-down, the same end. (Played on in the same session, the long branch stalls at
-    // its first card: the second battle's discarded hand is still counted in the battle cards zone.)
+    // The boss meeting again over the folder the second battle left, with the short reply: no guided
+    // fight, the strike-down, the same end.
     Start(afterSecondBattle.Path());
     if (HasFatalFailure())
         return;
     EXPECT_EQ(Completed(), (std::vector<TutorialType>{TutorialType::PrologueStartTutorial,
                                                       TutorialType::FirstBattleTutorial,
                                                       TutorialType::SecondBattleTutorial}));
-    TutorialDriver again(*Game, Answering("dlg_8_reply_1"));
+    TutorialDriver again(*Game, Answering("dlg_8_reply_0"));
     auto replayedPoints =
         Container().Resolve<Engine::SignalBus>().SubscribeScoped<GameEvents::TutorialFlowPointReachedSignal>(
             [&](const GameEvents::TutorialFlowPointReachedSignal& signal)
             { reached.emplace_back(signal.FlowPoint, Completed().size()); });
-    PlayBossMeeting(again, "tutorial_long");
+    PlayBossMeeting(again, "tutorial_short");
     if (HasFatalFailure())
         return;
-    PlayBranchToLevelOne(again, TutorialType::BossLongTutorial, 400);
+    PlayBranchToLevelOne(again, TutorialType::BossShortTutorial, 200);
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(Seen(again, 12) && Seen(again, 52)) << "the boss's last words and the strike";
+    EXPECT_TRUE(Seen(again, 13) && Seen(again, 52)) << "the boss's last word and the strike";
+    EXPECT_FALSE(Seen(again, 9)) << "no guided fight";
     ExpectFreshHeroOnLevelOne(userId, deck);
-    EXPECT_EQ(pointsReachedAfter(4), (std::vector<TutorialFlowPoint>{TutorialFlowPoint::UnlockDebuffItem,
-                                                                     TutorialFlowPoint::UnlockUltimate}))
-        << "while the long branch ran, the meeting recorded";
     PlayOnboarding(again);
     EXPECT_TRUE(heldPastTheirPoint().empty()) << ::testing::PrintToString(heldPastTheirPoint());
     EXPECT_TRUE(StillLocked().empty()) << ::testing::PrintToString(StillLocked());
-    ExpectStartedAndCompletedOnce({"BossLongTutorial"});
+    ExpectStartedAndCompletedOnce({"BossShortTutorial"});
     ExpectNoErrors(log);
 }
 
