@@ -1020,7 +1020,8 @@ bool PlayerBot::ActInBattle()
         parts.EndTurnButton->IsLocked())
         return false;
 
-    if (DrinkPotion() || StartUltimate())
+    const bool bare = _settings.BareBossFights && monster->CardType == GlobalEnums::CardType::Boss;
+    if (!bare && (DrinkPotion() || StartUltimate()))
         return true;
 
     GameLogic::Cards::CardMemory* best = nullptr;

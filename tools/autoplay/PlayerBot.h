@@ -83,6 +83,8 @@ public:
         double MaxGameSeconds = 6 * 3600;
         // Below this share of the maximum health a potion is drunk when the pouch holds one.
         float PotionHealthShare = 0.35f;
+        // Bosses fought on the battle cards alone, without potions or the ultimate: how hard a boss is.
+        bool BareBossFights = false;
         // Every decision on standard error, for following a run.
         bool Trace = false;
     };

@@ -37,6 +37,11 @@ int main(int argc, char** argv)
                    "Begin as a hero past the tutorials at this level's entrance (a new data folder only)")
         ->check(CLI::Range(1, 99));
     bool trace = false;
+    bool bareBoss = false;
+    app.add_flag("--bare-boss", bareBoss, "Fight bosses without potions or the ultimate");
+    double maxGameSeconds = Autoplay::PlayerBot::Settings{}.MaxGameSeconds;
+    app.add_option("--max-game-seconds", maxGameSeconds, "End the run as it stands after this much game time")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--trace", trace, "Every decision on standard error");
     app.add_option("--assets", assets, "The game's assets folder")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
@@ -81,9 +86,12 @@ int main(int argc, char** argv)
     Autoplay::BotReport report;
     {
         Autoplay::AutoplaySession session(settings);
-        Autoplay::PlayerBot bot(
-            session, Autoplay::PlayerBot::Settings{
-                         .Seed = seed, .Goal = goal, .ScreenshotsDir = screenshots, .Trace = trace});
+        Autoplay::PlayerBot bot(session, Autoplay::PlayerBot::Settings{.Seed = seed,
+                                                                       .Goal = goal,
+                                                                       .ScreenshotsDir = screenshots,
+                                                                       .MaxGameSeconds = maxGameSeconds,
+                                                                       .BareBossFights = bareBoss,
+                                                                       .Trace = trace});
         report = bot.Run();
     }
     if (!reportFile.empty())

@@ -1,5 +1,8 @@
 """Human-readable summary of the generated content: sizes and the hero's power against the monsters."""
+import random
+
 from cvcontent import balance as B
+from cvcontent import fight as F
 from cvcontent.lore import DUNGEONS, MONSTERS
 from cvcontent.numbers import big, parse
 
@@ -38,7 +41,65 @@ def render(ctx):
         out.append(f"  {d['level']} (hero {level:2d})  {big(atk):>6s}/{big(df):>6s}/{big(hp):>6s}      "
                    f"{big(m_atk):>6s}/{big(m_def):>6s}/{big(m_hp):>6s}      {m_hp / hit:5.1f}         "
                    f"{hp / taken:5.1f}                         {parse(boss['hp']) / b_hit:5.1f} cards")
+    out.append("")
+    out += fights(ctx)
     return "\n".join(out)
+
+
+# The battle cards the bot's hero has picked up by the middle of a level: the first level's hero has found a
+# couple of attacks, later heroes a fuller deck.
+FOUND_CARDS = {1: [2, 4], 2: [2, 4, 5, 6, 8]}
+
+
+def hero_with_gear(ctx, dungeon, level):
+    """A hero of `level` with what a player has by then: nothing on the first level (its shops and drops
+    bring potions and spells, the boss the first weapon), later a common weapon and two armour pieces of the
+    highest equipment level at or below his (equipment exists only at some levels)."""
+    tier = B.tier_at_or_below(level)
+    u = B.scale(tier) if dungeon > 1 else 0.0
+    levels = {r["level"]: r for r in ctx.rows("PlayerProfileLevel")}
+    return F.Hero(level, weapon_atk=B.WEAPON_ATK * u, armour_def=2 * B.ARMOR_DEF * u, armour_hp=2 * B.ARMOR_HP * u,
+                  levels=levels)
+
+
+def fight_figures(ctx, d, ultimate, runs=200):
+    """The figures of a dungeon level's fights played by the game's rules (see cvcontent/fight.py)."""
+    rules = F.Rules(ctx)
+    lo, hi = d["hero"]
+    chains = [ctx.notes["monster_chains"][s] for s in d["monsters"]]
+    deck_ids = F.STARTING_DECK + FOUND_CARDS.get(d["level"], FOUND_CARDS[2])
+    rows = []
+    # The hero grows through the level's span as he goes and meets its boss a level short of its top.
+    for level in range(lo, hi):
+        hero = hero_with_gear(ctx, d["level"], level)
+        # The rooms' creatures grow with the depth a little faster than the hero: he meets them a level up.
+        monsters = [r for r in ctx.rows("Cards_Monsters") if r["level"] == level + 1 and r["chain_id"] in chains]
+        deck = rules.deck(deck_ids, B.tier_at_or_below(level))
+        rows.append(F.series(rules, hero, deck, monsters, runs, seed=level, ultimate=ultimate))
+    boss = next(b for b in ctx.rows("Cards_Boss") if b["chain_id"] == ctx.notes["boss_chains"][d["boss"]])
+    hero = hero_with_gear(ctx, d["level"], hi - 1)
+    deck = rules.deck(deck_ids, B.tier_at_or_below(hi - 1))
+    boss_fights = [F.Fight(rules, hero, deck, boss, random.Random(i), hero.max_mp, hero.max_ep, hero.max_hp,
+                           ultimate=0.0 if ultimate else None, boss=True).run() for i in range(runs)]
+    turns = sum(f.turns for f in boss_fights)
+    mean = {k: sum(r[k] for r in rows) / len(rows) for k in rows[0]}
+    return mean, {"turns": turns / runs, "cards_per_turn": sum(f.cards for f in boss_fights) / max(turns, 1),
+                  "lost": sum(0 if f.won else 1 for f in boss_fights) / runs}
+
+
+def fights(ctx):
+    out = ["Fights by the game's rules (per-turn refill, card costs, the bot's greedy choice of cards), a hero of",
+           "each level the dungeon spans with the starting deck plus found cards and the gear he has then, no",
+           "potion; the boss against the hero a level short of the top, from full health; with and without the ultimate:"]
+    for ultimate in (True, False):
+        out.append(f"  {'with' if ultimate else 'without'} the ultimate")
+        out.append("  level  cards/turn  turns/fight  health/fight  fights lost   boss turns  boss cards/turn  boss lost")
+        for d in DUNGEONS:
+            f, b = fight_figures(ctx, d, ultimate)
+            out.append(f"  {d['level']:5d}  {f['cards_per_turn']:10.1f}  {f['turns']:11.1f}  {100 * f['health']:11.0f}%"
+                       f"  {100 * f['lost']:10.0f}%  {b['turns']:11.1f}  {b['cards_per_turn']:15.1f}"
+                       f"  {100 * b['lost']:8.0f}%")
+    return out
 
 
 def keys_listing(ctx):

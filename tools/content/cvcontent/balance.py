@@ -31,13 +31,16 @@ WEAPON_PRICE = 25.0
 ARMOR_PRICE = 18.0
 
 # Monsters at their level: a fully geared hero of the same level deals about 14 per attack card
-# and takes about 9 per monster attack, so a fight lasts three or four turns.
-MONSTER_HP = 90.0
-MONSTER_ATK = 17.0
+# and takes about 9 per monster attack. With the per-turn refill (player.py's General values) and the
+# battle cards' costs (memory.py) a turn pays for three to five cards, so an ordinary fight lasts two or
+# three turns; a boss lasts five to eight and, fought without potions or the ultimate, wins about half
+# the time. `generate.py --report` plays the fights by these rules.
+MONSTER_HP = 62.0
+MONSTER_ATK = 15.0
 MONSTER_DEF = 2.5
-BOSS_HP_FACTOR = 3.5
-BOSS_ATK_FACTOR = 1.3
-BOSS_DEF_FACTOR = 1.5
+BOSS_HP_FACTOR = 1.25
+BOSS_ATK_FACTOR = 1.6
+BOSS_DEF_FACTOR = 1.0
 
 # Loot at the source's level.
 GOLD_PER_MONSTER = (6.0, 10.0)
