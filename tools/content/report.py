@@ -79,8 +79,15 @@ def fight_figures(ctx, d, ultimate, runs=200):
     boss = next(b for b in ctx.rows("Cards_Boss") if b["chain_id"] == ctx.notes["boss_chains"][d["boss"]])
     hero = hero_with_gear(ctx, d["level"], hi - 1)
     deck = rules.deck(deck_ids, B.tier_at_or_below(hi - 1))
-    boss_fights = [F.Fight(rules, hero, deck, boss, random.Random(i), hero.max_mp, hero.max_ep, hero.max_hp,
-                           ultimate=0.0 if ultimate else None, boss=True).run() for i in range(runs)]
+    monsters = [r for r in ctx.rows("Cards_Monsters") if r["level"] == hi and r["chain_id"] in chains]
+    boss_fights = []
+    for i in range(runs):
+        # The hero walks in as the rooms before leave him: an ordinary fight since his last level-up.
+        rng = random.Random(i)
+        before = F.Fight(rules, hero, deck, rng.choice(monsters), rng, hero.max_mp, hero.max_ep, hero.max_hp,
+                         ultimate=0.0 if ultimate else None).run()
+        boss_fights.append(F.Fight(rules, hero, deck, boss, rng, before.mp, before.ep, max(before.hp, 1.0),
+                                   ultimate=before.ultimate, boss=True).run())
     turns = sum(f.turns for f in boss_fights)
     mean = {k: sum(r[k] for r in rows) / len(rows) for k in rows[0]}
     return mean, {"turns": turns / runs, "cards_per_turn": sum(f.cards for f in boss_fights) / max(turns, 1),
@@ -90,7 +97,8 @@ def fight_figures(ctx, d, ultimate, runs=200):
 def fights(ctx):
     out = ["Fights by the game's rules (per-turn refill, card costs, the bot's greedy choice of cards), a hero of",
            "each level the dungeon spans with the starting deck plus found cards and the gear he has then, no",
-           "potion; the boss against the hero a level short of the top, from full health; with and without the ultimate:"]
+           "potion; the boss against the hero a level short of the top, one fight after his last level-up; with",
+           "and without the ultimate:"]
     for ultimate in (True, False):
         out.append(f"  {'with' if ultimate else 'without'} the ultimate")
         out.append("  level  cards/turn  turns/fight  health/fight  fights lost   boss turns  boss cards/turn  boss lost")

@@ -41,6 +41,9 @@ MONSTER_DEF = 2.5
 BOSS_HP_FACTOR = 1.25
 BOSS_ATK_FACTOR = 1.6
 BOSS_DEF_FACTOR = 1.0
+# Bosses after the first meet a hero with a weapon and armour: they hit harder and last longer.
+GEARED_BOSS_HP = 1.7
+GEARED_BOSS_ATK = 1.3
 
 # Loot at the source's level.
 GOLD_PER_MONSTER = (6.0, 10.0)

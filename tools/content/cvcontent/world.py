@@ -319,12 +319,16 @@ def build_bosses(ctx, writer):
             d = DUNGEONS[index - 1]
             level = d["hero"][1] + 1
             last = 1.2 if slug == "ember_warden" else 1.0
-            stats = monster_stats(level, B.BOSS_HP_FACTOR * last, B.BOSS_ATK_FACTOR * last, B.BOSS_DEF_FACTOR * last)
+            # From the second level on the hero comes equipped (the first boss drops his first weapon).
+            geared = (B.GEARED_BOSS_HP, B.GEARED_BOSS_ATK) if d["level"] > 1 else (1.0, 1.0)
+            stats = monster_stats(level, B.BOSS_HP_FACTOR * last * geared[0], B.BOSS_ATK_FACTOR * last * geared[1],
+                                  B.BOSS_DEF_FACTOR * last)
             u = B.scale(level)
             trade = {"card_type": E.CardType.Junk,
                      "card_id": junk_id(ctx, ctx.notes["junk_chains"][d["junk"]], B.tier_at_or_below(mid_level(d)))}
             groups = build_boss_dialogues(writer, index, slug, trade)
-            atk, hp, df = (B.MONSTER_ATK * B.BOSS_ATK_FACTOR * last * u, B.MONSTER_HP * B.BOSS_HP_FACTOR * last * u,
+            atk, hp, df = (B.MONSTER_ATK * B.BOSS_ATK_FACTOR * last * geared[1] * u,
+                           B.MONSTER_HP * B.BOSS_HP_FACTOR * last * geared[0] * u,
                            B.MONSTER_DEF * B.BOSS_DEF_FACTOR * last * u)
             row.update({"level": level, **stats, "escape_chance": 10,
                         "abilities": [{"debuff_type": E.DebuffType.Bleeding, "debuff_value": big(0.4 * B.MONSTER_ATK * u),
