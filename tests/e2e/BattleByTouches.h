@@ -29,18 +29,18 @@
 namespace TestSupport
 {
 
-// A seasoned hero (level 25, a deck of six strikes, junk cards in the backpack if asked) stored in that
-// room of level 1 with those rooms passed.
+// A seasoned hero (level 25 unless asked, a deck of six strikes, junk cards in the backpack if asked) stored
+// in that room of level 1 with those rooms passed.
 inline void StoreSeasonedHero(const std::filesystem::path& folder, int roomId, const char* passed,
-                              int junkCards = 0)
+                              int junkCards = 0, int level = 25)
 {
     using namespace Cindervault;
     StoreHeroInRoom(
         folder, 1, roomId, passed,
-        [junkCards](Harness& first)
+        [junkCards, level](Harness& first)
         {
             Engine::Container& container = first.App().GetContainer();
-            container.Resolve<GameLogic::Player::PlayerProfile>().GetProfileSaveData()->PlayerLevel = 25;
+            container.Resolve<GameLogic::Player::PlayerProfile>().GetProfileSaveData()->PlayerLevel = level;
             auto& cards = container.Resolve<GameLogic::Player::PlayerCards>();
             cards.DeckCardsId() = {1, 1, 1, 1, 1, 1};
             for (int i = 0; i < junkCards; ++i)

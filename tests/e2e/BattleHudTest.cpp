@@ -102,10 +102,10 @@ protected:
     }
 
     // A monster of the first chain on the table, the way a room lays it, with the loot table it leaves.
-    CardMonster* PutMonsterOnTheTable(int dropId = -1)
+    CardMonster* PutMonsterOnTheTable(int dropId = -1, int level = 1)
     {
         auto& table = Game.App().GetContainer().Resolve<DropZoneTableController>();
-        EXPECT_TRUE(Await(Game, table.PrepareCardToSpawn(GlobalEnums::RoomCardType::RandomMonster, 1, 1,
+        EXPECT_TRUE(Await(Game, table.PrepareCardToSpawn(GlobalEnums::RoomCardType::RandomMonster, 1, level,
                                                          "card_back_threshold", dropId)));
         auto* monster = dynamic_cast<CardMonster*>(table.CurrentCard());
         if (!monster)
@@ -185,7 +185,7 @@ TEST_F(BattleHudTest, ATurnIsPlayedFromTheBattleCardsPanel)
     Game.AdvanceSeconds(2);
     EXPECT_EQ(parts.DiscardPileText->GetText(), "1") << "the card was played";
     EXPECT_DOUBLE_EQ(number(vitals.GetAttributeCurMax(GlobalEnums::PlayerAttributeType::Energy).first),
-                     energy - 2);
+                     energy - 4);
     // One strike in twenty misses (this seed's first does), and the hero is told.
     const auto* toasts = container.Resolve<UI::OverlayManager>().GetFloatingMessageController();
     const bool missed = toasts->PreviousMessage() == Texts().GetText("floating_message_card_apply_failed");
@@ -296,7 +296,8 @@ TEST_F(BattleHudTest, AFightToTheMonstersDeath)
     auto deathToken = Bus->SubscribeScoped<GameEvents::MonsterDeathSignal>([&] { ++deaths; });
     auto turnToken = Bus->SubscribeScoped<GameEvents::MonsterTurnEndedSignal>([&] { ++monsterTurns; });
 
-    CardMonster* monster = PutMonsterOnTheTable(1);
+    // A monster a few levels up lasts the turns it takes to strike back.
+    CardMonster* monster = PutMonsterOnTheTable(1, 4);
     ASSERT_NE(monster, nullptr);
     UI::BattleCardsPanel* panel = ShowBattlePanels();
     ASSERT_NE(panel, nullptr);

@@ -55,6 +55,9 @@ using GlobalEnums::PlayerAttributeType;
 namespace
 {
 
+// Seasoned enough to outlast the first boss, not so strong that one strike fells it.
+constexpr int BossFighterLevel = 15;
+
 UI::DialogueWindow* ShownDialogue(UI::UIManager& ui)
 {
     auto* dialogue = ui.GetWindow<UI::DialogueWindow>();
@@ -86,9 +89,9 @@ int SlotCards(UI::BattleCardsPanel& panel)
 TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike)
 {
     TempDir folder;
-    // A hero of level 25 with a deck of strikes, halfway through level 1: every room but the cave left of
+    // A hero of level 15 with a deck of strikes, halfway through level 1: every room but the cave left of
     // the entrance, the chest above it and the campfire behind, standing in the room before the boss's.
-    StoreSeasonedHero(folder.Path(), 10, "0,2,5,7,9,6,8,10");
+    StoreSeasonedHero(folder.Path(), 10, "0,2,5,7,9,6,8,10", 0, BossFighterLevel);
     Engine::LogCapture log;
     Harness game(
         Game(),
@@ -98,7 +101,7 @@ TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike
     auto& ui = container.Resolve<UI::UIManager>();
     auto& table = container.Resolve<DropZoneTableController>();
     auto& attributes = container.Resolve<Player::PlayerAttributeManager>();
-    ASSERT_EQ(container.Resolve<Player::PlayerProfile>().Level(), 25);
+    ASSERT_EQ(container.Resolve<Player::PlayerProfile>().Level(), BossFighterLevel);
     for (PlayerAttributeType type :
          {PlayerAttributeType::Health, PlayerAttributeType::Mana, PlayerAttributeType::Energy})
         attributes.ChangeAttribute(type, 100.0f);
@@ -152,7 +155,7 @@ TEST(BossRoomTest, TheBossWarnsIsMetPicksUpTheBranchChosenAndTakesTheFirstStrike
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << log.Messages(Engine::LogLevel::Error).front();
 }
 
-// A hero of level 25 with a deck of strikes, every room of level 1 passed but the boss's, standing before
+// A hero of level 15 with a deck of strikes, every room of level 1 passed but the boss's, standing before
 // it: the boss turns up and speaks; its replies are returned once they show. Without drawing: the meeting
 // must come within the same game time as when every frame is drawn. The monster deaths heard from then on
 // and the congratulations shown are counted.
@@ -170,7 +173,7 @@ struct BossMeeting
 
     void Meet(int junkCards)
     {
-        StoreSeasonedHero(Folder.Path(), 10, "0,1,2,3,4,5,6,7,8,9,10", junkCards);
+        StoreSeasonedHero(Folder.Path(), 10, "0,1,2,3,4,5,6,7,8,9,10", junkCards, BossFighterLevel);
         Game = std::make_unique<Harness>(
             TestSupport::Game(),
             Harness::Settings{.Seed = 3, .Renderer = Engine::RendererKind::Null, .DataDir = Folder.Path()});

@@ -123,7 +123,7 @@ TEST(MonsterBattleTest, AShippedMonsterAnnouncesAttacksDiesAndLetsTheNextOneBeFl
     const Engine::Vec2 hitPosition = monster->Transform().WorldPosition();
     for (int blow = 0; blow < 40 && monster->IsAlive(); ++blow)
     {
-        monster->ApplyHpChange("30", EffectType::HitSword, hitPosition, 0.1f);
+        monster->ApplyHpChange("20", EffectType::HitSword, hitPosition, 0.1f);
         game.AdvanceSeconds(0.3);
     }
     EXPECT_FALSE(monster->IsAlive());
