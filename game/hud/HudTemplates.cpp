@@ -589,7 +589,9 @@ Utils::ObjectTemplate HudTemplates::BattleCardsPanel(Engine::AssetCatalog* catal
         {
             Engine::GameObject& shade = object.CreateChild("Locked");
             shade.Transform().Stretch();
-            AddImage(shade, catalog, "ui_white", {0.05f, 0.04f, 0.04f, 0.55f});
+            // A dark veil over the button: the white picture is only its shape, the colour is the tint.
+            AddImage(shade, catalog, "ui_white", Engine::Color::White())
+                .SetColor({0.05f, 0.04f, 0.04f, 0.55f});
             shade.SetActive(false);
             return shade;
         };

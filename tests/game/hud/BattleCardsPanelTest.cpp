@@ -4,6 +4,9 @@
 #include "game/foundation/signals/BattleSignals.h"
 #include "game/hud/BattleCardsPanel.h"
 #include "game/hud/TopPlayerPanel.h"
+#include "game/ui/LockedButton.h"
+
+#include "engine/ui/Image.h"
 
 #include <cstdlib>
 #include <memory>
@@ -96,6 +99,26 @@ TEST_F(BattleCardsPanelTest, ThePouchHidesThePanelAndItsReturnKeepsTheTurn)
     EXPECT_FLOAT_EQ(Hud->Vitals().GetAttributeProgress(Cindervault::GlobalEnums::PlayerAttributeType::Mana),
                     mana);
     EXPECT_FALSE(Panel->IsPouchPanelShown());
+}
+
+// A locked button is veiled, not blanked: the first battle locks the pouch, and its veil once drew as an
+// opaque white square over the bag.
+TEST_F(BattleCardsPanelTest, ALockedButtonIsVeiledInDarkAndStillShowsThrough)
+{
+    for (UI::LockedButton* button :
+         {Panel->GetParts().PouchButton.Get(), Panel->GetParts().EndTurnButton.Get()})
+    {
+        ASSERT_NE(button, nullptr);
+        button->SetFixedState(true);
+        const Engine::GameObject* veil = button->Object().Find("Locked");
+        ASSERT_NE(veil, nullptr);
+        EXPECT_TRUE(veil->ActiveSelf());
+        const auto* image = veil->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        const Engine::Color color = image->GetColor();
+        EXPECT_LT(color.A, 1.0f) << "the button shows through";
+        EXPECT_LT(color.R + color.G + color.B, 0.5f) << "dark, never white";
+    }
 }
 
 TEST_F(BattleCardsPanelTest, AMonsterDyingBehindThePouchClosesItAndThePanelStaysAway)
