@@ -97,7 +97,7 @@ void BossLongTutorial::Configure()
 
 GameLogic::CardBoss* BossLongTutorial::Boss() const
 {
-    auto* table = dynamic_cast<GameLogic::DropZoneTableController*>(_kit.Zone(DropZoneType::Table));
+    auto* table = _kit.Table();
     return table ? dynamic_cast<GameLogic::CardBoss*>(table->CurrentCard()) : nullptr;
 }
 

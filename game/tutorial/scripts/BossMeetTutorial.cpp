@@ -24,16 +24,6 @@ using GlobalEnums::DropZoneType;
 using GlobalEnums::PanelType;
 using GlobalEnums::WindowType;
 
-namespace
-{
-
-GameLogic::DropZoneTableController* TableOf(const TutorialScriptKit& kit)
-{
-    return dynamic_cast<GameLogic::DropZoneTableController*>(kit.Zone(DropZoneType::Table));
-}
-
-} // namespace
-
 void BossMeetTutorial::Inject(Engine::Container& container)
 {
     _kit.Inject(container, Name);
@@ -67,7 +57,7 @@ TutorialSteps BossMeetTutorial::GetSteps()
     steps << kit.Start(
         [&kit]
         {
-            if (auto* table = TableOf(kit))
+            if (auto* table = kit.Table())
                 table->AddForceSpawnLock(true);
             kit.TopUpManaAndEnergy();
             if (auto* ui = kit.Ui())
@@ -80,7 +70,7 @@ TutorialSteps BossMeetTutorial::GetSteps()
     steps << kit.Action(
         [&kit]
         {
-            if (auto* table = TableOf(kit))
+            if (auto* table = kit.Table())
             {
                 table->AddForceSpawnLock(false);
                 Engine::Forget(table->SpawnCard());
@@ -92,7 +82,7 @@ TutorialSteps BossMeetTutorial::GetSteps()
     steps << kit.Action(
         [this, &kit]
         {
-            if (auto* table = TableOf(kit))
+            if (auto* table = kit.Table())
                 if (auto* boss = dynamic_cast<GameLogic::CardBoss*>(table->CurrentCard()))
                     if (auto* nextTurn = boss->NextTurnController())
                         nextTurn->SetNextTurnTypeOverride(GameLogic::MonsterNextTurnType::Attack);

@@ -23,16 +23,6 @@ namespace Cindervault::Tutorial
 using GlobalEnums::DropZoneType;
 using GlobalEnums::PanelType;
 
-namespace
-{
-
-GameLogic::DropZoneTableController* TableOf(const TutorialScriptKit& kit)
-{
-    return dynamic_cast<GameLogic::DropZoneTableController*>(kit.Zone(DropZoneType::Table));
-}
-
-} // namespace
-
 void BossStrikeDown::Inject(Engine::Container& container)
 {
     _heroReset.Inject(container);
@@ -43,7 +33,7 @@ void BossStrikeDown::Inject(Engine::Container& container)
 void BossStrikeDown::Strike(const TutorialScriptKit& kit, bool withAttackAnimation) const
 {
     if (withAttackAnimation)
-        if (auto* table = TableOf(kit))
+        if (auto* table = kit.Table())
             if (auto* boss = dynamic_cast<GameLogic::CardMonster*>(table->CurrentCard()))
                 if (auto* animation = boss->MonsterAnimation())
                     Engine::Forget(animation->PlayAttackAnimation(StrikeDamage, StrikeDefence));
@@ -58,7 +48,7 @@ void BossStrikeDown::Strike(const TutorialScriptKit& kit, bool withAttackAnimati
 
 void BossStrikeDown::Exit(const TutorialScriptKit& kit, TutorialType played) const
 {
-    auto* table = TableOf(kit);
+    auto* table = kit.Table();
     if (kit.Bus())
         kit.Bus()->Fire(GameEvents::MonsterDeathSignal(
             table ? dynamic_cast<GameLogic::CardMonster*>(table->CurrentCard()) : nullptr));

@@ -170,15 +170,13 @@ TutorialSteps FirstBattleTutorial::GetSteps()
         const auto cards = zone ? zone->GetZoneCards() : std::vector<GameLogic::Cards::CardBase*>{};
         return cards.empty() ? nullptr : cards.front();
     };
-    auto table = [&kit]()
-    { return dynamic_cast<GameLogic::DropZoneTableController*>(kit.Zone(DropZoneType::Table)); };
     auto tableFinger = [&kit, finger, this]() { return kit.Finger(_tableTarget.Get(), finger, Tag::Table); };
 
     TutorialScriptKit::StepList steps;
     // Part one, the equipment.
     // 1
     steps << kit.Start(
-        [&kit, blocker, table]
+        [&kit, blocker]
         {
             // Brought up here, so it catches touches until the dialogue is up.
             if (blocker)
@@ -186,7 +184,7 @@ TutorialSteps FirstBattleTutorial::GetSteps()
                 blocker->Object().SetActive(true);
                 blocker->ChangeBlockerState(true);
             }
-            if (auto* zone = table())
+            if (auto* zone = kit.Table())
                 zone->AddForceSpawnLock(true);
             if (kit.Ui())
                 kit.Ui()->GetUIFilter().AddPanelFilter(PanelType::BattleCardsPanel);
@@ -335,9 +333,9 @@ TutorialSteps FirstBattleTutorial::GetSteps()
     // Part two, the fight.
     // 30
     steps << kit.Action(
-        [&kit, table]
+        [&kit]
         {
-            if (auto* zone = table())
+            if (auto* zone = kit.Table())
             {
                 zone->AddForceSpawnLock(false);
                 Engine::Forget(zone->SpawnCard());
@@ -379,9 +377,9 @@ TutorialSteps FirstBattleTutorial::GetSteps()
     steps << tapThrough(Tag::MemoryInfoWindowCloseButton);
     // 38
     steps << kit.Action(
-        [this, &kit, pointer, table, firstBattleCard]
+        [this, &kit, pointer, firstBattleCard]
         {
-            if (auto* zone = table())
+            if (auto* zone = kit.Table())
                 if (auto* monster = dynamic_cast<GameLogic::CardMonster*>(zone->CurrentCard()))
                     monster->SetCardsIdToChoose({200007, 200008, 200009});
             if (const auto* zone = kit.Zone(DropZoneType::BattleCards))

@@ -145,8 +145,7 @@ TutorialSteps SecondBattleTutorial::GetSteps()
     steps << kit.Action(
         [&kit, blocker]
         {
-            if (auto* table =
-                    dynamic_cast<GameLogic::DropZoneTableController*>(kit.Zone(DropZoneType::Table)))
+            if (auto* table = kit.Table())
                 if (auto* monster = dynamic_cast<GameLogic::CardMonster*>(table->CurrentCard()))
                     monster->SetCardsIdToChoose({200007, 200008, 200009});
             if (blocker)

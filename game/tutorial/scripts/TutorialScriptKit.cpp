@@ -11,6 +11,7 @@
 #include "game/battle/zones/DragAndDropManager.h"
 #include "game/battle/zones/DraggableCardController.h"
 #include "game/battle/zones/DropZoneController.h"
+#include "game/battle/zones/DropZoneTableController.h"
 #include "game/data/LocalizationConfigStorage.h"
 #include "game/foundation/modules/AnalyticsModule.h"
 #include "game/foundation/signals/CardSignals.h"
@@ -367,6 +368,11 @@ void TutorialScriptKit::ClickFirstButtonIn(TutorialTarget* target)
 GameLogic::DropZoneController* TutorialScriptKit::Zone(DropZoneType zone) const
 {
     return _dragAndDrop ? _dragAndDrop->GetDropZoneController(zone) : nullptr;
+}
+
+GameLogic::DropZoneTableController* TutorialScriptKit::Table() const
+{
+    return dynamic_cast<GameLogic::DropZoneTableController*>(Zone(DropZoneType::Table));
 }
 
 GameLogic::Cards::CardBase* TutorialScriptKit::FindCard(DropZoneType zone, GlobalEnums::CardType type,

@@ -25,6 +25,7 @@ namespace Cindervault::GameLogic
 {
 class DragAndDropManager;
 class DropZoneController;
+class DropZoneTableController;
 namespace Cards
 {
 class CardBase;
@@ -195,6 +196,8 @@ public:
 
     // A zone by type; null when the scene has none.
     GameLogic::DropZoneController* Zone(GlobalEnums::DropZoneType zone) const;
+    // The room's table, where its monster or boss lies; null when the scene has none.
+    GameLogic::DropZoneTableController* Table() const;
     // The first card of the type (and the id, unless -1) in the zone. A card the step expects and the zone
     // lacks is an error naming the tutorial, the step and the card.
     GameLogic::Cards::CardBase* FindCard(GlobalEnums::DropZoneType zone, GlobalEnums::CardType type,
