@@ -204,8 +204,8 @@ inline Harness::GameBuild Game(Veteran veteran)
     return Game(false, std::move(veteran));
 }
 
-// A flow of the game run to its end over frames (five seconds of game time at most), and its result.
-template <typename T> T Await(Harness& game, Engine::Task<T> task)
+// A flow of the game run to its end, waited for by `wait` (given the done flag), and its result.
+template <typename T, typename Wait> T AwaitWith(Engine::Task<T> task, Wait wait)
 {
     bool done = false;
     T result{};
@@ -215,8 +215,22 @@ template <typename T> T Await(Harness& game, Engine::Task<T> task)
             out = co_await std::move(t);
             flag = true;
         }(std::move(task), result, done));
-    EXPECT_TRUE(game.WaitUntil([&] { return done; }, 5));
+    EXPECT_TRUE(wait(done));
     return result;
+}
+
+// A flow of the game run to its end over frames (five seconds of game time at most), and its result.
+template <typename T> T Await(Harness& game, Engine::Task<T> task)
+{
+    return AwaitWith(std::move(task),
+                     [&game](const bool& done) { return game.WaitUntil([&] { return done; }, 5); });
+}
+
+// The same for a flow that waits on the worker (a file read): five seconds of wall time at most.
+template <typename T> T AwaitReal(Harness& game, Engine::Task<T> task)
+{
+    return AwaitWith(std::move(task), [&game](const bool& done)
+                     { return game.WaitUntilReal([&] { return done; }, std::chrono::seconds(5)); });
 }
 
 inline void AwaitVoid(Harness& game, Engine::Task<void> task)

@@ -95,7 +95,7 @@ struct Hero
 {
     // Level 1's room the hero stands in: where the onboarding leaves him unless another is stored.
     int Room = 0;
-    std::string Health;
+    std::string Health = {};
     bool KissOfDeath = false;
     // The starting armour put on by a first game over the folder.
     bool EmptyBackpack = false;
@@ -218,24 +218,11 @@ protected:
     // What the files on disk hold now (the worker's writes take real time).
     std::optional<SaveLoadLogic::ProfileSaveData> StoredProfile()
     {
-        return AwaitReal(Ioc().Resolve<SaveLoadLogic::SaveLoadManager>().LoadPlayer());
+        return AwaitReal(*Game, Ioc().Resolve<SaveLoadLogic::SaveLoadManager>().LoadPlayer());
     }
     std::optional<SaveLoadLogic::PlayerCardsSaveData> StoredCards()
     {
-        return AwaitReal(Ioc().Resolve<SaveLoadLogic::SaveLoadManager>().LoadPlayerCards());
-    }
-    template <typename T> T AwaitReal(Engine::Task<T> task)
-    {
-        bool done = false;
-        T result{};
-        Engine::Forget(
-            [](Engine::Task<T> t, T& out, bool& flag) -> Engine::Task<void>
-            {
-                out = co_await std::move(t);
-                flag = true;
-            }(std::move(task), result, done));
-        EXPECT_TRUE(Game->WaitUntilReal([&] { return done; }, std::chrono::seconds(5)));
-        return result;
+        return AwaitReal(*Game, Ioc().Resolve<SaveLoadLogic::SaveLoadManager>().LoadPlayerCards());
     }
     bool VitalsFull()
     {
