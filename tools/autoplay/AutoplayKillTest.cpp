@@ -73,14 +73,20 @@ pid_t Start(const fs::path& folder, std::uint64_t seed, int rooms, const std::st
     return failed ? -1 : pid;
 }
 
+// A new folder readied as a hero past the tutorials at level 1's entrance, for the command to play over.
+bool PrepareHeroAtLevelOne(const fs::path& folder, std::uint64_t seed)
+{
+    Autoplay::AutoplaySession::Settings settings;
+    settings.Seed = seed;
+    settings.AssetsDir = TestSupport::SourceDir() / "assets";
+    settings.DataDir = folder;
+    return Autoplay::PrepareHeroAtLevel(settings, 1);
+}
+
 TEST(AutoplayKillTest, KilledTwentyTimesTheSavesStayReadableNeverGoBackAndTheRunFinishes)
 {
     TestSupport::TempDir folder;
-    Autoplay::AutoplaySession::Settings settings;
-    settings.Seed = 5;
-    settings.AssetsDir = TestSupport::SourceDir() / "assets";
-    settings.DataDir = folder.Path();
-    ASSERT_TRUE(Autoplay::PrepareHeroAtLevel(settings, 1));
+    ASSERT_TRUE(PrepareHeroAtLevelOne(folder.Path(), 5));
     Progress last = ReadProgress(folder.Path());
     ASSERT_TRUE(last.Readable);
 
@@ -116,11 +122,7 @@ TEST(AutoplayKillTest, KilledTwentyTimesTheSavesStayReadableNeverGoBackAndTheRun
 TEST(AutoplayKillTest, StoppedBySigtermItSavesAndExits)
 {
     TestSupport::TempDir folder;
-    Autoplay::AutoplaySession::Settings settings;
-    settings.Seed = 3;
-    settings.AssetsDir = TestSupport::SourceDir() / "assets";
-    settings.DataDir = folder.Path();
-    ASSERT_TRUE(Autoplay::PrepareHeroAtLevel(settings, 1));
+    ASSERT_TRUE(PrepareHeroAtLevelOne(folder.Path(), 3));
     const pid_t pid = Start(folder.Path(), 3, 0, "end");
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::seconds(4));
