@@ -20,7 +20,10 @@ namespace Autoplay
 namespace
 {
 constexpr size_t SlowFramesKept = 5;
-}
+// The bot plays with one finger, as on a phone: a lifted finger leaves nothing behind, where the mouse
+// pointer would stay on the screen and be hit-tested for hovering every frame.
+constexpr int BotFinger = 0;
+} // namespace
 
 using namespace Engine;
 
@@ -94,17 +97,17 @@ GestureInjector AutoplaySession::Fingers()
 
 void AutoplaySession::Tap(Vec2 point)
 {
-    Fingers().Tap(point);
+    Fingers().Tap(point, BotFinger);
 }
 
 void AutoplaySession::Tap(const GameObject& object)
 {
-    Fingers().Tap(object);
+    Tap(CenterOf(object));
 }
 
 void AutoplaySession::Drag(Vec2 from, Vec2 to, int steps)
 {
-    Fingers().Drag(from, to, steps);
+    Fingers().Drag(from, to, steps, BotFinger);
 }
 
 bool AutoplaySession::Screenshot(const std::filesystem::path& file)
