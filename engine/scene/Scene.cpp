@@ -40,35 +40,44 @@ GameObject* Scene::FindObject(std::string_view name) const
     return nullptr;
 }
 
-void Scene::CollectComponents(GameObject& object, std::vector<Ref<Component>>& out)
+void Scene::CollectComponents(GameObject& object, std::vector<Component*>& out)
 {
     if (!object._activeInHierarchy)
         return;
     for (auto& c : object._components)
         if (c->_enabled)
-            out.emplace_back(c.get());
+            out.push_back(c.get());
     for (auto& child : object._children)
         CollectComponents(*child, out);
 }
 
 void Scene::Update(float dt)
 {
-    std::vector<Ref<Component>> components;
+    // Plain pointers, not weak references: taking one of every component each frame was a large part of the
+    // pass. A component destroyed during the pass reads as not active (its lifetime token is gone); its
+    // memory stays until ProcessDestroyed. Should anything be freed during the pass all the same, the pass
+    // ends.
+    std::vector<Component*> components;
+    components.reserve(_lastUpdateCount);
     for (auto& root : _roots)
         CollectComponents(*root, components);
-    for (auto& ref : components)
+    _lastUpdateCount = components.size();
+    const std::uint64_t frees = _frees;
+    for (Component* c : components)
     {
-        Component* c = ref.Get();
-        if (c && !c->_started && c->IsActiveAndEnabled())
+        if (_frees != frees)
+            return;
+        if (!c->_started && c->IsActiveAndEnabled())
         {
             c->_started = true;
             c->Start();
         }
     }
-    for (auto& ref : components)
+    for (Component* c : components)
     {
-        Component* c = ref.Get();
-        if (c && c->_started && c->IsActiveAndEnabled())
+        if (_frees != frees)
+            return;
+        if (c->_started && c->IsActiveAndEnabled())
             c->Update(dt);
     }
 }
@@ -126,7 +135,10 @@ void Scene::ProcessDestroyed()
             auto& list = c->_gameObject->_components;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
             if (it != list.end())
+            {
+                ++_frees;
                 list.erase(it);
+            }
         }
 
         auto objects = std::move(_pendingObjects);
@@ -140,7 +152,10 @@ void Scene::ProcessDestroyed()
             auto& list = o->SiblingList();
             auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
             if (it != list.end())
+            {
+                ++_frees;
                 list.erase(it);
+            }
         }
     }
 }
@@ -152,6 +167,7 @@ void Scene::Clear()
         Teardown(*_roots[i]);
     _pendingObjects.clear();
     _pendingComponents.clear();
+    ++_frees;
     _roots.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +42,13 @@ private:
     friend class GameObject;
 
     void Teardown(GameObject& object);
-    void CollectComponents(GameObject& object, std::vector<Ref<Component>>& out);
+    void CollectComponents(GameObject& object, std::vector<Component*>& out);
 
     std::vector<std::unique_ptr<GameObject>> _roots;
+    // Bumped whenever objects or components are freed: an update pass holds plain pointers, valid only
+    // while nothing is freed (freeing waits for ProcessDestroyed, which runs after the pass).
+    std::uint64_t _frees = 0;
+    size_t _lastUpdateCount = 0;
     std::vector<Ref<GameObject>> _pendingObjects;
     std::vector<Ref<Component>> _pendingComponents;
 };

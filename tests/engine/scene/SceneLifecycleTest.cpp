@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,19 @@ protected:
 private:
     void Note(const char* hook) { _log.push_back(Object().Name() + "." + hook); }
     std::vector<std::string>& _log;
+};
+
+// Runs game code in its Update: what an earlier component may do to later ones in the same pass.
+class Hook : public Component
+{
+public:
+    explicit Hook(std::function<void()> onUpdate) : _onUpdate(std::move(onUpdate)) {}
+
+protected:
+    void Update(float) override { _onUpdate(); }
+
+private:
+    std::function<void()> _onUpdate;
 };
 
 using Calls = std::vector<std::string>;
@@ -145,6 +160,37 @@ TEST_F(SceneLifecycle, UpdateRunsInHierarchyOrder)
     b.SetAsFirstSibling();
     scene.Update(0);
     EXPECT_EQ(log, (Calls{"b.Start", "a.Start", "a1.Start", "b.Update", "a.Update", "a1.Update"}));
+}
+
+TEST_F(SceneLifecycle, AnUpdateSeesWhatEarlierUpdatesOfThePassDid)
+{
+    GameObject& first = scene.CreateObject("first");
+    GameObject& hidden = scene.CreateObject("hidden");
+    GameObject& destroyed = scene.CreateObject("destroyed");
+    hidden.AddComponent<Recorder>(log);
+    destroyed.AddComponent<Recorder>(log);
+    scene.Update(0);
+    log.clear();
+    first.AddComponent<Hook>(
+        [&]
+        {
+            hidden.SetActive(false);
+            scene.Destroy(destroyed);
+        });
+    scene.Update(0);
+    EXPECT_EQ(log, (Calls{"hidden.OnDisable", "destroyed.Update"}))
+        << "a deactivated object is skipped; a destroyed one works until the end of the frame";
+
+    // Freeing the scene from inside the pass ends the pass: what it had gathered is gone.
+    log.clear();
+    hidden.SetActive(true);
+    GameObject& clearing = scene.CreateObject("clearing");
+    clearing.SetAsFirstSibling();
+    clearing.AddComponent<Hook>([&] { scene.Clear(); });
+    scene.Update(0);
+    scene.Update(0);
+    EXPECT_TRUE(scene.Roots().empty());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hidden.Update"), 0);
 }
 
 TEST_F(SceneLifecycle, ComponentLookupInChildrenHonoursInactive)
