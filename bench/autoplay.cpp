@@ -45,7 +45,8 @@ struct HeroFolder
 };
 
 // Level 1 from its entrance to its exit. Counters: game seconds per wall second of the whole run (the bot's
-// own decisions included), the average frame, the rooms and the game time.
+// own decisions included), the same per second of the main thread's processor time, the average frame, the
+// rooms and the game time.
 void BM_BotPlaysLevelOne(benchmark::State& state)
 {
     for (auto _ : state)
@@ -61,13 +62,18 @@ void BM_BotPlaysLevelOne(benchmark::State& state)
         AutoplaySession session(folder.Settings);
         PlayerBot bot(
             session, PlayerBot::Settings{.Seed = folder.Settings.Seed, .Goal = {BotGoal::Kind::Level, 1, 0}});
+        // Over the same span as the report's wall time: from the bot's start to its end.
+        const double cpuBefore = ThreadCpuSeconds();
         const BotReport report = bot.Run();
+        const double cpuSeconds = ThreadCpuSeconds() - cpuBefore;
         // A run that ends early still gives the speed of what it played; the label says how it ended.
         if (report.Outcome != "goal reached")
             state.SetLabel("the bot did not finish the level: " + report.Outcome);
         state.counters["speed_x"] = report.WallSeconds > 0 ? report.GameSeconds / report.WallSeconds : 0;
         state.counters["frames_speed_x"] =
             report.FramesWallSeconds > 0 ? report.GameSeconds / report.FramesWallSeconds : 0;
+        // The main thread's own processor time: what the speed would be on a machine with a core to spare.
+        state.counters["cpu_speed_x"] = cpuSeconds > 0 ? report.GameSeconds / cpuSeconds : 0;
         state.counters["frame_us"] = report.Frames > 0 ? report.FramesWallSeconds * 1e6 / report.Frames : 0;
         state.counters["game_s"] = report.GameSeconds;
         state.counters["rooms"] = static_cast<double>(report.Rooms.size());
