@@ -82,10 +82,12 @@ void BM_BotPlaysLevelOne(benchmark::State& state)
 BENCHMARK(BM_BotPlaysLevelOne)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One frame of the game during the battles of level 1 as the bot plays them (the bot's decisions between
-// the frames are not timed). Frames outside a battle are played but not counted.
+// the frames are not timed). Frames outside a battle are played but not counted. draw_list 0 is the frame as
+// the bot plays it, 1 with the list of what to draw built as a renderer would need it.
 void BM_BattleFrame(benchmark::State& state)
 {
     HeroFolder folder(3);
+    folder.Settings.BuildsDrawList = state.range(0) != 0;
     if (!folder.Prepare())
     {
         state.SkipWithError("the game did not start");
@@ -112,13 +114,21 @@ void BM_BattleFrame(benchmark::State& state)
     // The bot's decisions are in this one, not in the timed frames.
     state.counters["cpu_with_bot_us"] = cpu * 1e6 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(3000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)
+    ->ArgName("draw_list")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 // One frame of the game with nothing going on: level 1's entrance shown and settled (the fades and the
-// HUD's entrances done), no input, on the null renderer at the 1/60 s step.
+// HUD's entrances done), no input, on the null renderer at the 1/60 s step; draw_list as above.
 void BM_QuietRoomFrame(benchmark::State& state)
 {
     HeroFolder folder(1);
+    folder.Settings.BuildsDrawList = state.range(0) != 0;
     if (!folder.Prepare())
     {
         state.SkipWithError("the game did not start");
@@ -142,6 +152,12 @@ void BM_QuietRoomFrame(benchmark::State& state)
     }
     state.counters["cpu_us"] = cpu * 1e6 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_QuietRoomFrame)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuietRoomFrame)
+    ->ArgName("draw_list")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -38,6 +38,9 @@ struct AppOptions
     std::optional<int> ScreenshotFrame;
     std::filesystem::path AssetsDir = "assets";
     RendererKind Renderer = RendererKind::Automatic;
+    // Off, a frame lays the screens out but lists nothing to draw: for a headless run whose frames nobody
+    // looks at (the player bot's), where building that list is half of a frame.
+    bool BuildsDrawList = true;
     // Names the window, the help text and the per-user data folder.
     std::string Name = "Game";
     std::string Organisation = "Game";

@@ -288,8 +288,9 @@ void Application::DrawFrame()
     const std::vector<Canvas*> canvases = Canvas::RootCanvases(_scene);
     for (Canvas* canvas : canvases)
         canvas->UpdateLayout();
-    for (Canvas* canvas : canvases)
-        canvas->BuildDrawList(_drawList);
+    if (_options.BuildsDrawList)
+        for (Canvas* canvas : canvases)
+            canvas->BuildDrawList(_drawList);
     TextureRegistry::Main().NoteDrawn(_drawList); // what is on screen stays; the picture budget holds
     _renderer->Render(_drawList, _clearColor);
 }

@@ -35,6 +35,7 @@ AutoplaySession::AutoplaySession(Settings settings)
     options.Seed = settings.Seed;
     options.Language = settings.Language;
     options.Renderer = settings.Draws ? RendererKind::Automatic : RendererKind::Null;
+    options.BuildsDrawList = settings.Draws || settings.BuildsDrawList;
     options.AssetsDir = settings.AssetsDir;
     options.DataDir = settings.DataDir;
     _app = std::make_unique<Application>(std::move(options));

@@ -30,6 +30,9 @@ public:
         std::filesystem::path DataDir;
         // Pixels only when pictures are asked for: drawing is most of a headless frame's cost.
         bool Draws = false;
+        // The frame's list of what to draw, built even with no pixels made of it (what a frame costs with
+        // it).
+        bool BuildsDrawList = false;
     };
 
     explicit AutoplaySession(Settings settings);

@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/ILayoutController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/TestSupport.h"
@@ -70,6 +71,17 @@ public:
 private:
     int _frame;
     int _seen = 0;
+};
+
+// Counts the layout passes that reach it.
+class LayoutCounter : public Component, public ILayoutController
+{
+public:
+    explicit LayoutCounter(int& passes) : _passes(passes) {}
+    void SetLayout(int) override { ++_passes; }
+
+private:
+    int& _passes;
 };
 
 struct Journal : IDisposable
@@ -202,6 +214,25 @@ TEST_F(ApplicationTest, AnObjectDestroyedDuringAFrameIsNotDrawnInIt)
     app.RunFrame();
     EXPECT_TRUE(app.LastDrawList().Commands().empty());
     EXPECT_EQ(app.GetScene().FindObject("box"), nullptr);
+}
+
+TEST_F(ApplicationTest, WithoutADrawListAFrameStillLaysTheScreensOut)
+{
+    AppOptions options = Options();
+    options.BuildsDrawList = false;
+    Application app(std::move(options));
+    int passes = 0;
+    ASSERT_TRUE(app.Start(
+        [&](Application& a)
+        {
+            GameObject& root = a.CreateCanvas("ui").Object();
+            GameObject& box = root.CreateChild("box");
+            box.AddComponent<Image>();
+            box.AddComponent<LayoutCounter>(passes);
+        }));
+    app.RunFrame();
+    EXPECT_TRUE(app.LastDrawList().Commands().empty());
+    EXPECT_EQ(passes, 2) << "one pass along each axis";
 }
 
 TEST_F(ApplicationTest, ShutdownRunsTheHooksThenDisposesServicesOnce)
