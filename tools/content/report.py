@@ -53,13 +53,34 @@ FOUND_CARDS = {1: [2, 4], 2: [2, 4, 5, 6, 8]}
 
 def hero_with_gear(ctx, dungeon, level):
     """A hero of `level` with what a player has by then: nothing on the first level (its shops and drops
-    bring potions and spells, the boss the first weapon), later a common weapon and two armour pieces of the
-    highest equipment level at or below his (equipment exists only at some levels)."""
+    bring potions and spells, the boss the first weapon), later a common two-handed weapon and an armour piece
+    more each level (the bot's heroes: none on entering the second level, five by the sixth) of the highest
+    equipment level at or below his (equipment exists only at some levels), and the altars' gains."""
     tier = B.tier_at_or_below(level)
     u = B.scale(tier) if dungeon > 1 else 0.0
+    pieces = max(dungeon - 1, 0)
     levels = {r["level"]: r for r in ctx.rows("PlayerProfileLevel")}
-    return F.Hero(level, weapon_atk=B.WEAPON_ATK * u, armour_def=2 * B.ARMOR_DEF * u, armour_hp=2 * B.ARMOR_HP * u,
-                  levels=levels)
+    hero = F.Hero(level, weapon_atk=B.WEAPON_ATK * B.TWO_HANDED_FACTOR * u, armour_def=pieces * B.ARMOR_DEF * u,
+                  armour_hp=pieces * B.ARMOR_HP * u, levels=levels)
+    # The altars passed on the way have raised the pools' maxima.
+    hero.max_mp = round(hero.max_mp * B.altar_pool_factor(level))
+    hero.max_ep = round(hero.max_ep * B.altar_pool_factor(level))
+    return hero
+
+
+def with_default_root(boss):
+    """The boss as the fight meets it after the meeting's dialogue ends on its default root (the bot's choice
+    and a hurried player's): the root's impact changes its attack, defence or health before the first turn."""
+    boss = dict(boss)
+    names = {1: "hp", 2: "atk", 3: "def"}
+    for impact in boss.get("impacts_data", []):
+        if impact["root_key"] != boss["default_root_key"] or impact["impact_key"] != "impact_" + boss["default_root_key"]:
+            continue
+        for kind, value in zip(impact.get("stat_type", []), impact.get("stat_value", [])):
+            key = names.get(kind)
+            if key:
+                boss[key] = big(max(parse(boss[key]) + parse(value), 0.0))
+    return boss
 
 
 def fight_figures(ctx, d, ultimate, runs=200):
@@ -74,11 +95,12 @@ def fight_figures(ctx, d, ultimate, runs=200):
         hero = hero_with_gear(ctx, d["level"], level)
         # The rooms' creatures grow with the depth a little faster than the hero: he meets them a level up.
         monsters = [r for r in ctx.rows("Cards_Monsters") if r["level"] == level + 1 and r["chain_id"] in chains]
-        deck = rules.deck(deck_ids, B.tier_at_or_below(level))
+        deck = rules.grown_deck(deck_ids, level)
         rows.append(F.series(rules, hero, deck, monsters, runs, seed=level, ultimate=ultimate))
-    boss = next(b for b in ctx.rows("Cards_Boss") if b["chain_id"] == ctx.notes["boss_chains"][d["boss"]])
+    boss = with_default_root(next(b for b in ctx.rows("Cards_Boss")
+                                  if b["chain_id"] == ctx.notes["boss_chains"][d["boss"]]))
     hero = hero_with_gear(ctx, d["level"], hi - 1)
-    deck = rules.deck(deck_ids, B.tier_at_or_below(hi - 1))
+    deck = rules.grown_deck(deck_ids, hi - 1)
     monsters = [r for r in ctx.rows("Cards_Monsters") if r["level"] == hi and r["chain_id"] in chains]
     boss_fights = []
     for i in range(runs):

@@ -41,6 +41,18 @@ MONSTER_DEF = 2.5
 BOSS_HP_FACTOR = 1.25
 BOSS_ATK_FACTOR = 1.6
 BOSS_DEF_FACTOR = 1.0
+# Past the middle of the game the hero's gear falls behind the curve (equipment only every fifth level, mostly
+# common, the pieces never all worn), so deeper creatures and bosses hit and last a little less than the curve:
+# nothing changes up to LATE_FROM, the drops are whole at LATE_TO.
+LATE_FROM, LATE_TO = 20, 45
+LATE_ATK_DROP = 0.3
+LATE_HP_DROP = 0.3
+
+
+def late_share(level):
+    return min(max((level - LATE_FROM) / (LATE_TO - LATE_FROM), 0.0), 1.0)
+
+
 # Bosses after the first meet a hero with a weapon and armour: they hit harder and last longer.
 GEARED_BOSS_HP = 1.7
 GEARED_BOSS_ATK = 1.3
@@ -76,6 +88,20 @@ def hero_mp(level):
 
 def hero_ep(level):
     return int(HERO_EP + HERO_EP_PER_LEVEL * (level - 1))
+
+
+# What the altars add to the mana and energy pools once the hero has passed them (each altar raises its
+# maximum by 15 % a visit; a random altar is mana or energy two times in three): the mana altar of the second
+# level, the energy altar of the third, the random ones of the fourth and the sixth, each visited once.
+ALTAR_POOL_GAIN = [(12, 0.07), (19, 0.08), (26, 0.05), (43, 0.05)]
+
+
+def altar_pool_factor(level):
+    factor = 1.0
+    for passed_at, gain in ALTAR_POOL_GAIN:
+        if level > passed_at:
+            factor *= 1 + gain
+    return factor
 
 
 # Equipment, spells and junk exist at these levels; drops and shops pick among them.

@@ -54,7 +54,9 @@ def _ability(kind, amount, duration, frequency, chance_pct, level):
 
 def monster_stats(level, hp=1.0, atk=1.0, df=1.0):
     u = B.scale(level)
-    return {"atk": big(B.MONSTER_ATK * atk * u), "hp": big(B.MONSTER_HP * hp * u),
+    late = B.late_share(level)
+    return {"atk": big(B.MONSTER_ATK * atk * u * (1 - B.LATE_ATK_DROP * late)),
+            "hp": big(B.MONSTER_HP * hp * u * (1 - B.LATE_HP_DROP * late)),
             "def": big(B.MONSTER_DEF * df * u)}
 
 

@@ -33,6 +33,9 @@ MONSTER_STAT_TURNS = 2.5
 ULTIMATE_FACTOR = 5.0
 ULTIMATE_FACTOR_BOSS = 1.5
 
+# How far behind the hero's level the cards of a grown deck are, in turn (see Rules.grown_deck).
+LAG = (0, 5, 12)
+
 # The deck a hero leaves the tutorials with (the bot's start past the tutorials uses the same).
 STARTING_DECK = [1, 1, 11, 11, 12, 33, 33, 26]
 
@@ -77,6 +80,12 @@ class Rules:
     def deck(self, chains, band):
         bands = sorted(b for b in self.cards if b <= max(band, 1)) or [min(self.cards)]
         return [self.cards[bands[-1]][c] for c in chains]
+
+    def grown_deck(self, chains, level):
+        """The deck a hero of `level` holds: the card-choice window offers cards of his band and each pick
+        replaces the older card of its chain, so a deck spreads over the bands he has passed (the bot's decks:
+        about a third of the hero's band, a third five levels back, a third older)."""
+        return [self.deck([c], level - LAG[i % len(LAG)])[0] for i, c in enumerate(chains)]
 
 
 def _refill(value, maximum, share):

@@ -4,24 +4,28 @@ Numbers here are factors on the curves of balance.py (1.0 = an ordinary creature
 """
 
 # Dungeon levels of the game proper. `hero` is the hero level range the level is built for; its
-# monsters climb from the first to the second number and its boss stands one level above.
+# monsters climb from the first to the second number and its boss stands one level above. The ranges follow
+# the levels a hero really has there (the bot's runs: he enters at the first number and meets the boss a
+# level or two short of the second): a boss built for a hero four or five levels above the one who comes
+# has a defence and a dizzying blow that leave most battle cards dealing nothing. `boss_hp` is a factor on
+# the boss's health, tuned by the bot's boss fights to last five to eight turns.
 DUNGEONS = [
-    dict(level=1, slug="ossuary", name="The Weeping Ossuary", hero=(1, 6), color="#8a7f6a",
+    dict(level=1, slug="ossuary", name="The Weeping Ossuary", hero=(1, 6), boss_hp=1.0, color="#8a7f6a",
          monsters=["gutter_rat", "bone_husk", "ashen_ghoul", "cave_spider"], boss="gravelord",
          junk="bone_charm", merchant="pedlar", altar="Health"),
-    dict(level=2, slug="mire", name="The Drowned Catacombs", hero=(6, 12), color="#4f6b58",
+    dict(level=2, slug="mire", name="The Drowned Catacombs", hero=(6, 12), boss_hp=1.05, color="#4f6b58",
          monsters=["tomb_crawler", "cinder_imp", "rot_hound", "cave_spider"], boss="mire_queen",
          junk="tarnished_ring", merchant="sister_wax", altar="Mana"),
-    dict(level=3, slug="abbey", name="The Hollow Abbey", hero=(12, 19), color="#6d6486",
+    dict(level=3, slug="abbey", name="The Hollow Abbey", hero=(12, 19), boss_hp=0.9, color="#6d6486",
          monsters=["grave_knight", "blight_swarm", "hollow_monk", "rot_hound"], boss="hollow_abbot",
          junk="tattered_banner", merchant="coalbeard", altar="Energy"),
-    dict(level=4, slug="forge", name="The Sunken Forge", hero=(19, 27), color="#a4532d",
+    dict(level=4, slug="forge", name="The Sunken Forge", hero=(19, 26), boss_hp=1.3, color="#a4532d",
          monsters=["molten_golem", "wailing_shade", "iron_maw", "grave_knight"], boss="forgemaster",
          junk="ember_shard", merchant="pedlar", altar="Random"),
-    dict(level=5, slug="pesthouse", name="The Pesthouse Deeps", hero=(27, 36), color="#7c8a35",
+    dict(level=5, slug="pesthouse", name="The Pesthouse Deeps", hero=(27, 34), boss_hp=1.25, color="#7c8a35",
          monsters=["ember_drake", "plague_bearer", "shard_sentinel", "wailing_shade"], boss="plague_choir",
          junk="cracked_skull", merchant="sister_wax", altar="Health"),
-    dict(level=6, slug="heart", name="The Cinder Heart", hero=(36, 46), color="#c23b22",
+    dict(level=6, slug="heart", name="The Cinder Heart", hero=(35, 43), boss_hp=0.85, color="#c23b22",
          monsters=["abyss_lurker", "ash_wyrmling", "void_sorcerer", "ember_drake"], boss="ember_warden",
          junk="broken_hilt", merchant="coalbeard", altar="Random"),
 ]
@@ -44,13 +48,13 @@ MONSTERS = {
     "cave_spider": dict(title="Cave Spider", span=(2, 14), hp=0.9, atk=1.2, df=0.7, escape=35, icon="long-legged-spider",
                         color="#5b4a6e", abilities=[("DeceptiveIllusion", 15, 2, 1, 25)],
                         desc="Its webs glitter like stars. Its venom blurs the eye."),
-    "tomb_crawler": dict(title="Tomb Crawler", span=(5, 15), hp=1.2, atk=1.0, df=1.0, escape=30, icon="centipede",
+    "tomb_crawler": dict(title="Tomb Crawler", span=(5, 15), hp=1.5, atk=1.0, df=1.0, escape=30, icon="centipede",
                          color="#6e5a3a", abilities=[("GutPunch", 1.0, 2, 1, 20)],
                          desc="A hundred legs, a thousand teeth, no mercy."),
-    "cinder_imp": dict(title="Cinder Imp", span=(6, 15), hp=0.8, atk=1.3, df=0.6, escape=40, icon="imp-laugh",
+    "cinder_imp": dict(title="Cinder Imp", span=(6, 15), hp=1.1, atk=1.3, df=0.6, escape=40, icon="imp-laugh",
                        color="#e0622a", abilities=[("Bleeding", 1.4, 2, 1, 25)],
                        desc="A spark of the old fire, grown spiteful."),
-    "rot_hound": dict(title="Rot Hound", span=(7, 21), hp=1.0, atk=1.15, df=0.9, escape=20, icon="hound",
+    "rot_hound": dict(title="Rot Hound", span=(7, 21), hp=1.2, atk=1.15, df=0.9, escape=20, icon="hound",
                       color="#5d6b3c", abilities=[("Bleeding", 1.2, 3, 1, 20)],
                       desc="It hunts by the smell of open wounds."),
     "grave_knight": dict(title="Grave Knight", span=(11, 29), hp=1.3, atk=1.0, df=1.5, escape=15, icon="cracked-helm",
@@ -80,10 +84,10 @@ MONSTERS = {
     "shard_sentinel": dict(title="Shard Sentinel", span=(28, 39), hp=1.4, atk=1.1, df=1.7, escape=15, icon="crystal-growth",
                            color="#7fc4d8", abilities=[("Dizziness", 1.4, 2, 1, 20)],
                            desc="Crystal grown around a soldier's last order: hold."),
-    "abyss_lurker": dict(title="Abyss Lurker", span=(35, 48), hp=1.3, atk=1.3, df=1.0, escape=20, icon="kraken-tentacle",
+    "abyss_lurker": dict(title="Abyss Lurker", span=(35, 48), hp=1.1, atk=1.2, df=1.0, escape=20, icon="kraken-tentacle",
                          color="#3b3f6b", abilities=[("Unconscious", 1, 1, 1, 12)],
                          desc="Tentacles from below the bottom of the dark."),
-    "ash_wyrmling": dict(title="Ash Wyrmling", span=(36, 48), hp=1.2, atk=1.35, df=1.0, escape=20, icon="dragon-head",
+    "ash_wyrmling": dict(title="Ash Wyrmling", span=(36, 48), hp=1.05, atk=1.25, df=1.0, escape=20, icon="dragon-head",
                          color="#a33a1f", abilities=[("Bleeding", 1.8, 2, 1, 30)],
                          desc="It breathes cinders and laughs like a child."),
     "void_sorcerer": dict(title="Voidbound Sorcerer", span=(37, 50), hp=1.0, atk=1.45, df=0.8, escape=25, icon="warlock-hood",

@@ -120,12 +120,23 @@ SUBTYPE_COLOR = {"Attack": "#c8402c", "Defence": "#4a78c8", "Buff": "#d8a030", "
                  "Restorative": "#40a060"}
 
 
+COST_GROWTH = 1.7
+
+
+def pool_factor(band):
+    """How much larger the mana and energy pools of a hero of the band's level are than a new hero's."""
+    return (B.hero_mp(band) + B.hero_ep(band)) / (B.hero_mp(1) + B.hero_ep(1)) * B.altar_pool_factor(band)
+
+
 def _cost_value(amount, band):
     if callable(amount):
         return amount(band)
-    # Costs creep up slowly so late cards ask for the larger mana and energy pools of late heroes.
-    step = BANDS.index(band) // 5
-    return str(amount + step) if amount > 0 else str(amount - step)
+    # Costs grow with the pools of the band's hero, so a turn pays for as many cards late as early: the
+    # refill at each turn start is a share of what is missing, and a pool twice as large with the same
+    # costs plays twice the cards. They grow faster than the pools: a late deck still holds cheaper cards
+    # of earlier bands, and the restoratives' gains grow with it.
+    cost = max(1, round(abs(amount) * pool_factor(band) ** COST_GROWTH))
+    return str(cost) if amount > 0 else str(-cost)
 
 
 def build_memory(ctx):

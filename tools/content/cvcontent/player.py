@@ -96,8 +96,8 @@ def build_combo(ctx):
 
 # Where each value is read, for the report and for maintainers looking for the rule behind a number.
 GENERAL = [
-    ("battle_start_mp_refill_percent", "50", "battle cards panel, battle start: share of missing mana refilled"),
-    ("battle_start_ep_refill_percent", "50", "battle cards panel, battle start: share of missing energy refilled"),
+    ("battle_start_mp_refill_percent", "60", "battle cards panel, battle start: share of missing mana refilled"),
+    ("battle_start_ep_refill_percent", "60", "battle cards panel, battle start: share of missing energy refilled"),
     ("turn_mp_refill_percent", "25", "attribute manager, each monster turn end"),
     ("turn_ep_refill_percent", "35", "attribute manager, each monster turn end"),
     ("player_backpack_cards_count", "6", "card collections, first start"),

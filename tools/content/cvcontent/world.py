@@ -321,17 +321,17 @@ def build_bosses(ctx, writer):
             last = 1.2 if slug == "ember_warden" else 1.0
             # From the second level on the hero comes equipped (the first boss drops his first weapon).
             geared = (B.GEARED_BOSS_HP, B.GEARED_BOSS_ATK) if d["level"] > 1 else (1.0, 1.0)
-            stats = monster_stats(level, B.BOSS_HP_FACTOR * last * geared[0], B.BOSS_ATK_FACTOR * last * geared[1],
+            stats = monster_stats(level, B.BOSS_HP_FACTOR * last * geared[0] * d["boss_hp"],
+                                  B.BOSS_ATK_FACTOR * last * geared[1],
                                   B.BOSS_DEF_FACTOR * last)
             u = B.scale(level)
             trade = {"card_type": E.CardType.Junk,
                      "card_id": junk_id(ctx, ctx.notes["junk_chains"][d["junk"]], B.tier_at_or_below(mid_level(d)))}
             groups = build_boss_dialogues(writer, index, slug, trade)
-            atk, hp, df = (B.MONSTER_ATK * B.BOSS_ATK_FACTOR * last * geared[1] * u,
-                           B.MONSTER_HP * B.BOSS_HP_FACTOR * last * geared[0] * u,
-                           B.MONSTER_DEF * B.BOSS_DEF_FACTOR * last * u)
+            # The dialogue's impacts are shares of the boss's own values.
+            atk, hp, df = (_parse(stats["atk"]), _parse(stats["hp"]), _parse(stats["def"]))
             row.update({"level": level, **stats, "escape_chance": 10,
-                        "abilities": [{"debuff_type": E.DebuffType.Bleeding, "debuff_value": big(0.4 * B.MONSTER_ATK * u),
+                        "abilities": [{"debuff_type": E.DebuffType.Bleeding, "debuff_value": big(0.4 * B.MONSTER_ATK * u * (1 - B.LATE_ATK_DROP * B.late_share(level))),
                                        "debuff_duration": 2, "debuff_frequency": 1, "debuff_chance": 35},
                                       {"debuff_type": E.DebuffType.Dizziness, "debuff_value": big(0.3 * B.HERO_ATK * u),
                                        "debuff_duration": 2, "debuff_frequency": 1, "debuff_chance": 25}],
