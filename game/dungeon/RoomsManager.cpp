@@ -265,7 +265,9 @@ Engine::Task<void> RoomsManager::RunCentralAction()
 
 Engine::Task<void> RoomsManager::ChangeRoom(int roomId)
 {
-    if (TryShowBossRoomWarning(roomId))
+    // One move at a time: the panel buttons' hide gives the fading arrows their touches back before the
+    // move is over, and a second tap would load a room again over the first one's card.
+    if (_isChangingRoom || TryShowBossRoomWarning(roomId))
         co_return;
     if (roomId != RoomArrowData::NextLevelRoomIndex && !FindRoom(roomId))
     {
@@ -275,6 +277,7 @@ Engine::Task<void> RoomsManager::ChangeRoom(int roomId)
         co_return;
     }
     Engine::Ref<RoomsManager> self(this);
+    _isChangingRoom = true;
     std::vector<Engine::Task<void>> leaving;
     leaving.push_back(ChangeBackVisibility(false, true, false));
     leaving.push_back(HideArrows(true));
@@ -284,9 +287,15 @@ Engine::Task<void> RoomsManager::ChangeRoom(int roomId)
     if (roomId == RoomArrowData::NextLevelRoomIndex)
     {
         co_await PassToNextDungeon();
+        if (self)
+            _isChangingRoom = false;
         co_return;
     }
-    if (co_await LoadRoom(roomId) && self)
+    const bool loaded = co_await LoadRoom(roomId);
+    if (!self)
+        co_return;
+    _isChangingRoom = false;
+    if (loaded)
         _signalBus->Fire(GameEvents::RoomChangedSignal(roomId));
 }
 

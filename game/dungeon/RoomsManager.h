@@ -139,6 +139,8 @@ private:
     // Bumped by every show and hide of the arrows, so a show whose fade was overtaken leaves them alone.
     int _arrowsChange = 0;
     bool _isShowingArrows = false;
+    // A move between rooms under way: the arrows' taps wait for its end.
+    bool _isChangingRoom = false;
     Engine::TweenHandle _backFade;
 
     const Storages::LevelRoomsConfigStorage* _levelRoomsConfigStorage = nullptr;

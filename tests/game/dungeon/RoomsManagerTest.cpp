@@ -131,6 +131,31 @@ TEST_F(RoomsManagerTest, ShowingTheArrowsAgainWhileTheyShowChangesNothing)
     EXPECT_TRUE(*third);
 }
 
+TEST_F(RoomsManagerTest, ASecondTapOnAnArrowWhileTheHeroWalksOnStartsNoSecondMove)
+{
+    // The arrows fade out over the move, and the panel buttons' hide gives the arrows their touches back
+    // before the fade ends: a second tap then loaded the room again, and the first room card stayed
+    // behind, set up for a battle nobody fought, striking the hero at every turn's end afterwards.
+    Start(1);
+    const int left = Arrow(D::Left).RoomIdIndex();
+    Log.clear();
+    Arrow(D::Left).Button()->Press();
+    // Tapped again all through the move, as an impatient finger does.
+    for (int tap = 0; tap < 40; ++tap)
+    {
+        RunFor(0.05);
+        Arrow(D::Left).Button()->Press();
+        Arrow(D::Forward).Button()->Press();
+    }
+    RunFor(3);
+    const auto changes =
+        std::ranges::count_if(Log, [](const std::string& entry) { return entry.starts_with("changed"); });
+    EXPECT_EQ(changes, 1) << ::testing::PrintToString(Log);
+    EXPECT_EQ(Count("loaded " + std::to_string(left)), 1);
+    ASSERT_NE(Rooms->CurrentRoom(), nullptr);
+    EXPECT_EQ(Rooms->CurrentRoom()->room_id, left);
+}
+
 TEST_F(RoomsManagerTest, TheWaysBackOnlyWithNoPassedTargetShowNoArrowButTheButtons)
 {
     Start(1, {}, 3);
