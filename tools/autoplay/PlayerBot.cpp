@@ -20,10 +20,12 @@
 #include "game/composition/GameBootstrap.h"
 #include "game/data/CardConfigDatas.h"
 #include "game/data/CardEffectDatas.h"
+#include "game/data/CardsConfigStorage.h"
 #include "game/data/LevelRoomDatas.h"
 #include "game/data/LevelRoomsConfigStorage.h"
 #include "game/dungeon/DropManager.h"
 #include "game/dungeon/LoadingScreenController.h"
+#include "game/dungeon/PanelOpenButtonsController.h"
 #include "game/dungeon/RoomArrowController.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/foundation/BalanceConverterExtensions.h"
@@ -39,6 +41,7 @@
 #include "game/hud/BottomCardsPanelTabController.h"
 #include "game/hud/TopPlayerPanel.h"
 #include "game/hud/UltimatePanel.h"
+#include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/save/TutorialType.h"
 #include "game/player/vitals/PlayerAttributeManager.h"
@@ -219,7 +222,13 @@ void PlayerBot::Subscribe()
         [this]
         {
             ++_events;
+            // Health left at its last point fires the signal again at every further blow: one death lasts
+            // until the hero is healed above it (a revival, a potion, a campfire).
+            if (_isDead)
+                return;
+            _isDead = true;
             ++_report.Current().Deaths;
+            Trace("the hero dies");
         }));
     _tokens.push_back(bus.SubscribeScoped<GameEvents::TutorialCompletedSignal>(
         [this](const GameEvents::TutorialCompletedSignal& signal)
@@ -252,6 +261,8 @@ void PlayerBot::OnRoomChanged(int roomId)
     _sellTried.clear();
     _refusedThisTurn.clear();
     _revivedThisFight = false;
+    _pouchOpenedAtTurn = -1;
+    _ultimateTappedAtTurn = -1;
     Picture(fmt::format("level{}_room{}", _report.Rooms.back().Level, roomId));
     Trace(fmt::format("room {} of level {}", roomId, _report.Rooms.back().Level));
 }
@@ -274,6 +285,10 @@ void PlayerBot::TrackHero()
     BotReport::Room& room = _report.Current();
     if (now.Health < _hero.Health)
         room.DamageTaken += _hero.Health - now.Health;
+    if (now.Health != _hero.Health)
+        Trace(fmt::format("  health {} -> {}", _hero.Health, now.Health));
+    if (_isDead && now.Health > _hero.Health && now.Health > 1)
+        _isDead = false;
     if (now.Gold > _hero.Gold)
         room.Gold += now.Gold - _hero.Gold;
     if (now.Level > _hero.Level || now.Experience > _hero.Experience)
@@ -655,6 +670,40 @@ bool PlayerBot::ActOnLoot()
     return true;
 }
 
+bool PlayerBot::IsBetterThanWorn(const Storages::Datas::CardConfigData& config)
+{
+    using namespace Storages::Datas;
+    const auto& storage = Resolve<Storages::CardsConfigStorage>(_session);
+    const auto& worn = Resolve<GameLogic::Player::PlayerCards>(_session).GetEquipmentSaveData();
+    if (const auto* weapon = dynamic_cast<const CardWeaponConfigData*>(&config))
+    {
+        // Against the stronger hand's weapon; empty hands take anything.
+        double held = -1;
+        for (const auto& hand : {worn.LeftHandWeapon, worn.RightHandWeapon})
+            if (const auto* heldConfig =
+                    hand ? storage.GetCardConfig<CardWeaponConfigData>(CardType::Weapon, hand->CardId)
+                         : nullptr)
+                held = std::max(held, Number(heldConfig->atk));
+        return held < 0 || Number(weapon->atk) > held;
+    }
+    if (const auto* armor = dynamic_cast<const CardArmorConfigData*>(&config))
+    {
+        // Against the piece worn on the same part of the body, by its defence and then its health.
+        for (const auto& piece : worn.ArmorSaveDatas)
+            if (piece && piece->CardBodyType == armor->body_type)
+            {
+                const auto* wornConfig =
+                    storage.GetCardConfig<CardArmorConfigData>(CardType::Armor, piece->CardId);
+                if (!wornConfig)
+                    return true;
+                const double def = Number(armor->def), wornDef = Number(wornConfig->def);
+                return def > wornDef || (def == wornDef && Number(armor->hp) > Number(wornConfig->hp));
+            }
+        return true;
+    }
+    return true;
+}
+
 std::vector<GlobalEnums::DropZoneType> PlayerBot::PlacesFor(const GameLogic::Cards::CardBase& card)
 {
     // Gear onto the hero, potions and spells into the pouch, the rest into the backpack.
@@ -669,7 +718,10 @@ std::vector<GlobalEnums::DropZoneType> PlayerBot::PlacesFor(const GameLogic::Car
         madeFor = armor->player_class;
     const bool wearable = config && config->level <= profile.Level() &&
                           (madeFor == GlobalEnums::PlayerClassType::Any || madeFor == profile.Class());
-    if ((card.CardType == CardType::Weapon || card.CardType == CardType::Armor) && wearable)
+    // Only what beats the piece worn goes onto the hero: the piece it replaces comes back as loot, and the
+    // two would otherwise take turns on him for ever.
+    if ((card.CardType == CardType::Weapon || card.CardType == CardType::Armor) && wearable &&
+        IsBetterThanWorn(*config))
         return {DropZoneType::Player, DropZoneType::Backpack};
     if (card.CardType == CardType::Potion || card.CardType == CardType::Spell)
         return {DropZoneType::Pouch, DropZoneType::Backpack};
@@ -707,38 +759,79 @@ bool PlayerBot::ActOnTutorial()
     return false;
 }
 
-bool PlayerBot::DrinkPotion()
+bool PlayerBot::IsHealthLow()
 {
     auto& attributes = Resolve<GameLogic::Player::PlayerAttributeManager>(_session);
     const auto [current, maximum] = attributes.GetAttributeCurMax(PlayerAttributeType::Health);
-    if (Number(current) >= Number(maximum) * _settings.PotionHealthShare)
-        return false;
-    auto* hero = ShownZone(GlobalEnums::DropZoneType::Player);
-    if (!hero)
-        return false;
-    // Full or not: the potions are drunk from it.
-    auto* pouch = InventoryZone(GlobalEnums::DropZoneType::Pouch);
-    if (!pouch)
-        return false;
-    for (GameLogic::Cards::CardBase* card : pouch->GetZoneCards())
+    return Number(current) < Number(maximum) * _settings.PotionHealthShare;
+}
+
+GameLogic::Cards::CardBase* PlayerBot::HealingPotionIn(GameLogic::DropZoneController& pouch)
+{
+    for (GameLogic::Cards::CardBase* card : pouch.GetZoneCards())
     {
         const auto* potion = dynamic_cast<const GameLogic::Cards::CardPotion*>(card);
-        if (!potion || !Visible(&card->Object()) || !potion->PotionConfig() ||
-            potion->PotionConfig()->potion_type != GlobalEnums::CardPotionType::Heal)
-            continue;
-        Trace(fmt::format("drink potion {} at {} of {} health", card->CardId(), current, maximum));
-        _report.Current().Potions.push_back(card->CardId());
-        _session.Drag(AutoplaySession::CenterOf(card->Object()), AutoplaySession::CenterOf(hero->Object()),
-                      12);
-        _session.AdvanceSeconds(1.0);
-        return true;
+        if (potion && Visible(&card->Object()) && potion->PotionConfig() &&
+            potion->PotionConfig()->potion_type == GlobalEnums::CardPotionType::Heal)
+            return card;
     }
-    return false;
+    return nullptr;
+}
+
+bool PlayerBot::DrinkPotion(UI::BattleCardsPanel& panel)
+{
+    // In a fight the pouch opens from its button on the battle panel, once a turn at most: the drinking
+    // itself happens on the strip that comes up (ActInPouch).
+    if (!IsHealthLow() || _pouchOpenedAtTurn == _report.Current().Turns)
+        return false;
+    const auto& pouchButton = panel.GetParts().PouchButton;
+    if (!pouchButton || pouchButton->IsLocked() || !Visible(&pouchButton->Object()))
+        return false;
+    if (const auto* button = pouchButton->Object().GetComponent<Engine::Button>();
+        button && !button->IsInteractable())
+        return false;
+    _pouchOpenedAtTurn = _report.Current().Turns;
+    _potionDrunkFromPouch = false;
+    Trace("open the pouch: health is low");
+    _session.Tap(pouchButton->Object());
+    return true;
+}
+
+bool PlayerBot::ActInPouch()
+{
+    auto& ui = Resolve<UI::UIManager>(_session);
+    auto* battle = ui.GetPanel<UI::BattleCardsPanel>();
+    auto* bottom = ui.GetPanel<UI::BottomCardsPanel>();
+    if (!battle || !battle->IsPouchPanelShown() || !bottom || !bottom->IsShown())
+        return false;
+    if (!_potionDrunkFromPouch && IsHealthLow())
+    {
+        auto* hero = ShownZone(GlobalEnums::DropZoneType::Player);
+        auto* pouch = InventoryZone(GlobalEnums::DropZoneType::Pouch);
+        if (GameLogic::Cards::CardBase* potion = hero && pouch ? HealingPotionIn(*pouch) : nullptr)
+        {
+            auto& attributes = Resolve<GameLogic::Player::PlayerAttributeManager>(_session);
+            const auto [current, maximum] = attributes.GetAttributeCurMax(PlayerAttributeType::Health);
+            Trace(fmt::format("drink potion {} at {} of {} health", potion->CardId(), current, maximum));
+            _potionDrunkFromPouch = true;
+            _report.Current().Potions.push_back(potion->CardId());
+            _session.Drag(AutoplaySession::CenterOf(potion->Object()),
+                          AutoplaySession::CenterOf(hero->Object()), 12);
+            _session.AdvanceSeconds(1.0);
+            return true;
+        }
+    }
+    // Drunk, or nothing to drink: back to the battle cards.
+    _potionDrunkFromPouch = true;
+    return TapButton(bottom->GetParts().HidePanelButton.Get());
 }
 
 bool PlayerBot::StartUltimate()
 {
-    if (Resolve<GameLogic::Player::PlayerUltimateManager>(_session).CurUltimateProgress() < 1.0f)
+    // The bar can read as full while the ultimate may not start (a lesson holds it, no monster on the
+    // table): the manager's own answer counts, and one tap a turn that opened nothing is enough.
+    if (!Resolve<GameLogic::Player::PlayerUltimateManager>(_session).CanStartUltimate() ||
+        _ultimateTappedAtTurn == _report.Current().Turns)
         return false;
     auto* panel = Resolve<UI::UIManager>(_session).GetPanel<UI::UltimatePanel>();
     if (!panel || !panel->IsShown())
@@ -747,6 +840,8 @@ bool PlayerBot::StartUltimate()
     if (!button || !Visible(&button->Object()) || !button->IsInteractable())
         return false;
     Trace("start the ultimate");
+    _ultimateTappedAtTurn = _report.Current().Turns;
+    _ultimateOpensBy = _session.GameSeconds() + 2.5;
     ++_report.Current().Ultimates;
     _session.Tap(button->Object());
     return true;
@@ -933,11 +1028,20 @@ bool PlayerBot::OpenHeroSheet()
         return false;
     auto* rooms = Resolve<GameBootstrap>(_session).Rooms();
     const auto* arrows = rooms ? rooms->GetView().ArrowsCanvasGroup : nullptr;
-    if (!arrows || arrows->Alpha() < 1 || !arrows->Interactable())
+    // Away from fights: the arrows up (locked only by the top panel this bot opened for the sheet).
+    if (!arrows || arrows->Alpha() < 1 || (!arrows->Interactable() && !_topPanelOpened))
         return false;
     auto* hero = ShownZone(GlobalEnums::DropZoneType::Player);
     if (!hero)
     {
+        // The portrait sits on the top panel, which the room hides while its arrows are up: its button
+        // beside the arrows brings it back, once.
+        const auto* buttons = rooms->GetView().PanelOpenButtons;
+        if (!_topPanelOpened && buttons && TapButton(buttons->GetParts().TopPanelButton))
+        {
+            _topPanelOpened = true;
+            return true;
+        }
         Trace("the hero's portrait is not shown: no sheet");
         _sheetLevel = level;
         return false;
@@ -997,6 +1101,22 @@ bool PlayerBot::ActOnHeroWindows(UI::UIWindow& window)
     return false;
 }
 
+bool PlayerBot::CloseTopPanel()
+{
+    // The top panel opened for the hero's sheet locks the arrows until its own hide button puts it away.
+    if (!_topPanelOpened)
+        return false;
+    auto* top = Resolve<UI::UIManager>(_session).GetPanel<UI::TopPlayerPanel>();
+    // A window over it (the sheet coming in or going) hides it for a moment.
+    if (!top || !top->IsShown() || !top->Buttons() || ReadHero().Level > _sheetLevel)
+        return false;
+    // Until the panel has settled its hide button does not answer.
+    if (!TapButton(top->Buttons()->HidePanelButton()))
+        return false;
+    _topPanelOpened = false;
+    return true;
+}
+
 bool PlayerBot::IsInBattle()
 {
     auto& table = Resolve<GameLogic::DropZoneTableController>(_session);
@@ -1011,7 +1131,13 @@ bool PlayerBot::ActInBattle()
     if (!monster || !monster->IsInBattle() || !Visible(&monster->Object()))
         return false;
     if (_report.Current().Kind.empty())
+    {
         _report.Current().Kind = std::string(GlobalEnums::ToString(monster->CardType));
+        auto& profile = Resolve<GameLogic::Player::PlayerProfile>(_session);
+        Trace(fmt::format("fight {} atk {} def {} hp {}; hero atk {} def {}", monster->CardId(),
+                          monster->Atk(), monster->Def(), monster->GetCurrentHp(),
+                          profile.GetPlayerGeneralAtk(), profile.GetPlayerGeneralDef()));
+    }
     auto* panel = Resolve<UI::UIManager>(_session).GetPanel<UI::BattleCardsPanel>();
     if (!panel || !panel->IsShown() || !panel->Turn())
         return false;
@@ -1020,8 +1146,11 @@ bool PlayerBot::ActInBattle()
         parts.EndTurnButton->IsLocked())
         return false;
 
+    // The ultimate's window takes a moment to come: a card dragged meanwhile is refused for the turn.
+    if (_session.GameSeconds() < _ultimateOpensBy)
+        return true;
     const bool bare = _settings.BareBossFights && monster->CardType == GlobalEnums::CardType::Boss;
-    if (!bare && (DrinkPotion() || StartUltimate()))
+    if (!bare && (DrinkPotion(*panel) || StartUltimate()))
         return true;
 
     GameLogic::Cards::CardMemory* best = nullptr;
@@ -1129,8 +1258,8 @@ bool PlayerBot::ActOnArrows()
                     shown.emplace_back(arrow, data.arrow_room_id);
     if (shown.empty())
         return false;
-    // Unvisited rooms first (the highlighted arrows), the way down when no room is left unvisited or the
-    // room budget is spent; otherwise the way towards the nearest unvisited room.
+    // The way towards the nearest unvisited room; once none is left, or the room budget is spent, the way
+    // down, or else the shortest way to the room that has it.
     std::set<int> passed;
     for (const BotReport::Room& room : _report.Rooms)
         if (room.Level == rooms->CurrentDungeonLevel())
@@ -1139,7 +1268,8 @@ bool PlayerBot::ActOnArrows()
     std::map<int, const Storages::Datas::LevelRoomConfigData*> byId;
     for (const auto& room : rooms->LevelRooms())
         byId[room.room_id] = &room;
-    auto distanceToUnvisited = [&](int start) -> int
+    // Steps from a room to the nearest one the goal takes: an unvisited room, or the one with the way down.
+    auto distanceTo = [&](int start, const std::function<bool(int)>& isGoal) -> int
     {
         if (start < 0)
             return 1000;
@@ -1149,7 +1279,7 @@ bool PlayerBot::ActOnArrows()
         {
             const auto [id, distance] = queue.front();
             queue.pop_front();
-            if (!passed.contains(id))
+            if (isGoal(id))
                 return distance;
             if (const auto it = byId.find(id); it != byId.end())
                 for (const auto& arrow : it->second->arrows)
@@ -1158,25 +1288,46 @@ bool PlayerBot::ActOnArrows()
         }
         return 1000;
     };
+    const std::function<bool(int)> unvisited = [&](int id) { return !passed.contains(id); };
+    const std::function<bool(int)> holdsTheExit = [&](int id)
+    {
+        const auto it = byId.find(id);
+        return it != byId.end() &&
+               std::ranges::any_of(
+                   it->second->arrows, [](const auto& arrow)
+                   { return arrow.arrow_room_id == Storages::Datas::RoomArrowData::NextLevelRoomIndex; });
+    };
+    const bool roomsSpent = _settings.Goal.Rooms > 0 && _roomsEntered >= _settings.Goal.Rooms;
     Dungeon::RoomArrowController* chosen = nullptr;
     int bestDistance = 1000;
     std::vector<Dungeon::RoomArrowController*> ties;
-    for (const auto& [arrow, target] : shown)
+    auto rank = [&](const std::function<bool(int)>& isGoal)
     {
-        const int distance = distanceToUnvisited(target);
-        if (distance < bestDistance)
+        bestDistance = 1000;
+        ties.clear();
+        for (const auto& [arrow, target] : shown)
         {
-            bestDistance = distance;
-            ties = {arrow};
+            const int distance = distanceTo(target, isGoal);
+            if (distance < bestDistance)
+            {
+                bestDistance = distance;
+                ties = {arrow};
+            }
+            else if (distance == bestDistance)
+                ties.push_back(arrow);
         }
-        else if (distance == bestDistance)
-            ties.push_back(arrow);
-    }
-    const bool roomsSpent = _settings.Goal.Rooms > 0 && _roomsEntered >= _settings.Goal.Rooms;
-    if (bestDistance >= 1000 || roomsSpent)
+    };
+    if (!roomsSpent)
+        rank(unvisited);
+    if (roomsSpent || bestDistance >= 1000)
+    {
         for (const auto& [arrow, target] : shown)
             if (target == Storages::Datas::RoomArrowData::NextLevelRoomIndex)
                 chosen = arrow;
+        // Everything seen: the shortest way to the room with the exit.
+        if (!chosen)
+            rank(holdsTheExit);
+    }
     if (!chosen && !ties.empty())
         chosen = ties[static_cast<size_t>(Draw(static_cast<int>(ties.size())))];
     if (!chosen)
@@ -1188,8 +1339,8 @@ bool PlayerBot::ActOnArrows()
 
 bool PlayerBot::Act()
 {
-    return ActOnLoadingScreen() || ActOnTutorial() || ActOnWindow() || ActOnLoot() || ActInBattle() ||
-           ActOnRoomCard() || OpenHeroSheet() || ActOnArrows();
+    return ActOnLoadingScreen() || ActOnTutorial() || ActOnWindow() || ActOnLoot() || ActInPouch() ||
+           ActInBattle() || ActOnRoomCard() || OpenHeroSheet() || CloseTopPanel() || ActOnArrows();
 }
 
 bool PlayerBot::IsGoalReached()

@@ -24,6 +24,7 @@ class GameObject;
 
 namespace Cindervault::UI
 {
+class BattleCardsPanel;
 class NpcMerchantShopWindow;
 class UIWindow;
 class UltimateWindow;
@@ -32,6 +33,11 @@ class UltimateWindow;
 namespace Cindervault::GameLogic
 {
 class DropZoneController;
+}
+
+namespace Cindervault::Storages::Datas
+{
+struct CardConfigData;
 }
 
 namespace Cindervault::GameLogic::Cards
@@ -132,8 +138,13 @@ private:
     bool ActInBattle();
     // The tutorial's pointer copied: its tap, its swipe, its mask's hole, its blocker's tap.
     bool ActOnTutorial();
-    // A healing potion from the pouch onto the hero while health is low.
-    bool DrinkPotion();
+    // While health is low, the pouch opened from the battle panel; on the strip, a healing potion dragged
+    // onto the hero and the strip closed again.
+    bool DrinkPotion(Cindervault::UI::BattleCardsPanel& panel);
+    bool ActInPouch();
+    bool IsHealthLow();
+    static Cindervault::GameLogic::Cards::CardBase*
+    HealingPotionIn(Cindervault::GameLogic::DropZoneController& pouch);
     // The charged ultimate started from its panel, and its mini-game played by taps and drags.
     bool StartUltimate();
     bool ActOnUltimate(Cindervault::UI::UltimateWindow& window);
@@ -145,9 +156,13 @@ private:
     // upgrades taken while their notices show.
     bool OpenHeroSheet();
     bool ActOnHeroWindows(Cindervault::UI::UIWindow& window);
+    // The top panel this bot brought up for the sheet put away again, so that the arrows answer.
+    bool CloseTopPanel();
     // Where a card the hero may keep goes, best first.
     std::vector<Cindervault::GlobalEnums::DropZoneType>
     PlacesFor(const Cindervault::GameLogic::Cards::CardBase& card);
+    // A weapon that hits harder than the one held, armour that guards better than the piece worn there.
+    bool IsBetterThanWorn(const Cindervault::Storages::Datas::CardConfigData& config);
     bool ActOnRoomCard();
     bool ActOnArrows();
     // What a battle card is worth now: its expected damage, or its help when the hero needs it.
@@ -193,6 +208,14 @@ private:
     double _windowSeenAt = 0;
     int _windowTaps = 0;
     bool _revivedThisFight = false;
+    // Died and not healed since.
+    bool _isDead = false;
+    // The room's player turn (its count of ended turns) at which the pouch was last opened and the ultimate
+    // last tapped: once a turn each.
+    int _pouchOpenedAtTurn = -1;
+    bool _potionDrunkFromPouch = false;
+    int _ultimateTappedAtTurn = -1;
+    double _ultimateOpensBy = 0;
     std::pair<const Cindervault::GameLogic::Cards::CardBase*, int> _lootAttempts{nullptr, 0};
     // The merchant's offers tapped this visit, and the one bought and still lying in his row.
     std::set<const void*> _offersTried;
@@ -204,6 +227,7 @@ private:
     std::set<const void*> _sellTried;
     // The hero level whose sheet was last looked at, and what was taken there this visit.
     int _sheetLevel = 0;
+    bool _topPanelOpened = false;
     // The level whose boss died last.
     int _bossBeatenLevel = -1;
     // Battle cards played since the monster's health or the turn last changed.
