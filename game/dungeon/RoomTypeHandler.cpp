@@ -14,6 +14,7 @@
 #include "game/ui/args/CampfireWindowArgs.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +35,19 @@ namespace
 std::string Where(const LevelRoomConfigData& room)
 {
     return "level " + std::to_string(room.level_id) + ", room " + std::to_string(room.room_id);
+}
+
+// An altar's or a campfire's window is the room's only way on. Asked for while another window holds the
+// screen (the level-up that waited for the last fight's windows to close, a window opened during the walk
+// in) it would be dropped, leaving the hero in a room with no window and no arrows; it waits for the
+// screen to be free instead.
+Engine::Task<void> ShowOnceTheScreenIsFree(Engine::Ref<UI::UIManager> ui, WindowType type,
+                                           UI::UIWindowArgsPtr args)
+{
+    std::function<bool()> busy = [ui] { return ui && ui->IsUiWindowShowed(); };
+    co_await Engine::WaitWhile(busy);
+    if (ui)
+        co_await ui->ShowWindow(type, std::move(args));
 }
 
 } // namespace
@@ -101,7 +115,7 @@ Engine::Task<void> RoomTypeHandler::HandleAltarRoom(const LevelRoomConfigData& r
     UI::UIManager* ui = &_uiManager;
     co_await _roomsManager.ChangeBackVisibility(true, false, false);
     co_await Engine::Delay(AltarShowDelay);
-    Engine::Forget(ui->ShowWindow(WindowType::AltarWindow, std::move(args)));
+    Engine::Forget(ShowOnceTheScreenIsFree(ui, WindowType::AltarWindow, std::move(args)));
     Engine::Forget(ui->ShowPanel(PanelType::TopPlayerPanel));
 }
 
@@ -117,7 +131,7 @@ Engine::Task<void> RoomTypeHandler::HandleCampfireRoom(const LevelRoomConfigData
                                                          campfire ? campfire->desc_override : std::string());
     UI::UIManager* ui = &_uiManager;
     co_await _roomsManager.ChangeBackVisibility(true, false, false);
-    Engine::Forget(ui->ShowWindow(WindowType::CampfireWindow, std::move(args)));
+    Engine::Forget(ShowOnceTheScreenIsFree(ui, WindowType::CampfireWindow, std::move(args)));
 }
 
 Engine::Task<RoomCardType> RoomTypeHandler::PrepareCardByInfo(const LevelRoomTypeInfo* info,

@@ -384,6 +384,29 @@ TEST_F(RoomTypeHandlerTest, ACampfireRoomOpensItsWindowWithoutAPanel)
     EXPECT_EQ(args->DescKey, "campfire_desc");
 }
 
+// The level-up that waited for the last fight's windows may open as the hero walks into an altar or a
+// campfire room. Dropped under it, the room's window left the hero with no window and no arrows.
+TEST_F(RoomTypeHandlerTest, AnAltarOrACampfireWaitsForAWindowOpenAsTheHeroComesIn)
+{
+    for (const auto& [roomId, roomWindow] :
+         {std::pair{5, WindowType::AltarWindow}, std::pair{6, WindowType::CampfireWindow}})
+    {
+        SCOPED_TRACE(GlobalEnums::ToString(roomWindow));
+        Start(1, {0});
+        Rooms->ForceSetCurrentLevel(1, 0);
+        auto done = UiFixture::Start(Rooms->ChangeRoom(roomId));
+        Engine::Forget(Ui->ShowWindow(WindowType::InfoPopup));
+        RunFor(3);
+        ASSERT_TRUE(Shown(WindowType::InfoPopup));
+        EXPECT_FALSE(Shown(roomWindow)) << "not while the other window holds the screen";
+        Engine::Forget(Ui->HideActiveWindow());
+        RunFor(1);
+        EXPECT_TRUE(Shown(roomWindow)) << "once it is closed";
+        Engine::Forget(Ui->HideAllWindows());
+        RunFor(1);
+    }
+}
+
 TEST_F(RoomsManagerTest, TheTutorialsFindTheArrowsTheyPointAtByTheirTags)
 {
     using Tutorial::TutorialTargetType;
