@@ -137,6 +137,9 @@ CardBase::Widgets CardViewTemplate::BuildWidgets(Engine::GameObject& root, Globa
     auto& iconImage = AddPicture(icon, catalog, "", {0, 0, 0, 0});
     Engine::GameObject& priceLabel = Place(badge, "Value", 40, 4, 60, 36);
     auto& priceText = AddText(priceLabel, 22, Engine::FontStyle::Bold, {1.0f, 0.84f, 0.40f, 1});
+    // A price keeps to one line, smaller when it is long ("8.05K"): wrapped, its suffix fell below the badge.
+    priceText.SetWrap(false);
+    priceText.SetAutoSize(true, 12, 22);
     auto& price = badge.AddComponent<CardPriceContainer>();
     price.SetWidgets(&iconImage, &priceText);
     badge.SetActive(false);

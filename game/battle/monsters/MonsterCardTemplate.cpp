@@ -54,7 +54,11 @@ Engine::Text& AddStatBadge(Engine::GameObject& front, Engine::AssetCatalog* cata
     Engine::GameObject& badge = Place(front, name, x, H - 196, 76, 64);
     CardViewTemplate::AddPicture(badge, catalog, badgeKey, fallback);
     Engine::GameObject& value = Place(badge, "Value", 2, 14, 72, 36);
-    return CardViewTemplate::AddLabel(value, 24);
+    // Late monsters hit for thousands ("6.79K"): the value shrinks to stay on the badge's one line.
+    Engine::Text& text = CardViewTemplate::AddLabel(value, 24);
+    text.SetWrap(false);
+    text.SetAutoSize(true, 12, 24);
+    return text;
 }
 
 template <typename TCard, typename TAnimation>

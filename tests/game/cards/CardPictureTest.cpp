@@ -4,6 +4,8 @@
 #include "game/battle/cards/CardBase.h"
 #include "game/battle/cards/CardPriceContainer.h"
 #include "game/battle/cards/CardViewTemplate.h"
+#include "game/battle/monsters/CardMonster.h"
+#include "game/battle/monsters/MonsterCardTemplate.h"
 #include "game/foundation/injection/SceneInjector.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,49 @@ TEST(CardPicture, DrawsFinishedCards)
         EXPECT_FALSE(card->GetWidgets().CardTitle->GetText().empty());
 
     EXPECT_TRUE(rig.SavePicture("cards.png"));
+}
+
+// Prices and a late monster's attack and defence run to thousands and beyond: each stays on one line
+// inside its badge (wrapped, the suffix fell below it).
+TEST(CardPicture, LargeNumbersStayOnOneLineInTheirBadges)
+{
+    TestSupport::CardPictureRig rig;
+    PictureCard* card = nullptr;
+    Cindervault::GameLogic::CardMonster* monster = nullptr;
+    ASSERT_TRUE(rig.Start(
+        [&](Engine::Application& application, Engine::GameObject& canvas, Engine::Container& container)
+        {
+            Engine::GameObject& root =
+                Cards::CardViewTemplate::Build<PictureCard>(canvas, CardType::Weapon, &application.Catalog());
+            Cindervault::Installers::SceneInjector::InjectTree(container, root);
+            card = root.GetComponent<PictureCard>();
+            Engine::Forget(card->Initialize(1025, nullptr));
+            Engine::GameObject& monsterRoot =
+                Cindervault::GameLogic::MonsterCardTemplate::BuildMonster(canvas, &application.Catalog(), {});
+            monster = monsterRoot.GetComponent<Cindervault::GameLogic::CardMonster>();
+        }));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(monster, nullptr);
+    auto& badge = *card->GetCardPriceContainer();
+    auto* price = badge.Object().GetComponentInChildren<Engine::Text>(true);
+    ASSERT_NE(price, nullptr);
+    badge.ChangeVisibility(true, false);
+    for (const char* value : {"50", "8.05K", "1.13M", "123.45M"})
+    {
+        SCOPED_TRACE(value);
+        badge.Configure(ResourceType::Gold, value);
+        const auto& widgets = monster->GetMonsterWidgets();
+        for (Engine::Text* text : {price, widgets.AtkText, widgets.DefText})
+        {
+            ASSERT_NE(text, nullptr);
+            if (text != price)
+                text->SetText(value);
+            const auto& layout = text->ForceMeshUpdate();
+            EXPECT_EQ(text->GetText(), value);
+            EXPECT_EQ(layout.Lines.size(), 1u) << text->Object().Parent()->Name();
+            EXPECT_TRUE(layout.Fits);
+        }
+    }
 }
 
 } // namespace
