@@ -154,7 +154,9 @@ protected:
     void Picture(const char* name)
     {
         if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)
+        {
             EXPECT_TRUE(Game->Screenshot(std::filesystem::path(dir) / name));
+        }
     }
 
     double Gold()

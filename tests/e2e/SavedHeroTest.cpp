@@ -182,9 +182,11 @@ TEST(SavedHeroTest, TheSavedHeroSurvivesAnyDamageToThePreferences)
             const bool isNoticeShown = notice && notice->IsShown();
             EXPECT_EQ(isNoticeShown, c.IsNoticeShown) << "told once that progress will not be kept";
             if (isNoticeShown)
+            {
                 EXPECT_EQ(notice->GetParts().TitleText->GetText(),
                           container.Resolve<Cindervault::Storages::LocalizationConfigStorage>().GetText(
                               "label_progress_not_saved_title"));
+            }
         }
         ExpectSameHero(HeroOnDisk(copy.Path()), hero);
     }

@@ -147,7 +147,9 @@ TEST(SettingsInPlayTest, ChoosingGermanChangesEveryVisibleTextAtOnceAndOutlivesA
             EXPECT_EQ(now, texts.GetText(label->TextKey())) << label->TextKey();
             // Words the two languages share.
             if (before != "OK" && before != "Chat")
+            {
                 EXPECT_NE(now, before) << label->TextKey() << " still reads its English text";
+            }
         }
     }
     // Started with no language asked for, as a player starts it: the stored choice holds.

@@ -491,10 +491,12 @@ TEST_F(ShopAndDeathTutorialsPlayTest, QuitMidwayTheNextMerchantWindowReplaysItFr
     for (DropZoneType zone : {DropZoneType::Backpack, DropZoneType::Pouch, DropZoneType::Memory})
         if (auto* list = SaveLoadLogic::InventorySaveDataExtensions::GetContainerCards(
                 *storedCards->inventorySaveData, zone))
+        {
             for (const auto& card : *list)
                 EXPECT_FALSE(card && card->CardType == CardType::Weapon &&
                              card->CardId == Tut::ShopTutorial::DemonstrationWeaponId)
                     << GlobalEnums::ToString(zone);
+        }
 
     TutorialDriver driver(*Game, ShopOptions());
     ASSERT_NE(OpenTheShop(driver), nullptr);

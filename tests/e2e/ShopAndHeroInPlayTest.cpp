@@ -84,7 +84,9 @@ protected:
     void Picture(const char* name)
     {
         if (const char* dir = std::getenv("CV_WINDOW_PNG_DIR"); dir && *dir)
+        {
             EXPECT_TRUE(Game.Screenshot(std::filesystem::path(dir) / name));
+        }
     }
     // The inventory's backpack, as the bottom panel will hold it: over the windows, where the panel lies
     // beside the hero sheet and the merchant.

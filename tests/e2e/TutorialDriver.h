@@ -47,7 +47,7 @@ public:
     struct Options
     {
         // Replies to pick, in order, by their text key (or their shown text); the first offered otherwise.
-        std::vector<std::string> Replies;
+        std::vector<std::string> Replies = {};
         // Typed into a name popup.
         std::string Name = "Tester";
         // Fight when nothing points; off, the driver waits instead.

@@ -95,9 +95,11 @@ void QuitEachPartwayAndReplay(const fs::path& folder, const fs::path& assets, st
     {
         SCOPED_TRACE(index);
         if (index > 0)
+        {
             EXPECT_EQ(SaveFiles(folder), before)
                 << "the half run of " << GlobalEnums::ToString(order[index - 1])
                 << " and its quit changed no save file";
+        }
         Harness game(NewPlayerGame(), Over(folder, assets));
         WaitForStart(game);
         if (::testing::Test::HasFatalFailure())

@@ -1,5 +1,6 @@
 #include "RoomsRig.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/dungeon/RoomArrowAnimation.h"
@@ -64,7 +65,7 @@ TEST_P(BossWarning, WarnsOnceBeforeTheLastRoomWhileOtherRoomsAreLeft)
         EXPECT_EQ(Rooms->CurrentRoom()->room_id, from) << "the move is cancelled";
         EXPECT_TRUE(Rooms->IsArrowsVisible()) << "and the arrows stay";
         EXPECT_EQ(Count("changed 7"), 0);
-        Ui->HideAllWindows();
+        Engine::Forget(Ui->HideAllWindows());
         RunFor(1);
         Go(D::Forward);
     }

@@ -84,7 +84,9 @@ TEST_F(MonsterDebuffsTest, ASecondPoisonAddsItsTurnsAndHitsWithTheFirstOnesDamag
     EXPECT_EQ(ShownIcons(monster), 1);
     for (const auto* item : monster.DebuffController()->DebuffItems())
         if (item->IsShown())
+        {
             EXPECT_EQ(item->ShownTurns(), 4);
+        }
 }
 
 TEST_F(MonsterDebuffsTest, DamageOverTimeGoesThroughDefenceAndMayDealNothing)
