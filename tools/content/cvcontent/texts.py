@@ -135,7 +135,7 @@ UI = {
     "btn_back": "Back",
     "btn_share": "Share",
     "label_congratulations_title": "Victory!",
-    "label_congratulations_desc": "The first lord of the Vault has fallen. Tell your friends, or join the other embers in the community.",
+    "label_congratulations_desc": "The Ember Warden has fallen, and the Vault lies open at last. Tell your friends, or join the other embers in the community.",
     "label_player_name_title": "Your name",
     "btn_ultimate_apply": "Strike!",
     "label_ultimate_damage": "Damage",
