@@ -44,10 +44,7 @@ Engine::Task<void> CardArmor::Initialize(int cardId, ICardDropZone* initialDropZ
         _armorWidgets.Badges.WriteNames(*Localization, config->rarity_type, config->player_class);
     _armorWidgets.Badges.Show(config->rarity_type, config->player_class, GetWidgets().CardBack);
     if (auto* price = GetCardPriceContainer())
-    {
-        price->Configure(GlobalEnums::ResourceType::Gold, config->price);
-        price->ChangeVisibility(false, false);
-    }
+        price->ConfigureHiddenGoldPrice(config->price);
 }
 
 void CardArmor::OnLanguageChange()

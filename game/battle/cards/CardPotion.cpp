@@ -52,10 +52,7 @@ Engine::Task<void> CardPotion::Initialize(int cardId, ICardDropZone* initialDrop
     _look.Apply(config->potion_type, _potionWidgets.Value, GetWidgets().CardBack, GetWidgets().CardTitle);
     SetupValues();
     if (auto* price = GetCardPriceContainer())
-    {
-        price->Configure(GlobalEnums::ResourceType::Gold, config->price);
-        price->ChangeVisibility(false, false);
-    }
+        price->ConfigureHiddenGoldPrice(config->price);
     // Set up twice without a reset, the card still listens once.
     _equipmentSubscription.Reset();
     _statSubscription.Reset();

@@ -40,6 +40,12 @@ void CardPriceContainer::Configure(ResourceType configResourceType, std::string 
             [this](const GameEvents::ShowCardPriceSignal& signal) { OnShowCardPriceSignal(signal); });
 }
 
+void CardPriceContainer::ConfigureHiddenGoldPrice(std::string configPrice)
+{
+    Configure(ResourceType::Gold, std::move(configPrice));
+    ChangeVisibility(false, false);
+}
+
 void CardPriceContainer::SetPrice(ResourceType resourceType, std::string price)
 {
     _priceResourceType = resourceType;

@@ -37,6 +37,8 @@ public:
     void SetWidgets(Engine::Image* priceResource, Engine::Text* priceText);
 
     void Configure(GlobalEnums::ResourceType configResourceType, std::string configPrice);
+    // What an inventory card sells for: its row's gold price, hidden until a merchant's sell tab shows it.
+    void ConfigureHiddenGoldPrice(std::string configPrice);
     void SetPrice(GlobalEnums::ResourceType resourceType, std::string price);
     std::pair<GlobalEnums::ResourceType, std::string> GetPrice() const
     {

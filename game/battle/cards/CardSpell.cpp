@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/cards/AttributeCosts.h"
 #include "game/battle/cards/CardImage.h"
+#include "game/battle/cards/CardPriceContainer.h"
 #include "game/battle/effects/AnimationTargetType.h"
 #include "game/battle/effects/EffectsManager.h"
 #include "game/data/LocalizationConfigStorage.h"
@@ -42,6 +43,9 @@ Engine::Task<void> CardSpell::Initialize(int cardId, ICardDropZone* initialDropZ
         co_return;
     _look.Apply(config->spell_type, _spellWidgets.Value, GetWidgets().CardBack, GetWidgets().CardTitle);
     SetupValues();
+    // Merchants buy spells too: without its row's price the sell counter would refuse the card.
+    if (auto* price = GetCardPriceContainer())
+        price->ConfigureHiddenGoldPrice(config->price);
 }
 
 void CardSpell::OnLanguageChange()

@@ -38,10 +38,7 @@ Engine::Task<void> CardWeapon::Initialize(int cardId, ICardDropZone* initialDrop
         found != _weaponWidgets.ColorsByHandType.end() && _weaponWidgets.HandTypeBack)
         _weaponWidgets.HandTypeBack->SetColor(found->second);
     if (auto* price = GetCardPriceContainer())
-    {
-        price->Configure(GlobalEnums::ResourceType::Gold, config->price);
-        price->ChangeVisibility(false, false);
-    }
+        price->ConfigureHiddenGoldPrice(config->price);
 }
 
 void CardWeapon::OnLanguageChange()

@@ -32,11 +32,8 @@ Engine::Task<void> CardJunk::Initialize(int cardId, ICardDropZone* initialDropZo
             CardImage::Show(*GetWidgets().CardImage, *sprite);
     }
     WriteTitleWithoutLevel();
-    if (CardPriceContainer* price = GetCardPriceContainer())
-    {
-        price->ChangeVisibility(false, false);
-        price->Configure(GlobalEnums::ResourceType::Gold, config->price);
-    }
+    if (auto* price = GetCardPriceContainer())
+        price->ConfigureHiddenGoldPrice(config->price);
 }
 
 void CardJunk::OnLanguageChange()

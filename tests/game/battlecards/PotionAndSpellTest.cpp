@@ -1,5 +1,9 @@
 #include "BattleCardsRig.h"
 
+#include "game/battle/cards/CardPriceContainer.h"
+#include "game/data/libraries/IconsLibrary.h"
+#include "game/foundation/injection/SceneInjector.h"
+#include "game/foundation/signals/CardSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +71,7 @@ TEST_F(PotionAndSpellTest, APoisonShowsItsDamageFromTheHerosAttackAndFollowsIt)
 
     Rig.Player.Save().PlayerLevel = 5; // attack 14
     Rig.Player.Profile->RefreshPlayerConfig();
-    Rig.Player.Bus.Fire(GameEvents::PlayerEquipmentChangedSignal(CardType::Weapon));
+    Rig.Player.Bus.Fire(Cindervault::GameEvents::PlayerEquipmentChangedSignal(CardType::Weapon));
     EXPECT_EQ(BattleCardsRig::Text(widgets.Value.ValueText), "DMG 7");
 
     SetHealth(50);
@@ -113,6 +117,28 @@ TEST_F(PotionAndSpellTest, ADamageSpellTakesAHealthCostNoMarkerShows)
     EXPECT_TRUE(BattleCardsRig::Shown(widgets.EnergyCostContainer));
     EXPECT_TRUE(spell.TryApplyCard());
     EXPECT_EQ(Rig.Current(PlayerAttributeType::Health), "45");
+}
+
+// A spell is sold like a potion: its badge holds its row's gold price, hidden until the merchant's sell tab
+// shows it doubled (before, the counter found no price and refused the card).
+TEST_F(PotionAndSpellTest, ASpellCarriesItsRowsPriceForTheMerchantsSellTab)
+{
+    // Injected whole, as the scene injects a card: the badge listens to the merchant's signal.
+    Cindervault::Libraries::IconsLibrary icons(Rig.Catalog, Rig.Libraries);
+    Rig.Player.Ioc.BindInstance(icons);
+    Engine::GameObject& root = Cards::BattleCardTemplates::BuildSpell(*Rig.Table, &Rig.Catalog);
+    Cindervault::Installers::SceneInjector::InjectTree(Rig.Player.Ioc, root);
+    auto& spell = *root.GetComponent<Cards::CardSpell>();
+    Rig.Player.Run(spell.Initialize(1, nullptr));
+    auto* badge = spell.GetCardPriceContainer();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->Object().ActiveSelf());
+    EXPECT_EQ(badge->GetPrice(), std::make_pair(GlobalEnums::ResourceType::Gold, std::string("12")));
+    Rig.Player.Bus.Fire(Cindervault::GameEvents::ShowCardPriceSignal{true, 2.0f});
+    EXPECT_TRUE(badge->Object().ActiveSelf());
+    EXPECT_EQ(badge->GetPrice(), std::make_pair(GlobalEnums::ResourceType::Gold, std::string("24")));
+    Rig.Player.Bus.Fire(Cindervault::GameEvents::ShowCardPriceSignal{false, 1.0f});
+    EXPECT_FALSE(badge->Object().ActiveSelf());
 }
 
 } // namespace
