@@ -4,6 +4,7 @@
 #include "engine/signals/SignalBus.h"
 #include "game/battle/IUltimateUi.h"
 #include "game/battle/PlayerUltimateClassBase.h"
+#include "game/battle/monsters/CardMonster.h"
 #include "game/foundation/signals/LevelSignals.h"
 #include "game/foundation/signals/PlayerSignals.h"
 
@@ -60,6 +61,12 @@ bool PlayerUltimateManager::CanStartUltimate() const
 {
     const auto kind = CurrentTableCardKind();
     return _curUltimateProgress >= 1.0f && (kind == TableCardKind::Monster || kind == TableCardKind::Boss);
+}
+
+bool PlayerUltimateManager::IsMonsterInBattle() const
+{
+    const CardMonster* monster = _dropZoneTable ? _dropZoneTable->CurrentMonster() : nullptr;
+    return monster && monster->IsAlive();
 }
 
 void PlayerUltimateManager::UpdateUltimateProgress(float updateValue)

@@ -44,6 +44,8 @@ public:
     void SetupUltimateHandler(GlobalEnums::PlayerClassType playerClassType);
 
     bool CanStartUltimate() const;
+    // A monster or boss lies on the table and still lives.
+    bool IsMonsterInBattle() const;
     float CurUltimateProgress() const { return _curUltimateProgress; }
     TableCardKind CurrentTableCardKind() const;
     PlayerUltimateBase* CurrentUltimateHandler() const { return _curUltimateHandler; }

@@ -30,6 +30,7 @@ void UltimatePanel::Inject(Engine::Container& container)
     if (auto* starter = container.TryResolve<IUltimateStarter>())
     {
         _canStart = [starter] { return starter->CanStartUltimate(); };
+        _isMonsterInBattle = [starter] { return starter->IsMonsterInBattle(); };
         _start = [starter](bool isForce) { starter->StartUltimate(isForce); };
     }
 }
@@ -88,7 +89,10 @@ Engine::Task<void> UltimatePanel::OnProgressUpdate(float curProgress)
             Engine::Forget(_uiManager->HidePanel(GlobalEnums::PanelType::UltimatePanel));
         co_return;
     }
-    if (!_isShow && _uiManager)
+    // The blow that kills a monster charges after its death: the bar keeps that charge for the next fight
+    // rather than coming up beside the way on.
+    const bool isFightOver = _isMonsterInBattle && !_isMonsterInBattle();
+    if (!_isShow && _uiManager && !isFightOver)
         co_await _uiManager->ShowPanel(GlobalEnums::PanelType::UltimatePanel, nullptr, true, false);
     // A full bar waits for the button; later charge reports must not take the glow away.
     if (_lastProgress >= 1)

@@ -64,6 +64,7 @@ private:
     bool _isShow = false;
 
     std::function<bool()> _canStart;
+    std::function<bool()> _isMonsterInBattle;
     std::function<void(bool)> _start;
     UIManager* _uiManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;

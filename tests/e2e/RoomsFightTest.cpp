@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/PlayerUltimateManager.h"
 #include "game/battle/monsters/CardMonster.h"
 #include "game/battle/zones/DropZoneTableController.h"
 #include "game/dungeon/MiniMapController.h"
 #include "game/dungeon/MiniMapPlacement.h"
+#include "game/hud/UltimatePanel.h"
 #include "game/player/cards/PlayerCards.h"
 #include "game/player/profile/PlayerProfile.h"
 #include "game/player/saveload/SaveLoadManager.h"
@@ -17,6 +19,8 @@
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 using namespace TestSupport;
 using namespace Cindervault;
@@ -28,7 +32,7 @@ namespace
 {
 
 // A seasoned hero stored in that room of level 1, started with his vitals full.
-std::unique_ptr<Harness> StartSeasoned(TempDir& folder, int roomId, const char* passed, int seed)
+std::unique_ptr<Harness> StartSeasoned(TempDir& folder, int roomId, const char* passed, std::uint64_t seed)
 {
     StoreSeasonedHero(folder.Path(), roomId, passed);
     auto game = std::make_unique<Harness>(
@@ -69,9 +73,19 @@ TEST(RoomsFightTest, AMonsterRoomIsWonByDraggedCardsItsLootTakenAndTheWayOnShown
     EXPECT_GE(Boot(*game).RoomScreen().MiniMapPlace->Transform().AnchoredPosition().Y, 300.0f);
 
     int strikes = 0;
+    auto ultimateUp = [&]
+    {
+        auto* panel = ui.GetPanel<UI::UltimatePanel>();
+        return panel && panel->Object().ActiveInHierarchy();
+    };
     ASSERT_TRUE(FightByDrags(*game, *monster, 20, &strikes)) << monster->GetCurrentHp();
     EXPECT_GE(strikes, 1);
     EXPECT_GE(FinishTheRoom(*game), 1) << "its loot, taken card by card";
+    // The strikes charged the ultimate (the killing one after the death): the bar keeps the charge for the
+    // next fight and is not left up beside the way on.
+    EXPECT_GT(container.Resolve<Player::PlayerUltimateManager>().CurUltimateProgress(), 0.0f);
+    game->AdvanceSeconds(1);
+    EXPECT_FALSE(ultimateUp()) << "the ultimate's bar stays beside the way on";
     EXPECT_EQ(game->App().Preferences().GetString(Utils::PrefsNames::PassedRoomsList), "0,1");
     EXPECT_FALSE(ShownArrows(*game).empty());
     EXPECT_EQ(MapState(*Boot(*game).MiniMap(), 1), "current");

@@ -12,6 +12,7 @@ class UltimateStarterAdapter : public UI::IUltimateStarter
 public:
     explicit UltimateStarterAdapter(GameLogic::Player::PlayerUltimateManager& manager) : _manager(manager) {}
     bool CanStartUltimate() const override { return _manager.CanStartUltimate(); }
+    bool IsMonsterInBattle() const override { return _manager.IsMonsterInBattle(); }
     void StartUltimate(bool isForce) override { _manager.StartUltimate(isForce); }
 
 private:

@@ -58,8 +58,10 @@ class FakeUltimate : public UI::IUltimateStarter
 {
 public:
     bool CanStartUltimate() const override { return CanStart; }
+    bool IsMonsterInBattle() const override { return InBattle; }
     void StartUltimate(bool isForce) override { Starts.push_back(isForce); }
     bool CanStart = false;
+    bool InBattle = true;
     std::vector<bool> Starts;
 };
 
@@ -355,6 +357,28 @@ TEST_F(HudPanelsTest, UltimatePanelLeavesAndReturnsWithTheMonsterWhileCharged)
     RunFor(0.5);
     EXPECT_FALSE(panel->IsShown());
     EXPECT_FLOAT_EQ(panel->LastProgress(), 0.f);
+}
+
+// The killing blow charges after the monster's death: the bar takes the charge but stays away until the next
+// monster comes (it stood beside the way on before).
+TEST_F(HudPanelsTest, AChargeAfterTheMonsterDiedWaitsForTheNextMonster)
+{
+    Boot();
+    auto* panel = Manager->GetPanel<UI::UltimatePanel>();
+    ASSERT_NE(panel, nullptr);
+    Bus.Fire(Events::MonsterAppearSignal());
+    Bus.Fire(Events::MonsterDeathSignal(nullptr));
+    Ultimate.InBattle = false;
+    Bus.Fire(Events::UltimateProgressUpdateSignal(0.2f));
+    RunFor(1);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FLOAT_EQ(panel->LastProgress(), 0.2f);
+
+    Ultimate.InBattle = true;
+    Bus.Fire(Events::MonsterAppearSignal());
+    RunFor(1);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_FLOAT_EQ(panel->LastProgress(), 0.2f);
 }
 
 TEST_F(HudPanelsTest, EachCatalogueRowBuildsAPanelOfItsType)
