@@ -61,6 +61,11 @@ def first_merchant_room(tables, level):
     raise LookupError(f"no merchant room on level {level}")
 
 
+def exit_from_the_last_level(tables):
+    last = max(r["level_id"] for r in tables["LevelRooms"])
+    rooms(tables, last)[-1]["arrows"].append({"arrow_type": 1, "arrow_room_id": -1})
+
+
 def sell_nothing_on_level_1(tables):
     _, npc = first_merchant_room(tables, 1)
     tables["NpcShop"] = [o for o in tables["NpcShop"] if o["seller_id"] != npc["seller_id"]]
@@ -97,6 +102,8 @@ class TutorialDungeonChecks(unittest.TestCase):
              "Cards_Weapons: tutorial card 26 missing"),
             ("the shop's demonstration weapon missing", lambda t: weapon(t, 0).update(id=-8),
              "Cards_Weapons: tutorial card 0 missing"),
+            ("the last level leads on", exit_from_the_last_level,
+             "level 6: the last level has an exit, but no level lies beyond it"),
             ("a later level's merchant sells nothing", sell_nothing_on_level_1,
              "level 1 room {room}: merchant {npc} has no offer"),
         ]

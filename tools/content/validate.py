@@ -274,8 +274,11 @@ def check(ctx, icon_names=None):
                 need_group(info["room_pass_dialogue_id"], f"{where} room {r['room_id']}")
                 if info["room_pass_dialogue_id"] in reply_groups:
                     p(f"{where} room {r['room_id']}: room-pass dialogue offers replies")
-        if not has_exit:
+        # The last level ends the game: an exit there would lead into a level with no rooms.
+        if level != max(levels) and not has_exit:
             p(f"{where}: no exit to the next level")
+        elif level == max(levels) and has_exit:
+            p(f"{where}: the last level has an exit, but no level lies beyond it")
         # Reachability and the map's two placement passes.
         seen, queue = {0}, deque([0])
         while queue:

@@ -45,7 +45,9 @@ void ValidationRun::CheckRooms()
                        "the room id is used by more than one row");
         for (const auto* row : rows)
             CheckRoom(*row, byId);
-        CheckReachability(levelName, byId);
+        // The last level ends the game: it needs no exit, every level before it does.
+        const bool leadsOn = level != levels.rbegin()->first;
+        CheckReachability(levelName, byId, leadsOn);
     }
 }
 
@@ -118,7 +120,7 @@ void ValidationRun::CheckRoom(const LevelRoomConfigData& room,
 }
 
 void ValidationRun::CheckReachability(const std::string& levelName,
-                                      const std::map<int, const LevelRoomConfigData*>& byId)
+                                      const std::map<int, const LevelRoomConfigData*>& byId, bool needsExit)
 {
     if (byId.count(0) == 0)
     {
@@ -144,7 +146,7 @@ void ValidationRun::CheckReachability(const std::string& levelName,
         if (seen.count(id) == 0)
             Report("LevelRooms", levelName + " room " + std::to_string(id), "arrows",
                    "the room cannot be reached from room 0");
-    if (!exitReached)
+    if (needsExit && !exitReached)
         Report("LevelRooms", levelName, "arrows.arrow_room_id",
                "no reachable room has the exit arrow to room -1");
 }

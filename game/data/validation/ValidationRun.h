@@ -238,7 +238,7 @@ private:
     void CheckRoom(const LevelRoomConfigData& room, const std::map<int, const LevelRoomConfigData*>& byId);
 
     void CheckReachability(const std::string& levelName,
-                           const std::map<int, const LevelRoomConfigData*>& byId);
+                           const std::map<int, const LevelRoomConfigData*>& byId, bool needsExit);
 
     void CheckDialogues();
 

@@ -444,8 +444,15 @@ TEST(ContentValidatorTest, EachBrokenReferenceIsNamedByTableRowAndKey)
              c.Room(5, {{"room_type", 0}}, json::array());
          },
          "LevelRooms", "level 0 room 5", "arrows", "cannot be reached from room 0"},
-        {"no exit", [](Content& c) { c.RoomRow(3)["arrows"].erase(2); }, "LevelRooms", "level 0",
-         "arrows.arrow_room_id", "exit arrow to room -1"},
+        {"no exit, a level beyond",
+         [](Content& c)
+         {
+             c.RoomRow(3)["arrows"].erase(2);
+             c.Room(0, {{"room_type", 0}}, json::array());
+             c.Tables["LevelRooms"].back()["level_id"] = 1;
+             c.Text("Localization", "1_dungeon_name");
+         },
+         "LevelRooms", "level 0", "arrows.arrow_room_id", "exit arrow to room -1"},
         {"level name missing", [](Content& c) { c.Tables["Localization"].erase(1); }, "LevelRooms", "level 0",
          "level_id", "no text \"0_dungeon_name\""},
         {"card title missing in one language",

@@ -4,7 +4,7 @@ Rooms sit on even columns of even lines; "-" and "|" between two rooms join them
 arrows, "/" and "\\" join diagonal neighbours. Letters: S entrance (room 0), M monster, E elite
 monster, C chest, T treasure chest, N merchant, A altar, F campfire, B boss. Room ids follow the
 distance from the entrance, the boss takes the last id and the last row, and leaves by an exit
-arrow on the side where no room lies.
+arrow on the side where no room lies; the last level's boss has no exit, for the game ends there.
 """
 from collections import deque
 
@@ -82,8 +82,9 @@ T-M-S-M-A
 LINKS = {"-": [(1, 0)], "|": [(0, 1)], "/": [(1, 1)], "\\": [(1, -1)]}
 
 
-def parse(text):
-    """Returns rooms as dicts: id, kind, coordinates, arrows [(direction, room id)], depth."""
+def parse(text, has_exit=True):
+    """Returns rooms as dicts: id, kind, coordinates, arrows [(direction, room id)], depth. The last
+    level's boss room has no exit (has_exit False): no level lies beyond it."""
     lines = [line.rstrip() for line in text.strip("\n").split("\n")]
     height = len(lines)
     cells, links = {}, []
@@ -134,7 +135,8 @@ def parse(text):
                       "arrows": arrows, "depth": depth[c]})
     # The exit leaves the boss room towards an empty cell.
     boss_room = rooms[-1]
-    for direction in ("Forward", "Right", "Left", "ForwardRight", "ForwardLeft", "Back"):
+    directions = ("Forward", "Right", "Left", "ForwardRight", "ForwardLeft", "Back") if has_exit else ()
+    for direction in directions:
         step = {"Forward": (0, 1), "Right": (1, 0), "Left": (-1, 0), "ForwardRight": (1, 1),
                 "ForwardLeft": (-1, 1), "Back": (0, -1)}[direction]
         target = (boss[0] + step[0], boss[1] + step[1])

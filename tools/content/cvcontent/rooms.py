@@ -71,7 +71,7 @@ ALTAR_ICONS = {"Health": ("heart-bottle", "#d93a3a"), "Mana": ("crystal-ball", "
 def build_dungeon_level(ctx, d):
     level = d["level"]
     lo, hi = d["hero"]
-    rooms = parse(MAPS[level])
+    rooms = parse(MAPS[level], has_exit=level < max(MAPS))
     art = _art(ctx, d["slug"], d["color"])
     chains = ctx.notes["monster_chains"]
     max_depth = max(r["depth"] for r in rooms if r["kind"] != "B") or 1
