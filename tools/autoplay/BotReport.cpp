@@ -2,8 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Autoplay
 {
+
+namespace
+{
+
+// Game times are differences from the end of the start-up, whose own length follows the worker's real
+// time: to the microsecond they are the same in every run of a seed, beyond it they carry rounding noise.
+double GameTime(double seconds)
+{
+    return std::round(seconds * 1e6) / 1e6;
+}
+
+} // namespace
 
 BotReport::Room& BotReport::Current()
 {
@@ -40,7 +54,7 @@ nlohmann::json BotReport::ToJson() const
                          {"bought", room.Bought},
                          {"ultimates", room.Ultimates},
                          {"upgrades", room.Upgrades},
-                         {"entered_at", room.EnteredAt}});
+                         {"entered_at", GameTime(room.EnteredAt)}});
         totals["cards_played"] = totals["cards_played"].get<size_t>() + room.CardsPlayed.size();
         totals["turns"] = totals["turns"].get<int>() + room.Turns;
         totals["damage_dealt"] = totals["damage_dealt"].get<double>() + room.DamageDealt;
@@ -69,7 +83,7 @@ nlohmann::json BotReport::ToJson() const
             {"faults", Faults},
             {"rooms", rooms},
             {"totals", totals},
-            {"game_seconds", GameSeconds},
+            {"game_seconds", GameTime(GameSeconds)},
             {"frames", Frames},
             {"wall",
              {{"seconds", WallSeconds},
