@@ -194,7 +194,9 @@ TEST_F(NewPlayerRun, LeavesSavesTheGameReloadsAsTheSameHeroAndTheSaveToolReads)
         ASSERT_FALSE(json.is_discarded()) << file << ": " << output;
         EXPECT_EQ(json.value("kind", ""), kind) << file;
         if (std::string(kind) == "profile")
+        {
             EXPECT_EQ(json.value("PlayerLevel", 0), AtEnd->Level);
+        }
     }
 }
 

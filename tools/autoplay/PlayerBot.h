@@ -82,7 +82,7 @@ public:
         std::uint64_t Seed = 1;
         BotGoal Goal;
         // A picture at every window and room change, when set.
-        std::filesystem::path ScreenshotsDir;
+        std::filesystem::path ScreenshotsDir = {};
         // No input accepted and nothing happening for this long is a stuck flow.
         double StuckSeconds = 30;
         // A run longer than this in game time ends as it stands.
