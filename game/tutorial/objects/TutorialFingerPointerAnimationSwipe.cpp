@@ -43,6 +43,8 @@ void TutorialFingerPointerAnimationSwipe::Initialize(TutorialObjectBase& object,
     // The bubble rides along to the swipe's end, kept whole on the screen there.
     const Vec2 b = bubble.WorldPosition();
     _textEndPos = BubbleOnScreen({_swipeEndPos.X + b.X - w0.X, _swipeEndPos.Y + b.Y - w0.Y});
+    // Whole on the screen where it starts too, beside a card near the edge.
+    bubble.SetWorldPosition(BubbleOnScreen(b));
 }
 
 Engine::Tween TutorialFingerPointerAnimationSwipe::MoveWorld(Engine::RectTransform& transform, Vec2 end,

@@ -147,7 +147,8 @@ void FirstBattleTutorial::AimAtBackpackCard(CardType type, int cardId, TutorialT
     GameLogic::Cards::CardBase* card = _kit.FindCard(DropZoneType::Backpack, type, cardId, step);
     if (card)
         _draggedCardSiblingIndex = card->Object().GetSiblingIndex();
-    _kit.AimCardSwipe(_fingerPointerStep, card, swipeEnd);
+    // Beside the finger, over the slots' pictures: above it, the bubble lay over the sheet's tab labels.
+    _kit.AimCardSwipe(_fingerPointerStep, card, swipeEnd)->SetTextPositionOffset({370, 230});
 }
 
 TutorialSteps FirstBattleTutorial::GetSteps()
