@@ -47,6 +47,10 @@ BOSS_DEF_FACTOR = 1.0
 LATE_FROM, LATE_TO = 20, 45
 LATE_ATK_DROP = 0.3
 LATE_HP_DROP = 0.3
+# Ordinary creatures lose a little more (bosses keep theirs): the bot's late fights lasted 3.4-3.8 turns and
+# cost 28-38 % of the hero's health, where the early levels' cost 17-20 %.
+LATE_CREATURE_ATK_DROP = 0.3
+LATE_CREATURE_HP_DROP = 0.18
 
 
 def late_share(level):

@@ -52,11 +52,13 @@ def _ability(kind, amount, duration, frequency, chance_pct, level):
             "debuff_frequency": frequency, "debuff_chance": chance_pct}
 
 
-def monster_stats(level, hp=1.0, atk=1.0, df=1.0):
+def monster_stats(level, hp=1.0, atk=1.0, df=1.0, creature=False):
     u = B.scale(level)
     late = B.late_share(level)
-    return {"atk": big(B.MONSTER_ATK * atk * u * (1 - B.LATE_ATK_DROP * late)),
-            "hp": big(B.MONSTER_HP * hp * u * (1 - B.LATE_HP_DROP * late)),
+    atk_drop = B.LATE_ATK_DROP + (B.LATE_CREATURE_ATK_DROP if creature else 0.0)
+    hp_drop = B.LATE_HP_DROP + (B.LATE_CREATURE_HP_DROP if creature else 0.0)
+    return {"atk": big(B.MONSTER_ATK * atk * u * (1 - atk_drop * late)),
+            "hp": big(B.MONSTER_HP * hp * u * (1 - hp_drop * late)),
             "def": big(B.MONSTER_DEF * df * u)}
 
 
@@ -94,7 +96,7 @@ def build_monsters(ctx):
         lo, hi = m["span"]
         for level in range(lo, hi + 1):
             row = _card(ids.take(), level, chain, monster_tier_key(ctx, key, m, level))
-            row.update(monster_stats(level, m["hp"], m["atk"], m["df"]))
+            row.update(monster_stats(level, m["hp"], m["atk"], m["df"], creature=True))
             row["escape_chance"] = m["escape"]
             row["abilities"] = [_ability(*a, level) for a in m["abilities"]]
             ctx.add("Cards_Monsters", row)
