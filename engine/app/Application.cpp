@@ -56,6 +56,8 @@ Application::~Application()
     Shutdown();
     if (_started && Text::DefaultFontProvider() == _screenFonts.get())
         Text::SetDefaultFontProvider(_previousFonts);
+    if (_renderer)
+        TextureRegistry::Main().SetReadsOnDemand(_previousReadsOnDemand);
 }
 
 WorkerPool& Application::Workers()
@@ -107,6 +109,10 @@ bool Application::Start(const BuildGame& buildGame)
     if (!CreateRenderer())
         return false;
     _catalog.SetDecodeInPlace(_clock.IsVirtual());
+    // The null renderer never reads a pixel: pictures need only their sizes, from the files' headers,
+    // until something asks for their pixels.
+    _previousReadsOnDemand = TextureRegistry::Main().ReadsOnDemand();
+    TextureRegistry::Main().SetReadsOnDemand(_options.Renderer == RendererKind::Null);
 
     _audio = MixerAudioBackend::CreateOrNull(_headless);
     _music = std::make_unique<MusicSource>(*_audio);

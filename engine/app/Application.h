@@ -145,6 +145,7 @@ private:
     std::unique_ptr<FontSystem> _fonts;
     std::unique_ptr<ScreenFontProvider> _screenFonts;
     IFontProvider* _previousFonts = nullptr;
+    bool _previousReadsOnDemand = false;
     std::unique_ptr<Window> _window;
     std::unique_ptr<IRenderer> _renderer;
     std::unique_ptr<IAudioBackend> _audio;

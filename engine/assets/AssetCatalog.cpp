@@ -292,8 +292,9 @@ bool AssetCatalog::CheckSprite(const std::string& key)
 Task<Sprite> AssetCatalog::GetSpriteAsync(std::string key)
 {
     auto it = _sprites.find(key);
-    if (_decodeInPlace || _loadedSprites.count(key) != 0 || it == _sprites.end() ||
-        _loadedFiles.count(it->second.File) != 0)
+    // Read on demand, a load is a look at the file's header: no work for a worker.
+    if (_decodeInPlace || _textures.ReadsOnDemand() || _loadedSprites.count(key) != 0 ||
+        it == _sprites.end() || _loadedFiles.count(it->second.File) != 0)
         co_return GetSprite(key);
     // Named locals only across the suspension: temporaries with destructors in a co_await expression are
     // not safe with every compiler this builds on.

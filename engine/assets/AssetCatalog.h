@@ -49,7 +49,8 @@ public:
     // Keys of the sprites whose files lie in the folder (relative to the assets root), in key order.
     std::vector<std::string> SpriteKeysIn(std::string_view folder) const;
     // Whether GetSprite would answer a valid sprite, without keeping the picture: it is decoded, measured
-    // and dropped, so that checking every picture holds one at a time (a sheet is decoded once).
+    // and dropped, so that checking every picture holds one at a time (a sheet is decoded once). With
+    // textures read on demand, the file's header gives the size, as it does for GetSprite.
     bool CheckSprite(const std::string& key);
 
     // The full path of the file the sprite's picture is in; empty for a missing key. For checks that

@@ -38,11 +38,17 @@ TextureId TextureRegistry::Add(TextureImage image)
                    image.Pixels.size());
         return 0;
     }
-    TextureId id = _nextId++;
     _residentBytes += image.Pixels.size();
+    return Insert(std::move(image), true);
+}
+
+TextureId TextureRegistry::Insert(TextureImage image, bool resident)
+{
+    TextureId id = _nextId++;
     Entry entry;
     entry.Image = std::move(image);
     entry.LastUse = _frame;
+    entry.Resident = resident;
     _images.emplace(id, std::move(entry));
     return id;
 }
@@ -50,6 +56,12 @@ TextureId TextureRegistry::Add(TextureImage image)
 TextureId TextureRegistry::LoadPng(const std::filesystem::path& file)
 {
     TextureImage image;
+    if (_readsOnDemand && PngFile::ReadSize(file, image.Width, image.Height))
+    {
+        image.Name = file.string();
+        image.File = file;
+        return Insert(std::move(image), false);
+    }
     if (!PngFile::Load(file, image))
         return 0;
     return RegisterFile(std::move(image), file);
@@ -154,7 +166,8 @@ bool TextureRegistry::Reload(Entry& entry) const
     if (!PngFile::Load(entry.Image.File, fresh) || fresh.Width != entry.Image.Width ||
         fresh.Height != entry.Image.Height)
     {
-        Log::Error("Picture {} cannot be read again; it draws nothing", entry.Image.File.string());
+        Log::Error("Picture {} cannot be read as {}x{}; it draws nothing", entry.Image.File.string(),
+                   entry.Image.Width, entry.Image.Height);
         return false;
     }
     entry.Image.Pixels = std::move(fresh.Pixels);

@@ -34,7 +34,8 @@ public:
 
     // Returns 0 (and logs) when the size does not match the pixels.
     TextureId Register(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
-    // Loads a PNG (or any format SDL_image reads); 0 and an error log when it cannot.
+    // Loads a PNG (or any format SDL_image reads); 0 and an error log when it cannot. Reading on demand,
+    // a PNG or JPEG whose header gives its size is registered with that size alone, not resident.
     TextureId LoadPng(const std::filesystem::path& file);
     // An image already decoded from `file` (on a worker, say); 0 and a log when it is not whole.
     TextureId RegisterFile(TextureImage image, const std::filesystem::path& file);
@@ -55,6 +56,10 @@ public:
     size_t Budget() const { return _budget; }
     size_t ResidentBytes() const { return _residentBytes; }
     bool IsResident(TextureId id) const;
+    // On, pictures read from files are decoded on their first Find (as a let-go one is read again): for
+    // runs whose renderer never reads a pixel, where only the pictures' sizes matter.
+    void SetReadsOnDemand(bool onDemand) { _readsOnDemand = onDemand; }
+    bool ReadsOnDemand() const { return _readsOnDemand; }
     // Once a frame, with everything it draws: those images are kept, and the budget is enforced.
     void NoteDrawn(const DrawList& list);
 
@@ -67,6 +72,7 @@ private:
     };
 
     TextureId Add(TextureImage image);
+    TextureId Insert(TextureImage image, bool resident);
     void Evict(Entry& entry);
     bool Reload(Entry& entry) const;
 
@@ -74,6 +80,7 @@ private:
     mutable std::unordered_map<TextureId, Entry> _images;
     TextureId _nextId = 1;
     size_t _budget = 0;
+    bool _readsOnDemand = false;
     mutable size_t _residentBytes = 0;
     uint64_t _frame = 0;
 };

@@ -133,6 +133,46 @@ TEST_F(AssetCatalogTest, PicturesDecodedInPlaceComeBeforeTheNextFrame)
     EXPECT_EQ(catalog.GetSprite("button").Texture, button->Texture);
 }
 
+// A renderer that never reads pixels gets the same sprites from the files' headers, at once.
+TEST_F(AssetCatalogTest, PicturesReadOnDemandAreTheSameSprites)
+{
+    WriteCatalog("a.json",
+                 R"({ "sprites": { "button": { "file": "images/ui/button.png", "border": [8, 4, 8, 4] },
+        "card": { "file": "images/ui/button.png", "region": [16, 8, 32, 16] },
+        "wide": { "file": "images/ui/button.png", "region": [40, 0, 32, 16] } } })");
+    ASSERT_EQ(catalog.LoadFolder(dir.Path()), 1);
+    TextureRegistry onDemand;
+    onDemand.SetReadsOnDemand(true);
+    AssetCatalog headers(onDemand);
+    ASSERT_EQ(headers.LoadFolder(dir.Path()), 1);
+    GameClock clock;
+    clock.SetVirtual(true);
+    Scheduler scheduler(clock);
+    Scheduler::Scope scope(scheduler);
+
+    std::optional<Sprite> card;
+    auto load = [&headers](std::string key, std::optional<Sprite>& out) -> Task<void>
+    { out = co_await headers.GetSpriteAsync(std::move(key)); };
+    Forget(load("card", card));
+    ASSERT_TRUE(card) << "no worker, no tick";
+    for (const char* key : {"button", "card"})
+    {
+        const Sprite decoded = catalog.GetSprite(key), read = headers.GetSprite(key);
+        ASSERT_TRUE(read.IsValid()) << key;
+        EXPECT_EQ(read.TextureSize, decoded.TextureSize) << key;
+        EXPECT_EQ(read.Region, decoded.Region) << key;
+        EXPECT_EQ(read.IsSliced(), decoded.IsSliced()) << key;
+    }
+    EXPECT_EQ(card->Region, catalog.GetSprite("card").Region);
+    EXPECT_FALSE(onDemand.IsResident(card->Texture));
+    LogCapture log;
+    EXPECT_FALSE(headers.CheckSprite("wide")) << "its region runs off the picture";
+    EXPECT_FALSE(headers.GetSprite("wide").IsValid());
+    EXPECT_EQ(onDemand.ResidentBytes(), 0u) << "no picture decoded";
+    ASSERT_NE(onDemand.Find(card->Texture), nullptr);
+    EXPECT_EQ(onDemand.Find(card->Texture)->Pixels, textures.Find(catalog.GetSprite("card").Texture)->Pixels);
+}
+
 TEST_F(AssetCatalogTest, MissingKeysAreNamedInTheLog)
 {
     catalog.SetAssetsRoot(dir.Path());

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using namespace Engine;
 
@@ -260,6 +262,97 @@ TEST(TextureRegistryTest, LetsGoOfPicturesNotOnScreenAndReadsThemAgain)
     EXPECT_EQ(again->Pixels, std::vector<uint8_t>(8 * 8 * 4, 70));
     EXPECT_GT(registry.Version(files[1]), version) << "renderers upload it again";
     EXPECT_TRUE(registry.IsResident(files[1]));
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PngFileTest, AHeaderGivesTheDecodedSizeAndADamagedOneNone)
+{
+    TestSupport::TempDir dir;
+    const auto png = dir.Path() / "odd.png";
+    ASSERT_TRUE(PngFile::Save(png, 37, 21, std::vector<uint8_t>(37 * 21 * 4, 90)));
+    // A shipped room back: progressive, with its frame header after the tables.
+    const auto jpeg = TestSupport::SourceDir() / "assets/images/rooms/room_back_forge_2.jpg";
+    for (const auto& file : {png, jpeg})
+    {
+        TextureImage decoded;
+        ASSERT_TRUE(PngFile::Load(file, decoded)) << file;
+        int width = 0, height = 0;
+        ASSERT_TRUE(PngFile::ReadSize(file, width, height)) << file;
+        EXPECT_EQ(width, decoded.Width) << file;
+        EXPECT_EQ(height, decoded.Height) << file;
+    }
+
+    const std::string jpegBytes = ReadBytes(jpeg);
+    const std::string pngBytes = ReadBytes(png);
+    std::string sizeless = pngBytes;
+    sizeless.replace(16, 4, std::string(4, '\0'));
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"garbage", "\xFF\x00 no picture at all"},
+        {"empty", ""},
+        {"png cut in its header", pngBytes.substr(0, 20)},
+        {"png of width 0", sizeless},
+        {"jpeg cut before its frame header", jpegBytes.substr(0, 30)},
+        {"jpeg with no frame header", jpegBytes.substr(0, 2) + "\xFF\xD9"},
+    };
+    for (const auto& [name, bytes] : damaged)
+    {
+        const auto file = dir.Path() / "damaged";
+        WriteBytes(file, bytes);
+        int width = -1, height = -1;
+        EXPECT_FALSE(PngFile::ReadSize(file, width, height)) << name;
+        EXPECT_EQ(width, -1) << name;
+    }
+    int width = 0, height = 0;
+    EXPECT_FALSE(PngFile::ReadSize(dir.Path() / "missing.png", width, height));
+}
+
+TEST(TextureRegistryTest, ReadOnDemandAPictureHasItsSizeAtOnceAndItsPixelsOnFind)
+{
+    TestSupport::TempDir dir;
+    TextureRegistry registry;
+    registry.SetReadsOnDemand(true);
+    const auto file = dir.Path() / "picture.png";
+    std::vector<uint8_t> pixels(6 * 4 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_TRUE(PngFile::Save(file, 6, 4, pixels));
+
+    TextureId id = registry.LoadPng(file);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(registry.Size(id), (Vec2{6, 4}));
+    EXPECT_FALSE(registry.IsResident(id));
+    EXPECT_EQ(registry.ResidentBytes(), 0u) << "nothing decoded";
+    const uint32_t version = registry.Version(id);
+    const TextureImage* image = registry.Find(id);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Pixels, pixels);
+    EXPECT_GT(registry.Version(id), version) << "renderers upload the pixels";
+    EXPECT_EQ(registry.ResidentBytes(), pixels.size());
+
+    // A body cut short behind a sound header is found out when the pixels are asked for; an unreadable
+    // header falls back to the decode, which fails as it always did.
+    const auto cut = dir.Path() / "cut.png";
+    WriteBytes(cut, ReadBytes(file).substr(0, 40));
+    const auto garbage = dir.Path() / "garbage.png";
+    WriteBytes(garbage, "not a picture");
+    LogCapture log;
+    TextureId cutId = registry.LoadPng(cut);
+    ASSERT_NE(cutId, 0u);
+    EXPECT_EQ(registry.Size(cutId), (Vec2{6, 4}));
+    EXPECT_EQ(registry.Find(cutId), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cut.png"));
+    EXPECT_EQ(registry.LoadPng(garbage), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "garbage.png"));
 }
 
 TEST(NullRendererTest, CountsWhatAFrameAskedFor)
