@@ -203,10 +203,17 @@ Engine::Task<void> CardBoss::TryHandleMonsterDeath()
         if (SignalBus)
             _windowHideSubscription = SignalBus->SubscribeScoped<GameEvents::WindowHideSignal>(
                 [this](const GameEvents::WindowHideSignal& signal) { OnWindowHide(signal.WindowType); });
-        // Asked for once no other window is up, or the request would be dropped.
-        co_await Engine::WaitUntil([this] { return !UiManager->IsAnyWindowActive(); });
-        if (alive.expired())
-            co_return;
+        // Asked for once no other window is up, or the request would be dropped. The window up now (the
+        // hero's own death dialogue, when the boss fell in the turn that felled him) must take the touches
+        // that close it: the blocker waits with the final dialogue.
+        if (UiManager->IsAnyWindowActive())
+        {
+            UiManager->ChangeBlockerState(false);
+            co_await Engine::WaitUntil([this] { return !UiManager->IsAnyWindowActive(); });
+            if (alive.expired())
+                co_return;
+            UiManager->ChangeBlockerState(true);
+        }
         co_await UiManager->ShowWindow(WindowType::DialogueWindow,
                                        std::make_shared<UI::DialogueWindowArgs>(dialogueId));
         if (alive.expired())

@@ -84,14 +84,14 @@ TEST_F(BossTest, TheFinalDialogueComesBeforeTheDeathFlowAndCongratulationsAfterT
     EXPECT_TRUE(Logged("window CongratulationsWindow"));
 }
 
-TEST_F(BossTest, TheFinalDialogueWaitsForTheWindowUpAtTheDeath)
+TEST_F(BossTest, TheFinalDialogueWaitsForTheWindowUpAtTheDeathWhichKeepsItsTouches)
 {
     CardBoss& boss = MakeBoss(1);
-    Ui.WindowActive = true; // the hero's death window, say
+    Ui.WindowActive = true; // the hero's death dialogue: both fell in one turn
     boss.ApplyFixedHpChange("100");
     RunFor(4);
     EXPECT_TRUE(Ui.Windows.empty()) << "asked for while another window is up, it would be dropped";
-    EXPECT_TRUE(Ui.Blocker);
+    EXPECT_FALSE(Ui.Blocker) << "the window up must take the tap that closes it";
     Ui.WindowActive = false;
     Frame();
     Frame();
