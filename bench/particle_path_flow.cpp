@@ -24,6 +24,12 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+// Memory from the counting operator new above comes from malloc, so free is its match; g++ sees only the
+// names and warns.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -32,6 +38,9 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 using Cindervault::GameLogic::Effects::ParticlePathFlow;
 using Cindervault::GameLogic::Effects::PathComp;
